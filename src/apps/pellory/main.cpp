@@ -1,0 +1,19 @@
+#include "pellory/main_window.h"
+#include "shared/program.h"
+#include "vemora/version_info.h"
+
+int main(int argc, char** argv) {
+    gui::ProgramInfo info;
+    info.Name = QStringLiteral("Pellory");
+    info.VersionText = QString::fromStdString(vemora::FileVersionText());
+    info.MakeMainWindow = [](const gui::Environment& environment, const gui::Options& options) {
+        std::optional<std::string> day;
+        if (!options.Positional.isEmpty())
+            day = options.Positional.front().toStdString();
+        auto window = std::make_unique<pellory::TForm1>(environment, day);
+        if (!options.Screenshot.isEmpty())
+            window->RequestScreenshot(options.Screenshot, options.View, options.Date);
+        return std::unique_ptr<QWidget>(std::move(window));
+    };
+    return gui::RunProgram(argc, argv, info);
+}

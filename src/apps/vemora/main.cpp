@@ -1,0 +1,16 @@
+#include "shared/program.h"
+#include "vemora/main_window.h"
+#include "vemora/version_info.h"
+
+int main(int argc, char** argv) {
+    gui::ProgramInfo info;
+    info.Name = QStringLiteral("Vemora");
+    info.VersionText = QString::fromStdString(vemora::FileVersionText());
+    info.MakeMainWindow = [](const gui::Environment& environment, const gui::Options& options) {
+        auto window = std::make_unique<vemora::TForm1>(environment);
+        if (!options.Screenshot.isEmpty())
+            window->RequestScreenshot(options.Screenshot, options.View, options.Date);
+        return std::unique_ptr<QWidget>(std::move(window));
+    };
+    return gui::RunProgram(argc, argv, info);
+}

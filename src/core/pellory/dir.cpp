@@ -1,0 +1,121 @@
+#include "dir.h"
+
+#include "shared/file_io.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace pellory {
+
+namespace {
+
+std::string NoSlash(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+bool LessIgnoringCase(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+} // namespace
+
+TDir::TDir(const std::string& programFolder, core::Shell* shell)
+    : core::TDirBase(programFolder, shell), DBDir(BaseDir + "DB/"), ConfigDir(BaseDir + "Config/"),
+      BuildDir(BaseDir + "Build/"), HelpDir(BaseDir + "Help/"), FTPDir(BaseDir + "FTP/"),
+      LogDir(BaseDir + "Log/"), ReportDir(BaseDir + "Report/"), ReportImagesDir(ReportDir + "Images/"),
+      UserDataDir(BaseDir + "UserData/"), ProjectsDir(BaseDir + "Projects/"),
+      SummaryDir(ProjectsDir + "Summary/"), JournalDir(BaseDir + "Journal/"),
+      DecisionDir(BaseDir + "Decision/") {
+    for (const std::string* folder :
+         {&BaseDir, &ProjectsDir, &SummaryDir, &JournalDir, &DecisionDir, &LogDir, &UserDataDir,
+          &DBDir, &ConfigDir, &BuildDir, &HelpDir, &FTPDir, &ReportDir, &ReportImagesDir})
+        core::MakeFolderIfMissing(*folder);
+}
+
+std::string TDir::DocumentsFolder() const {
+    const std::string folder = GetShell().DocumentsLocation();
+    if (folder.empty())
+        throw std::runtime_error("Could not find MyDocuments folder location.");
+    return core::WithSlash(folder);
+}
+
+bool TDir::ShellFileOperation(const std::string& source, const std::string& destination, int flags,
+                              int kind) const {
+    const fs::path from = NoSlash(source);
+    std::error_code ec;
+    switch (kind) {
+    case FO_DELETE:
+        if (!fs::exists(fs::symlink_status(from, ec)))
+            return false;
+        if (flags & FOF_ALLOWUNDO)
+            return GetShell().MoveToTrash(from.string());
+        fs::remove_all(from, ec);
+        return !ec;
+    case FO_MOVE:
+    case FO_RENAME: {
+        fs::path to = NoSlash(destination);
+        if (kind == FO_MOVE && fs::is_directory(to, ec))
+            to /= from.filename();
+        if (fs::exists(fs::symlink_status(to, ec)))
+            return false;
+        fs::rename(from, to, ec);
+        if (ec && kind == FO_MOVE) {
+            ec.clear();
+            fs::copy(from, to, fs::copy_options::recursive, ec);
+            if (ec)
+                return false;
+            fs::remove_all(from, ec);
+        }
+        return !ec;
+    }
+    case FO_COPY: {
+        fs::path to = NoSlash(destination);
+        if (fs::is_directory(to, ec) && !fs::is_directory(from, ec))
+            to /= from.filename();
+        fs::copy(from, to, fs::copy_options::recursive, ec);
+        return !ec;
+    }
+    default:
+        return false;
+    }
+}
+
+void TDir::DeleteFolder(const std::string& path) const {
+    const fs::path folder = NoSlash(path);
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    if (ec)
+        throw core::FileError("Cannot delete folder \"" + path + "\". " + ec.message());
+    std::sort(names.begin(), names.end(), LessIgnoringCase);
+    for (const auto& name : names) {
+        if (!name.empty() && name.front() == '.')
+            continue;
+        DeleteFile((folder / name).string());
+    }
+    if (::rmdir(folder.c_str()) != 0)
+        throw core::FileError("Cannot delete folder \"" + path + "\". " + std::strerror(errno));
+}
+
+void TDir::DeleteFile(const std::string& path) const {
+    std::error_code ec;
+    const auto status = fs::symlink_status(path, ec);
+    if (fs::is_directory(status))
+        throw core::FileError("Cannot delete \"" + path + "\". It is a folder.");
+    if (::unlink(path.c_str()) != 0)
+        throw core::FileError("Cannot delete \"" + path + "\". " + std::strerror(errno));
+}
+
+} // namespace pellory

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+// Comma text: the one-line encoding of a list of strings used by grid files and by several
+// settings. Writing quotes a string that holds a comma, a double quote, a blank or a control
+// character; reading skips blanks and control characters around unquoted fields.
+std::string WriteCommaText(const std::vector<std::string>& fields);
+void AppendCommaText(std::string& out, const std::vector<std::string>& fields);
+std::vector<std::string> ReadCommaText(std::string_view line);
+void ReadCommaText(std::string_view line, std::vector<std::string>& fields);
+
+// Appends one field as it appears in comma text (quoted when it must be).
+void AppendCommaField(std::string& out, std::string_view field);
+
+} // namespace core

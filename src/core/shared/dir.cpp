@@ -1,0 +1,33 @@
+#include "dir.h"
+
+#include <sys/stat.h>
+
+namespace core {
+
+namespace {
+NullShell g_nullShell;
+}
+
+std::string WithSlash(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    if (folder.empty() || folder.back() != '/')
+        folder.push_back('/');
+    return folder;
+}
+
+void MakeFolderIfMissing(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0)
+        return;
+    ::mkdir(path.c_str(), 0777);
+}
+
+TDirBase::TDirBase(const std::string& programFolder, Shell* shell)
+    : BaseDir(WithSlash(programFolder)), shell_(shell != nullptr ? shell : &g_nullShell) {}
+
+void TDirBase::OpenDocument(const std::string& target) const { shell_->OpenDocument(target); }
+
+void TDirBase::OpenFolder(const std::string& path) const { shell_->OpenFolder(path); }
+
+} // namespace core

@@ -1,0 +1,325 @@
+#include "grid.h"
+
+#include "comma_text.h"
+#include "datetime.h"
+#include "file_io.h"
+#include "format.h"
+#include "locale.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <stdexcept>
+
+namespace core {
+
+namespace {
+
+const std::string kEmpty;
+
+constexpr int kMovableColumns = 6;
+
+// Splits grid-file text into lines: CR LF, LF or CR end a line, a break at the very end adds
+// no empty line, and a NUL ends the text.
+template <typename Fn> void ForEachLine(std::string_view text, Fn&& fn) {
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos)
+        text = text.substr(0, nul);
+    std::size_t start = 0;
+    const std::size_t n = text.size();
+    while (start < n) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            fn(text.substr(start));
+            return;
+        }
+        fn(text.substr(start, end - start));
+        if (text[end] == '\r' && end + 1 < n && text[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+}
+
+} // namespace
+
+TGrid::TGrid(int colCount, int rowCount) : rows_(std::max(rowCount, 1)), colCount_(std::max(colCount, 1)) {}
+
+void TGrid::SetRowCount(int count) {
+    count = std::max(count, 1);
+    rows_.resize(static_cast<std::size_t>(count));
+    fixedRows_ = std::min(fixedRows_, count - 1);
+    row_ = std::min(row_, count - 1);
+}
+
+void TGrid::SetColCount(int count) {
+    count = std::max(count, 1);
+    if (count < colCount_) {
+        for (auto& cells : rows_)
+            if (static_cast<int>(cells.size()) > count)
+                cells.resize(static_cast<std::size_t>(count));
+    }
+    colCount_ = count;
+    fixedCols_ = std::min(fixedCols_, count - 1);
+}
+
+void TGrid::SetFixedRows(int count) { fixedRows_ = std::clamp(count, 0, RowCount() - 1); }
+
+void TGrid::SetFixedCols(int count) { fixedCols_ = std::clamp(count, 0, colCount_ - 1); }
+
+void TGrid::SetRow(int row) { row_ = std::clamp(row, 0, RowCount() - 1); }
+
+const std::string& TGrid::Cell(int col, int row) const {
+    if (row < 0 || row >= RowCount() || col < 0 || col >= colCount_)
+        return kEmpty;
+    const auto& cells = rows_[static_cast<std::size_t>(row)];
+    return static_cast<std::size_t>(col) < cells.size() ? cells[static_cast<std::size_t>(col)] : kEmpty;
+}
+
+void TGrid::CheckInside(int col, int row) const {
+    if (row < 0 || row >= RowCount() || col < 0 || col >= colCount_)
+        throw std::out_of_range("Grid index out of range (" + std::to_string(col) + ", " +
+                                std::to_string(row) + ")");
+}
+
+void TGrid::SetCell(int col, int row, std::string text) {
+    CheckInside(col, row);
+    auto& cells = rows_[static_cast<std::size_t>(row)];
+    if (static_cast<std::size_t>(col) >= cells.size()) {
+        if (text.empty())
+            return;
+        cells.resize(static_cast<std::size_t>(col) + 1);
+    }
+    cells[static_cast<std::size_t>(col)] = std::move(text);
+}
+
+std::vector<std::string> TGrid::RowCells(int row) const {
+    std::vector<std::string> cells(static_cast<std::size_t>(colCount_));
+    if (row < 0 || row >= RowCount())
+        return cells;
+    const auto& stored = rows_[static_cast<std::size_t>(row)];
+    std::copy(stored.begin(), stored.end(), cells.begin());
+    return cells;
+}
+
+void TGrid::SetRowCells(int row, std::vector<std::string> cells) {
+    CheckInside(0, row);
+    if (static_cast<int>(cells.size()) > colCount_)
+        cells.resize(static_cast<std::size_t>(colCount_));
+    rows_[static_cast<std::size_t>(row)] = std::move(cells);
+}
+
+void TGrid::ClearRow(int row) {
+    CheckInside(0, row);
+    rows_[static_cast<std::size_t>(row)].clear();
+}
+
+void TGrid::SwapCells(int col, int rowA, int rowB) {
+    CheckInside(col, rowA);
+    CheckInside(col, rowB);
+    std::string a = Cell(col, rowA);
+    std::string b = Cell(col, rowB);
+    SetCell(col, rowA, std::move(b));
+    SetCell(col, rowB, std::move(a));
+}
+
+void TGrid::MoveRow(int from, int to) {
+    CheckInside(0, from);
+    CheckInside(0, to);
+    auto first = rows_.begin();
+    if (from < to)
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    else if (from > to)
+        std::rotate(first + to, first + from, first + from + 1);
+}
+
+std::string GridFileText(const TGrid& grid) {
+    std::string out;
+    const int cols = grid.ColCount();
+    out.reserve(static_cast<std::size_t>(grid.RowCount()) * static_cast<std::size_t>(cols + 2) * 4);
+    std::vector<std::string> cells;
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        if (cols == 1) {
+            cells.assign(1, grid.Cell(0, r));
+            AppendCommaText(out, cells);
+        } else {
+            for (int c = 0; c < cols; ++c) {
+                if (c > 0)
+                    out.push_back(',');
+                AppendCommaField(out, grid.Cell(c, r));
+            }
+        }
+        out.append("\r\n");
+    }
+    return out;
+}
+
+void ParseGridText(std::string_view text, TGrid& grid) {
+    std::vector<std::vector<std::string>> lines;
+    std::size_t widest = 1;
+    ForEachLine(text, [&](std::string_view line) {
+        auto& fields = lines.emplace_back();
+        ReadCommaText(line, fields);
+        for (auto& field : fields)
+            if (field.empty())
+                field = " ";
+        widest = std::max(widest, fields.size());
+    });
+    if (widest > static_cast<std::size_t>(INT_MAX) || lines.size() > static_cast<std::size_t>(INT_MAX))
+        throw std::length_error("Grid file too large");
+
+    grid.SetColCount(1);
+    grid.SetRowCount(static_cast<int>(lines.size()));
+    grid.SetColCount(static_cast<int>(widest));
+    for (std::size_t r = 0; r < lines.size(); ++r)
+        grid.SetRowCells(static_cast<int>(r), std::move(lines[r]));
+    if (lines.empty())
+        grid.ClearRow(0);
+}
+
+void LoadGridFromFile(TGrid& grid, const std::string& fileName) {
+    std::string text;
+    if (!ReadWholeFile(fileName, text))
+        throw FileError("Cannot open file \"" + fileName + "\". No such file or directory");
+    ParseGridText(text, grid);
+}
+
+void SaveGridToFile(const TGrid& grid, const std::string& fileName) {
+    SaveFileDurably(fileName, GridFileText(grid));
+}
+
+void MoveGridRowUp(TGrid& grid, int row) {
+    if (row <= 1 || row >= grid.RowCount())
+        return;
+    const int cols = std::min(kMovableColumns, grid.ColCount());
+    for (int c = 0; c < cols; ++c)
+        grid.SwapCells(c, row, row - 1);
+    grid.SetRow(row - 1);
+}
+
+void MoveGridRowDown(TGrid& grid, int row) {
+    if (row < 0 || row >= grid.RowCount() - 1)
+        return;
+    const int cols = std::min(kMovableColumns, grid.ColCount());
+    for (int c = 0; c < cols; ++c)
+        grid.SwapCells(c, row, row + 1);
+    grid.SetRow(row + 1);
+}
+
+void InsertGridRow(TGrid& grid, int row) {
+    const int oldCount = grid.RowCount();
+    row = std::clamp(row, 1, oldCount);
+    grid.SetRowCount(oldCount + 1);
+    grid.MoveRow(oldCount, row);
+    grid.ClearRow(row);
+}
+
+void DeleteGridRow(TGrid& grid, int row) {
+    if (row <= 0 || row >= grid.RowCount())
+        return;
+    const int current = grid.Row();
+    grid.MoveRow(row, grid.RowCount() - 1);
+    grid.SetRowCount(grid.RowCount() - 1);
+    grid.SetRow(std::max(current - 1, 1));
+}
+
+bool IsBlankCell(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+}
+
+bool NumericCell(std::string_view text, double& value, const Locale& locale) {
+    auto blankOrControl = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u <= 32;
+    };
+    while (!text.empty() && blankOrControl(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blankOrControl(text.back()))
+        text.remove_suffix(1);
+    if (text.empty())
+        return false;
+    double number = 0;
+    if (!TryStrToFloat(text, number, locale) || !(number >= 0))
+        return false;
+    value = number;
+    return true;
+}
+
+namespace {
+
+struct Tally {
+    double sum = 0;
+    int count = 0;
+};
+
+Tally TallyColumn(const TGrid& grid, int col, int fromRow, int toRow, const Locale& locale) {
+    Tally tally;
+    fromRow = std::max(fromRow, 0);
+    toRow = std::min(toRow, grid.RowCount() - 1);
+    for (int r = fromRow; r <= toRow; ++r) {
+        double value = 0;
+        if (NumericCell(grid.Cell(col, r), value, locale)) {
+            tally.sum += value;
+            ++tally.count;
+        }
+    }
+    return tally;
+}
+
+} // namespace
+
+double ColumnAverage(const TGrid& grid, int col, int fromRow, int toRow, const Locale& locale) {
+    const Tally tally = TallyColumn(grid, col, fromRow, toRow, locale);
+    return tally.count == 0 ? 0.0 : tally.sum / tally.count;
+}
+
+double ColumnAverage(const TGrid& grid, int col, int fromRow, int toRow) {
+    return ColumnAverage(grid, col, fromRow, toRow, Locale::English());
+}
+
+double ColumnSum(const TGrid& grid, int col, int fromRow, int toRow, const Locale& locale) {
+    return TallyColumn(grid, col, fromRow, toRow, locale).sum;
+}
+
+double ColumnSum(const TGrid& grid, int col, int fromRow, int toRow) {
+    return ColumnSum(grid, col, fromRow, toRow, Locale::English());
+}
+
+double WeekdayAverage(const TGrid& grid, int year, int weekday, int fromRow, int toRow, int col,
+                      const Locale& locale) {
+    TDateTime newYear = 0;
+    if (weekday < 1 || weekday > 7 || !TryEncodeDate(year, 1, 1, newYear))
+        return 0.0;
+    // Row 1 is 1 January; the first row of the wanted weekday and every seventh after it.
+    const int firstWeekday = DayOfTheWeek(newYear);
+    int row = 1 + ((weekday - firstWeekday) % 7 + 7) % 7;
+    fromRow = std::max(fromRow, 1);
+    toRow = std::min(toRow, grid.RowCount() - 1);
+    if (row < fromRow)
+        row += (fromRow - row + 6) / 7 * 7;
+    Tally tally;
+    for (; row <= toRow; row += 7) {
+        double value = 0;
+        if (NumericCell(grid.Cell(col, row), value, locale)) {
+            tally.sum += value;
+            ++tally.count;
+        }
+    }
+    return tally.count == 0 ? 0.0 : tally.sum / tally.count;
+}
+
+double WeekdayAverage(const TGrid& grid, int year, int weekday, int fromRow, int toRow, int col) {
+    return WeekdayAverage(grid, year, weekday, fromRow, toRow, col, Locale::English());
+}
+
+int ColumnTotalFrom(const TGrid& grid, int col, int fromRow, const Locale& locale) {
+    fromRow = std::max(fromRow, 1);
+    const double total = std::floor(TallyColumn(grid, col, fromRow, grid.RowCount() - 1, locale).sum);
+    if (total >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    return static_cast<int>(total);
+}
+
+int ColumnTotalFrom(const TGrid& grid, int col, int fromRow) {
+    return ColumnTotalFrom(grid, col, fromRow, Locale::English());
+}
+
+} // namespace core

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+struct Locale;
+
+// A rectangular table of text cells, addressed as (column, row) like the grids of the views.
+// Rows keep only the cells that were set, so a wide, sparse table costs what it holds.
+class TGrid {
+public:
+    explicit TGrid(int colCount = 1, int rowCount = 1);
+
+    int RowCount() const { return static_cast<int>(rows_.size()); }
+    int ColCount() const { return colCount_; }
+    void SetRowCount(int count);
+    void SetColCount(int count);
+
+    int FixedRows() const { return fixedRows_; }
+    int FixedCols() const { return fixedCols_; }
+    void SetFixedRows(int count);
+    void SetFixedCols(int count);
+
+    // The current row (the row of the focused cell).
+    int Row() const { return row_; }
+    void SetRow(int row);
+
+    // Cells outside the grid read as empty; writing outside it throws std::out_of_range.
+    const std::string& Cell(int col, int row) const;
+    void SetCell(int col, int row, std::string text);
+
+    std::vector<std::string> RowCells(int row) const;
+    void SetRowCells(int row, std::vector<std::string> cells);
+    void ClearRow(int row);
+    void SwapCells(int col, int rowA, int rowB);
+    void MoveRow(int from, int to);
+
+private:
+    void CheckInside(int col, int row) const;
+
+    std::vector<std::vector<std::string>> rows_;
+    int colCount_ = 1;
+    int fixedRows_ = 0;
+    int fixedCols_ = 0;
+    int row_ = 0;
+};
+
+// Grid files: one comma-text line a row, CR LF after every line.
+std::string GridFileText(const TGrid& grid);
+void ParseGridText(std::string_view text, TGrid& grid);
+
+// Replaces the grid's content by the file. The file must exist: a missing or unreadable file
+// throws FileError and leaves the grid as it was.
+void LoadGridFromFile(TGrid& grid, const std::string& fileName);
+void SaveGridToFile(const TGrid& grid, const std::string& fileName);
+
+void MoveGridRowUp(TGrid& grid, int row);
+void MoveGridRowDown(TGrid& grid, int row);
+void InsertGridRow(TGrid& grid, int row);
+void DeleteGridRow(TGrid& grid, int row);
+
+// A cell counts in the calculations when its trimmed text reads as a number of 0 or more.
+bool NumericCell(std::string_view text, double& value, const Locale& locale);
+
+double ColumnAverage(const TGrid& grid, int col, int fromRow, int toRow, const Locale& locale);
+double ColumnAverage(const TGrid& grid, int col, int fromRow, int toRow);
+double ColumnSum(const TGrid& grid, int col, int fromRow, int toRow, const Locale& locale);
+double ColumnSum(const TGrid& grid, int col, int fromRow, int toRow);
+// weekday: 1 = Monday .. 7 = Sunday; row n holds day n of `year`.
+double WeekdayAverage(const TGrid& grid, int year, int weekday, int fromRow, int toRow, int col,
+                      const Locale& locale);
+double WeekdayAverage(const TGrid& grid, int year, int weekday, int fromRow, int toRow, int col);
+int ColumnTotalFrom(const TGrid& grid, int col, int fromRow, const Locale& locale);
+int ColumnTotalFrom(const TGrid& grid, int col, int fromRow);
+
+// True when the cell holds no value: empty or blanks only.
+bool IsBlankCell(std::string_view text);
+
+} // namespace core

@@ -1,0 +1,218 @@
+#include "ini_file.h"
+
+#include "file_io.h"
+#include "format.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace core {
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string_view Unquote(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+} // namespace
+
+bool SameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
+    std::string text;
+    if (ReadWholeFile(fileName_, text))
+        SetText(text);
+}
+
+void TIniFile::SetText(std::string_view text) {
+    preamble_.clear();
+    sections_.clear();
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (end == std::string_view::npos)
+            start = text.size();
+        else {
+            if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
+                ++end;
+            start = end + 1;
+        }
+
+        const std::string_view trimmed = Trim(line);
+        if (!trimmed.empty() && trimmed.front() == '[') {
+            const auto close = trimmed.find(']');
+            const std::string_view name =
+                Trim(trimmed.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+            sections_.push_back(Section{std::string(name), {}});
+            continue;
+        }
+        Line entry;
+        const auto eq = trimmed.find('=');
+        if (!trimmed.empty() && trimmed.front() != ';' && eq != std::string_view::npos && eq > 0) {
+            entry.key = std::string(Trim(trimmed.substr(0, eq)));
+            entry.value = std::string(Unquote(Trim(trimmed.substr(eq + 1))));
+        }
+        if (entry.key.empty())
+            entry.raw = std::string(line);
+        if (sections_.empty()) {
+            if (entry.key.empty())
+                preamble_.push_back(entry.raw);
+            // An entry before any section belongs to no section and cannot be read.
+            continue;
+        }
+        sections_.back().lines.push_back(std::move(entry));
+    }
+}
+
+std::string TIniFile::Text() const {
+    std::string out;
+    for (const auto& line : preamble_)
+        out.append(line).append("\r\n");
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        const auto& section = sections_[i];
+        if (i > 0 && (out.size() < 4 || out.compare(out.size() - 4, 4, "\r\n\r\n") != 0))
+            out.append("\r\n");
+        out.append("[").append(section.name).append("]\r\n");
+        // Blank lines that ended a section are written once, as the separator above.
+        std::size_t last = section.lines.size();
+        while (last > 0 && section.lines[last - 1].key.empty() && Trim(section.lines[last - 1].raw).empty())
+            --last;
+        for (std::size_t k = 0; k < last; ++k) {
+            const auto& line = section.lines[k];
+            if (line.key.empty())
+                out.append(line.raw);
+            else
+                out.append(line.key).append("=").append(line.value);
+            out.append("\r\n");
+        }
+    }
+    return out;
+}
+
+const TIniFile::Section* TIniFile::FindSection(std::string_view name) const {
+    for (const auto& section : sections_)
+        if (SameText(section.name, name))
+            return &section;
+    return nullptr;
+}
+
+TIniFile::Section* TIniFile::FindSection(std::string_view name) {
+    return const_cast<Section*>(static_cast<const TIniFile*>(this)->FindSection(name));
+}
+
+const TIniFile::Line* TIniFile::FindKey(const Section& section, std::string_view key) const {
+    for (const auto& line : section.lines)
+        if (!line.key.empty() && SameText(line.key, key))
+            return &line;
+    return nullptr;
+}
+
+std::string TIniFile::ReadString(std::string_view section, std::string_view key,
+                                 std::string_view defaultValue) const {
+    if (const Section* s = FindSection(section))
+        if (const Line* line = FindKey(*s, key))
+            return line->value;
+    return std::string(defaultValue);
+}
+
+int TIniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {
+    const std::string text = ReadString(section, key, "");
+    std::string_view digits = Trim(text);
+    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+        unsigned int value = 0;
+        const auto hex = digits.substr(2);
+        const auto [end, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
+        if (ec == std::errc() && end == hex.data() + hex.size())
+            return static_cast<int>(value);
+        return defaultValue;
+    }
+    int value = 0;
+    return TryStrToInt(digits, value) ? value : defaultValue;
+}
+
+bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const {
+    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    Section* s = FindSection(section);
+    if (s == nullptr) {
+        sections_.push_back(Section{std::string(section), {}});
+        s = &sections_.back();
+    }
+    for (auto& line : s->lines) {
+        if (!line.key.empty() && SameText(line.key, key)) {
+            line.key = std::string(key);
+            line.value = std::string(value);
+            return;
+        }
+    }
+    // A new key goes after the section's last entry, before any trailing blank lines.
+    auto at = s->lines.end();
+    while (at != s->lines.begin() && std::prev(at)->key.empty() && Trim(std::prev(at)->raw).empty())
+        --at;
+    s->lines.insert(at, Line{std::string(key), std::string(value), {}});
+}
+
+void TIniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
+    WriteString(section, key, std::to_string(value));
+}
+
+void TIniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+    WriteString(section, key, value ? "1" : "0");
+}
+
+bool TIniFile::SectionExists(std::string_view section) const { return FindSection(section) != nullptr; }
+
+bool TIniFile::ValueExists(std::string_view section, std::string_view key) const {
+    const Section* s = FindSection(section);
+    return s != nullptr && FindKey(*s, key) != nullptr;
+}
+
+std::vector<std::string> TIniFile::ReadSections() const {
+    std::vector<std::string> names;
+    for (const auto& section : sections_)
+        names.push_back(section.name);
+    return names;
+}
+
+std::vector<std::string> TIniFile::ReadSection(std::string_view section) const {
+    std::vector<std::string> keys;
+    if (const Section* s = FindSection(section))
+        for (const auto& line : s->lines)
+            if (!line.key.empty())
+                keys.push_back(line.key);
+    return keys;
+}
+
+void TIniFile::DeleteKey(std::string_view section, std::string_view key) {
+    if (Section* s = FindSection(section))
+        std::erase_if(s->lines, [&](const Line& line) { return !line.key.empty() && SameText(line.key, key); });
+}
+
+void TIniFile::EraseSection(std::string_view section) {
+    std::erase_if(sections_, [&](const Section& s) { return SameText(s.name, section); });
+}
+
+void TIniFile::UpdateFile() const { SaveFileDurably(fileName_, Text()); }
+
+} // namespace core

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+// The content of a checked list view: the alarm lists keep theirs in list files.
+struct TListItem {
+    bool Checked = false;
+    std::string Caption;
+    std::vector<std::string> SubItems;
+
+    bool operator==(const TListItem&) const = default;
+};
+
+struct TListViewData {
+    bool Checkboxes = false;
+    std::vector<TListItem> Items;
+
+    bool operator==(const TListViewData&) const = default;
+};
+
+// A damaged file cannot make the reader build an endless list: counts beyond these are cut.
+inline constexpr int kMaxListItems = 100000;
+inline constexpr int kMaxListSubItems = 100000;
+
+std::string ListFileBytes(const TListViewData& list);
+// Reads as far as the bytes go: a cut-off count or length reads as -1 (nothing), a missing
+// flag as false, a length beyond the end takes the bytes that are left.
+TListViewData ParseListFile(std::string_view bytes);
+
+void SaveListViewToFile(const TListViewData& list, const std::string& fileName);
+// The file must exist: a missing or unreadable file throws FileError and leaves `list` as it was.
+void LoadListViewFromFile(TListViewData& list, const std::string& fileName);
+
+} // namespace core

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace core {
+
+// What the programs ask of the desktop: open a document, a web address or a folder, move a file
+// to the trash, find the user's documents folder, start another program. The view layer
+// provides the real one; tests record the calls.
+class Shell {
+public:
+    virtual ~Shell() = default;
+    virtual void OpenDocument(const std::string& target) = 0;
+    virtual void OpenFolder(const std::string& path) = 0;
+    virtual bool MoveToTrash(const std::string& path) = 0;
+    // Empty when the desktop cannot tell.
+    virtual std::string DocumentsLocation() = 0;
+    virtual bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) = 0;
+};
+
+// A shell that does nothing, for code that runs without a desktop.
+class NullShell : public Shell {
+public:
+    void OpenDocument(const std::string&) override {}
+    void OpenFolder(const std::string&) override {}
+    bool MoveToTrash(const std::string&) override { return false; }
+    std::string DocumentsLocation() override { return {}; }
+    bool StartProgram(const std::string&, const std::vector<std::string>&) override { return false; }
+};
+
+// Remembers every request, for tests.
+class RecordingShell : public Shell {
+public:
+    struct Call {
+        std::string what;
+        std::string target;
+        std::vector<std::string> arguments;
+    };
+
+    void OpenDocument(const std::string& target) override { calls.push_back({"OpenDocument", target, {}}); }
+    void OpenFolder(const std::string& path) override { calls.push_back({"OpenFolder", path, {}}); }
+    bool MoveToTrash(const std::string& path) override;
+    std::string DocumentsLocation() override { return documents; }
+    bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) override {
+        calls.push_back({"StartProgram", program, arguments});
+        return true;
+    }
+
+    std::vector<Call> calls;
+    std::string documents;
+    // When set, MoveToTrash really removes the file (as a trash would take it away).
+    bool removeOnTrash = true;
+};
+
+} // namespace core

@@ -1,0 +1,21 @@
+#include "dir.h"
+
+namespace vemora {
+
+TDir::TDir(const std::string& programFolder, core::Shell* shell)
+    : core::TDirBase(programFolder, shell), DBDir(BaseDir + "DB/"), ConfigDir(BaseDir + "Config/"),
+      BuildDir(BaseDir + "Build/"), HelpDir(BaseDir + "Help/"), BrandDir(BaseDir + "Brand/"),
+      NotesDir(BaseDir + "Data/Notes/"), BasalDir(BaseDir + "Data/Basal/"),
+      WeightDir(BaseDir + "Data/Weight/"), ExerciseDir(BaseDir + "Data/Exercise/"),
+      HealthDir(BaseDir + "Data/Health/"), SleepDir(BaseDir + "Data/Sleep/"),
+      BabyDir(BaseDir + "Data/Baby/"), HeartDir(BaseDir + "Data/Heart/"), SoundDir(BaseDir + "Sound/"),
+      DataDir(BaseDir + "Data/"), FTPDir(BaseDir + "FTP/"), LogDir(BaseDir + "Log/"),
+      ToDoDir(BaseDir + "Data/ToDo/"), FoodDir(BaseDir + "Data/Food/") {
+    for (const std::string* folder :
+         {&DataDir, &LogDir, &BaseDir, &DBDir, &ConfigDir, &BuildDir, &HelpDir, &FTPDir, &NotesDir,
+          &ToDoDir, &BasalDir, &WeightDir, &ExerciseDir, &HealthDir, &FoodDir, &SleepDir, &BabyDir,
+          &HeartDir})
+        core::MakeFolderIfMissing(*folder);
+}
+
+} // namespace vemora

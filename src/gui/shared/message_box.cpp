@@ -1,0 +1,43 @@
+#include "message_box.h"
+
+#include <QApplication>
+#include <QInputDialog>
+
+namespace gui {
+
+namespace {
+MessageHook g_messageHook;
+InputHook g_inputHook;
+} // namespace
+
+void SetMessageHook(MessageHook hook) { g_messageHook = std::move(hook); }
+
+void SetInputHook(InputHook hook) { g_inputHook = std::move(hook); }
+
+QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                        const QString& text, QMessageBox::StandardButtons buttons) {
+    if (g_messageHook)
+        return g_messageHook(icon, title, text, buttons);
+    QMessageBox box(icon, title, text, buttons, parent);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+void ShowInfo(QWidget* parent, const QString& text) {
+    ShowMessage(parent, QMessageBox::Information, QApplication::applicationDisplayName(), text);
+}
+
+void ShowError(QWidget* parent, const QString& text) {
+    ShowMessage(parent, QMessageBox::Critical, QApplication::applicationDisplayName(), text);
+}
+
+std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& label, const QString& text) {
+    if (g_inputHook)
+        return g_inputHook(title, label, text);
+    bool ok = false;
+    const QString answer = QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, &ok);
+    if (!ok)
+        return std::nullopt;
+    return answer;
+}
+
+} // namespace gui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace gui {
+
+// Every message box and input prompt of the programs goes through these functions, so that a
+// test can answer them (a modal box must never hang a test).
+using MessageHook = std::function<QMessageBox::StandardButton(
+    QMessageBox::Icon icon, const QString& title, const QString& text, QMessageBox::StandardButtons buttons)>;
+using InputHook =
+    std::function<std::optional<QString>(const QString& title, const QString& label, const QString& text)>;
+
+void SetMessageHook(MessageHook hook);
+void SetInputHook(InputHook hook);
+
+QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                        const QString& text,
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+// A plain information message with the program's name as title.
+void ShowInfo(QWidget* parent, const QString& text);
+// The standard error message: the error's text in an error box.
+void ShowError(QWidget* parent, const QString& text);
+// Asks for one line of text; nothing when the user cancels.
+std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& label,
+                               const QString& text = QString());
+
+} // namespace gui

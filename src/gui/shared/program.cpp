@@ -1,0 +1,56 @@
+#include "program.h"
+
+#include "application.h"
+#include "desktop_shell.h"
+#include "system_locale.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <cstring>
+
+namespace gui {
+
+int RunProgram(int argc, char** argv, const ProgramInfo& info) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--screenshot") == 0 && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    TApplication app(argc, argv);
+    QCoreApplication::setApplicationName(info.Name);
+    QCoreApplication::setApplicationVersion(info.VersionText);
+
+    const Options options = ParseOptions(QCoreApplication::arguments());
+    if (!options.Error.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(info.Name), qPrintable(options.Error));
+        return 2;
+    }
+    if (options.Version) {
+        std::printf("%s %s\n", qPrintable(info.Name), qPrintable(info.VersionText));
+        return 0;
+    }
+
+    QString folder = QCoreApplication::applicationDirPath();
+    if (!options.Home.isEmpty()) {
+        if (!QDir().mkpath(options.Home)) {
+            std::fprintf(stderr, "%s: cannot create the folder %s\n", qPrintable(info.Name),
+                         qPrintable(options.Home));
+            return 2;
+        }
+        folder = QDir(options.Home).absolutePath();
+    }
+
+    static DesktopShell shell;
+    Environment environment;
+    environment.ProgramFolder = QDir(folder).absolutePath().toStdString() + "/";
+    environment.ExecutablePath = QCoreApplication::applicationFilePath().toStdString();
+    environment.ConfigHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
+    environment.Locale = SystemLocale();
+    environment.Shell = &shell;
+
+    const std::unique_ptr<QWidget> window = info.MakeMainWindow(environment, options);
+    return app.exec();
+}
+
+} // namespace gui
