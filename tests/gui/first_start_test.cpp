@@ -3,8 +3,11 @@
 #include "vemora/autostart.h"
 #include "vemora/main_window.h"
 
+#include "shared/theme.h"
+
 #include <QAction>
 #include <QDir>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -151,6 +154,33 @@ private slots:
         QCOMPARE(messages.messages.size(), std::size_t(1));
         QCOMPARE(messages.messages[0].icon, QMessageBox::Critical);
         QVERIFY(messages.messages[0].text.contains("application.ini"));
+    }
+
+    void themeIsRememberedAcrossStarts() {
+        testsupport::TestEnvironment test(core::EncodeDate(2008, 3, 5));
+        QSettings settings("Vemora", "Theme");
+        QVERIFY2(settings.fileName().contains("qttest"), qPrintable(settings.fileName()));
+        settings.remove("Theme");
+        {
+            vemora::TForm1 window(test.env);
+            WaitForStartup(window);
+            QAction* roma = window.findChild<QAction*>("Theme_Roma");
+            QVERIFY(roma != nullptr);
+            roma->trigger();
+            QCOMPARE(gui::CurrentTheme(), QString("Roma"));
+            window.close();
+        }
+        settings.sync();
+        QCOMPARE(settings.value("Theme").toString(), QString("Roma"));
+        gui::ApplyTheme("Default");
+        vemora::TForm1 window(test.env);
+        QCOMPARE(gui::CurrentTheme(), QString("Roma"));
+        QVERIFY(window.findChild<QAction*>("Theme_Roma")->isChecked());
+        // An unknown stored name changes nothing.
+        settings.setValue("Theme", "NoSuchTheme");
+        settings.sync();
+        gui::LoadTheme();
+        QCOMPARE(gui::CurrentTheme(), QString("Roma"));
     }
 
     void helpMenuOpensTheDocumentAndTheFolder() {
