@@ -41,7 +41,8 @@ template <typename Fn> void ForEachLine(std::string_view text, Fn&& fn) {
 
 } // namespace
 
-TGrid::TGrid(int colCount, int rowCount) : rows_(std::max(rowCount, 1)), colCount_(std::max(colCount, 1)) {}
+TGrid::TGrid(int colCount, int rowCount)
+    : rows_(std::max(rowCount, 1)), colCount_(std::max(colCount, 1)) {}
 
 void TGrid::SetRowCount(int count) {
     count = std::max(count, 1);
@@ -76,17 +77,24 @@ void TGrid::ReplaceRows(std::vector<std::vector<std::string>> rows, int colCount
     row_ = std::min(row_, RowCount() - 1);
 }
 
-void TGrid::SetFixedRows(int count) { fixedRows_ = std::clamp(count, 0, RowCount() - 1); }
+void TGrid::SetFixedRows(int count) {
+    fixedRows_ = std::clamp(count, 0, RowCount() - 1);
+}
 
-void TGrid::SetFixedCols(int count) { fixedCols_ = std::clamp(count, 0, colCount_ - 1); }
+void TGrid::SetFixedCols(int count) {
+    fixedCols_ = std::clamp(count, 0, colCount_ - 1);
+}
 
-void TGrid::SetRow(int row) { row_ = std::clamp(row, 0, RowCount() - 1); }
+void TGrid::SetRow(int row) {
+    row_ = std::clamp(row, 0, RowCount() - 1);
+}
 
 const std::string& TGrid::Cell(int col, int row) const {
     if (row < 0 || row >= RowCount() || col < 0 || col >= colCount_)
         return kEmpty;
     const auto& cells = rows_[static_cast<std::size_t>(row)];
-    return static_cast<std::size_t>(col) < cells.size() ? cells[static_cast<std::size_t>(col)] : kEmpty;
+    return static_cast<std::size_t>(col) < cells.size() ? cells[static_cast<std::size_t>(col)]
+                                                        : kEmpty;
 }
 
 void TGrid::CheckInside(int col, int row) const {
@@ -178,7 +186,8 @@ void ParseGridText(std::string_view text, TGrid& grid) {
                 field.push_back(' ');
         widest = std::max(widest, fields.size());
     });
-    if (widest > static_cast<std::size_t>(INT_MAX) || rows.size() > static_cast<std::size_t>(INT_MAX))
+    if (widest > static_cast<std::size_t>(INT_MAX) ||
+        rows.size() > static_cast<std::size_t>(INT_MAX))
         throw std::length_error("Grid file too large");
     grid.ReplaceRows(std::move(rows), static_cast<int>(widest));
 }
@@ -322,7 +331,8 @@ double WeekdayAverage(const TGrid& grid, int year, int weekday, int fromRow, int
 
 int ColumnTotalFrom(const TGrid& grid, int col, int fromRow, const Locale& locale) {
     fromRow = std::max(fromRow, 1);
-    const double total = std::floor(TallyColumn(grid, col, fromRow, grid.RowCount() - 1, locale).sum);
+    const double total =
+        std::floor(TallyColumn(grid, col, fromRow, grid.RowCount() - 1, locale).sum);
     if (total >= static_cast<double>(INT_MAX))
         return INT_MAX;
     return static_cast<int>(total);
