@@ -171,6 +171,7 @@ TEST(IniFile, ByteOrderMarkDoesNotHideTheFirstSection) {
     TIniFile ini;
     ini.SetText("\xEF\xBB\xBF[Application]\r\nCountry=DE\r\n");
     EXPECT_EQ(ini.ReadString("Application", "Country", "US"), "DE");
+    EXPECT_EQ(ini.Text(), "\xEF\xBB\xBF[Application]\r\nCountry=DE\r\n");
 }
 
 // A line break in a value cannot start a new entry or section of its own.

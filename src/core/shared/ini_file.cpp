@@ -60,7 +60,8 @@ void TIniFile::SetText(std::string_view text) {
     preamble_.clear();
     sections_.clear();
     // A byte-order mark written by a text editor is not part of the first section's name.
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+    byteOrderMark_ = text.substr(0, 3) == "\xEF\xBB\xBF";
+    if (byteOrderMark_)
         text.remove_prefix(3);
     std::size_t start = 0;
     while (start < text.size()) {
@@ -103,6 +104,8 @@ void TIniFile::SetText(std::string_view text) {
 
 std::string TIniFile::Text() const {
     std::string out;
+    if (byteOrderMark_)
+        out.append("\xEF\xBB\xBF");
     for (const auto& line : preamble_)
         out.append(line).append("\r\n");
     for (std::size_t i = 0; i < sections_.size(); ++i) {

@@ -58,6 +58,7 @@ private:
     const Line* FindKey(const Section& section, std::string_view key) const;
 
     std::string fileName_;
+    bool byteOrderMark_ = false;        // the file began with one; it is written back
     std::vector<std::string> preamble_; // lines before the first section
     std::vector<Section> sections_;
 };
