@@ -118,7 +118,23 @@ QPixmap Picture(const QString& name) {
     return QPixmap(QStringLiteral(":/pictures/") + name);
 }
 
+std::function<void()>& EndProgramHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 } // namespace
+
+void TForm1::SetEndProgramHook(std::function<void()> hook) {
+    EndProgramHook() = std::move(hook);
+}
+
+void TForm1::EndProgram() {
+    if (EndProgramHook())
+        EndProgramHook()();
+    else
+        QCoreApplication::exit(0);
+}
 
 const std::array<const char*, 13> TForm1::kIconNames = {
     "Ovulation_Icon", "Basal_Icon",    "Calories_Icon", "Exercise_Icon", "Weight_Icon",
@@ -685,7 +701,7 @@ void TForm1::CreateCalendar() {
 
 void TForm1::Timer1Timer() {
     if (exitRequested_) {
-        QCoreApplication::exit(0);
+        EndProgram();
         return;
     }
     Timer1->stop();
@@ -1159,7 +1175,7 @@ void TForm1::ExitRoutine() {
 void TForm1::closeEvent(QCloseEvent* event) {
     ExitRoutine();
     event->accept();
-    QCoreApplication::exit(0);
+    EndProgram();
 }
 
 void TForm1::mmExitClick() {

@@ -13,6 +13,7 @@
 #include <QPixmap>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -77,6 +78,8 @@ public:
     QWidget* TrackerPanel(const QString& view) const;
     // Build/calendar.html with calendar.jpg and chart.jpg; throws core::FileError.
     void WriteCalendarReport();
+    // How the program ends (the application's exit by default); tests put their own in place.
+    static void SetEndProgramHook(std::function<void()> hook);
     // For tests: print there instead of on the default printer.
     void SetReportPrinter(QPrinter* printer) { reportPrinter_ = printer; }
 
@@ -251,6 +254,7 @@ private:
     void SetPickerDate(core::TDateTime date);
     void TakeScreenshot();
     void CreateCalendar();
+    static void EndProgram();
 
     gui::Environment env_;
     std::unique_ptr<TDir> dir_;
