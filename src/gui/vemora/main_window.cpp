@@ -779,6 +779,9 @@ void TForm1::LayoutDateBar() {
 void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     LayoutDateBar();
+    // The icons keep their slots when the window is maximised (the forum view) and restored.
+    if (ready_)
+        LayoutIconBar();
 }
 
 core::TDateTime TForm1::SelectedDate() const {
@@ -1133,8 +1136,13 @@ void TForm1::RequestScreenshot(const QString& fileName, const QString& view, con
 }
 
 void TForm1::TakeScreenshot() {
-    if (screenshotDate_.isValid())
-        SetPickerDate(FromQDate(screenshotDate_));
+    // The date is selected as a click in the calendar would, then the view is switched, so
+    // that every view shows the day asked for.
+    if (screenshotDate_.isValid()) {
+        const core::TDateTime date = FromQDate(screenshotDate_);
+        SetPickerDate(date);
+        calendar_->SetCalendarDate(date);
+    }
     ShowView(screenshotView_.isEmpty() ? activeView_ : screenshotView_);
     QApplication::processEvents();
     const bool saved = gui::SaveScreenshot(this, screenshotFile_);
