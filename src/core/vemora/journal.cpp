@@ -6,8 +6,13 @@ namespace vemora {
 
 std::string DateKey(core::TDateTime date) {
     const core::YMD ymd = core::DecodeDate(date);
-    return "Y" + std::to_string(ymd.year) + "M" + std::to_string(ymd.month) + "D" +
-           std::to_string(ymd.day);
+    std::string key = "Y";
+    key += std::to_string(ymd.year);
+    key += 'M';
+    key += std::to_string(ymd.month);
+    key += 'D';
+    key += std::to_string(ymd.day);
+    return key;
 }
 
 std::string NoteFileName(const std::string& notesDir, const std::string& key) {

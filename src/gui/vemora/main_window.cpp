@@ -860,16 +860,17 @@ void TForm1::FillDayPanel(core::TDateTime date) {
 
 void TForm1::RebuildChart() {
     const QDate month = Date_Picker->date();
-    Series1->clear();
     QStringList days;
-    int x = 0;
+    QList<QPointF> points;
     for (const TChancePoint& point :
          CycleModel().PregnancyChanceSeries(month.year(), month.month())) {
+        points.append(QPointF(days.size(), point.Value));
         days << QString::fromStdString(point.Label);
-        Series1->append(x++, point.Value);
     }
-    chartDays_->clear();
-    chartDays_->append(days);
+    // The points stand one after another; the axis names their days.
+    if (chartDays_->categories() != days)
+        chartDays_->setCategories(days);
+    Series1->replace(points);
     chartDays_->setTitleText(
         QString::fromStdString(core::FormatDateTime("mmmm", SelectedDate(), env_.Locale)));
     chartChance_->setRange(0, 35);
