@@ -257,6 +257,7 @@ QImage About() {
     gradient.setColorAt(0, QColor(255, 236, 240));
     gradient.setColorAt(1, QColor(233, 247, 252));
     p.fillRect(image.rect(), gradient);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRectF(24, 35, 80, 80), AppIcon());
     QFont title(QStringLiteral("DejaVu Serif"));
     title.setPixelSize(40);

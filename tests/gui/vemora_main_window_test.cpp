@@ -189,6 +189,19 @@ private slots:
         QCOMPARE(weight.shown.size(), calls);
     }
 
+    void dockedTrackerFillsItsPanelAndGetsTheDate() {
+        Start();
+        auto* form = new QWidget();
+        FakeTracker exercise;
+        QVERIFY(!window->DockTracker(QStringLiteral("note"), form, &exercise));
+        QVERIFY(window->DockTracker(QStringLiteral("exercise"), form, &exercise));
+        QCOMPARE(form->parentWidget(), window->pnlExercise);
+        QTest::mouseClick(window->Icons[3], Qt::LeftButton);
+        QTRY_COMPARE(form->size(), window->pnlExercise->size());
+        QVERIFY(form->isVisible());
+        QCOMPARE(exercise.shown.back(), EncodeDate(2008, 3, 5));
+    }
+
     void viewSwitchTable() {
         Start();
         struct Row {

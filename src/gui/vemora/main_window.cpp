@@ -958,6 +958,23 @@ void TForm1::RegisterTracker(const QString& view, TTracker* tracker) {
         trackers_.insert(view, tracker);
 }
 
+bool TForm1::DockTracker(const QString& view, QWidget* form, TTracker* tracker) {
+    QWidget* panel = TrackerPanel(view);
+    if (panel == nullptr)
+        return false;
+    if (panel->layout() == nullptr) {
+        auto* fill = new QVBoxLayout(panel);
+        fill->setContentsMargins(0, 0, 0, 0);
+    }
+    form->setParent(panel);
+    form->setWindowFlags(Qt::Widget);
+    panel->layout()->addWidget(form);
+    form->resize(panel->size());
+    form->show();
+    RegisterTracker(view, tracker);
+    return true;
+}
+
 QWidget* TForm1::TrackerPanel(const QString& view) const {
     static const QMap<QString, QWidget* TForm1::*> panels = {
         {QStringLiteral("todo"), &TForm1::pnlToDo},

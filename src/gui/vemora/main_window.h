@@ -73,6 +73,9 @@ public:
     void ShowView(const QString& view);
     // Plugs a tracker into its view: the dispatcher calls it from then on.
     void RegisterTracker(const QString& view, TTracker* tracker);
+    // Docks a tracker's borderless form into the panel of its view, filling it, and plugs the
+    // tracker in. False for a view without a panel.
+    bool DockTracker(const QString& view, QWidget* form, TTracker* tracker);
     TTracker* Tracker(const QString& view) const { return trackers_.value(view, nullptr); }
     // The panel a tracker form is docked into; nullptr for a view without one.
     QWidget* TrackerPanel(const QString& view) const;
