@@ -131,8 +131,12 @@ private slots:
         const std::string content = testsupport::ReadFile(pdf.toStdString());
         QVERIFY(content.rfind("%PDF", 0) == 0);
         QVERIFY(content.find("/Count 1") != std::string::npos);
-        // The two pictures are embedded as images.
-        QVERIFY(content.find("/Subtype /Image") != std::string::npos);
+        // The two pictures beside the page are found and embedded.
+        int images = 0;
+        for (std::size_t at = content.find("/Subtype /Image"); at != std::string::npos;
+             at = content.find("/Subtype /Image", at + 1))
+            ++images;
+        QVERIFY(images >= 2);
         QVERIFY(std::filesystem::exists(test->Path("Build/calendar.html")));
     }
 
