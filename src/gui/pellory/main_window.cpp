@@ -54,7 +54,8 @@ template <typename Fn> void OnFocusedText(Fn&& fn) {
 
 } // namespace
 
-TForm1::TForm1(const gui::Environment& environment, std::optional<std::string> startArgument, QWidget* parent)
+TForm1::TForm1(const gui::Environment& environment, std::optional<std::string> startArgument,
+               QWidget* parent)
     : QMainWindow(parent), env_(environment), startArgument_(std::move(startArgument)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Pellory"));
@@ -69,7 +70,8 @@ TForm1::TForm1(const gui::Environment& environment, std::optional<std::string> s
     layout->addWidget(TopBar);
     pg = new QStackedWidget(central);
     pg->setObjectName(QStringLiteral("pg"));
-    for (const char* page : {"WeekPage", "ProjectsPage", "EmptyPage", "GoalsPage", "DecisionPage"}) {
+    for (const char* page :
+         {"WeekPage", "ProjectsPage", "EmptyPage", "GoalsPage", "DecisionPage"}) {
         auto* widget = new QWidget(pg);
         widget->setObjectName(QString::fromLatin1(page));
         pg->addWidget(widget);
@@ -127,18 +129,23 @@ void TForm1::BuildTopBar() {
 
 void TForm1::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    PrinterSetup1 = file->addAction(QStringLiteral("Printer Setup"), this, &TForm1::PrinterSetup1Click);
+    PrinterSetup1 =
+        file->addAction(QStringLiteral("Printer Setup"), this, &TForm1::PrinterSetup1Click);
     PrinterSetup1->setObjectName(QStringLiteral("PrinterSetup1"));
     Exit1 = file->addAction(QStringLiteral("Exit"), this, &QWidget::close);
     Exit1->setObjectName(QStringLiteral("Exit1"));
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    Undo1 = edit->addAction(QStringLiteral("Undo"), this, [] { OnFocusedText([](auto* t) { t->undo(); }); });
-    Cut1 = edit->addAction(QStringLiteral("&Cut"), this, [] { OnFocusedText([](auto* t) { t->cut(); }); });
-    Copy1 = edit->addAction(QStringLiteral("&Copy"), this, [] { OnFocusedText([](auto* t) { t->copy(); }); });
-    Paste1 = edit->addAction(QStringLiteral("&Paste"), this, [] { OnFocusedText([](auto* t) { t->paste(); }); });
-    SelectAll1 =
-        edit->addAction(QStringLiteral("Select All"), this, [] { OnFocusedText([](auto* t) { t->selectAll(); }); });
+    Undo1 = edit->addAction(QStringLiteral("Undo"), this,
+                            [] { OnFocusedText([](auto* t) { t->undo(); }); });
+    Cut1 = edit->addAction(QStringLiteral("&Cut"), this,
+                           [] { OnFocusedText([](auto* t) { t->cut(); }); });
+    Copy1 = edit->addAction(QStringLiteral("&Copy"), this,
+                            [] { OnFocusedText([](auto* t) { t->copy(); }); });
+    Paste1 = edit->addAction(QStringLiteral("&Paste"), this,
+                             [] { OnFocusedText([](auto* t) { t->paste(); }); });
+    SelectAll1 = edit->addAction(QStringLiteral("Select All"), this,
+                                 [] { OnFocusedText([](auto* t) { t->selectAll(); }); });
     Undo1->setObjectName(QStringLiteral("Undo1"));
     Cut1->setObjectName(QStringLiteral("Cut1"));
     Copy1->setObjectName(QStringLiteral("Copy1"));
@@ -146,7 +153,8 @@ void TForm1::BuildMenus() {
     SelectAll1->setObjectName(QStringLiteral("SelectAll1"));
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
-    SmallCalendar1 = view->addAction(QStringLiteral("Small Calendar"), this, &TForm1::SmallCalendar1Click);
+    SmallCalendar1 =
+        view->addAction(QStringLiteral("Small Calendar"), this, &TForm1::SmallCalendar1Click);
     SmallCalendar1->setObjectName(QStringLiteral("SmallCalendar1"));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -209,13 +217,21 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::Image1Click() { pg->setCurrentIndex(0); }
+void TForm1::Image1Click() {
+    pg->setCurrentIndex(0);
+}
 
-void TForm1::Image2Click() { pg->setCurrentIndex(1); }
+void TForm1::Image2Click() {
+    pg->setCurrentIndex(1);
+}
 
-void TForm1::btnGoalsClick() { pg->setCurrentIndex(3); }
+void TForm1::btnGoalsClick() {
+    pg->setCurrentIndex(3);
+}
 
-void TForm1::Image4Click() { pg->setCurrentIndex(4); }
+void TForm1::Image4Click() {
+    pg->setCurrentIndex(4);
+}
 
 void TForm1::PrinterSetup1Click() {
     QPrinter printer;
