@@ -770,7 +770,12 @@ void TForm1::LayoutDateBar() {
     DatePicker_Panel->adjustSize();
     const int left = pickerCentred_ ? CentredPickerLeft(width(), DatePicker_Panel->width()) : 0;
     DatePicker_Panel->move(left, (height - DatePicker_Panel->height()) / 2);
-    ui_view->setGeometry(0, 0, Date_Panel->width(), height);
+    // The centred picker of the basal view would cover the title; the title then takes the
+    // room right of it.
+    const int titleLeft = pickerCentred_ && DatePicker_Panel->isVisible()
+                              ? std::max(0, DatePicker_Panel->geometry().right() + 8)
+                              : 0;
+    ui_view->setGeometry(titleLeft, 0, Date_Panel->width() - titleLeft, height);
     ui_view->lower();
     nav_panel->adjustSize();
     nav_panel->move(Date_Panel->width() - nav_panel->width(), (height - nav_panel->height()) / 2);
