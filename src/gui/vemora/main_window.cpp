@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -482,7 +483,15 @@ QWidget* TForm1::BuildDayPanel() {
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPixelSize(11);
     chart_->setTitleFont(titleFont);
-    chart_->setTitleBrush(QColor(128, 128, 128));
+    // The chart keeps room for its title, which shows right-aligned; the chart itself only
+    // centres titles.
+    chart_->setTitleBrush(Qt::transparent);
+    auto* shownTitle = new QGraphicsSimpleTextItem(chart_->title(), chart_);
+    shownTitle->setFont(titleFont);
+    shownTitle->setBrush(QColor(128, 128, 128));
+    connect(chart_, &QGraphicsWidget::geometryChanged, this, [this, shownTitle] {
+        shownTitle->setPos(chart_->size().width() - shownTitle->boundingRect().width() - 12, 6);
+    });
     chart_->setMargins(QMargins(2, 2, 2, 2));
     chartDays_ = new QBarCategoryAxis();
     chartDays_->setTitleText(QStringLiteral("Month Day"));
