@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -12,8 +13,13 @@ using namespace vemora;
 // The forum view opens the embedded browser (or its stand-in page) maximised.
 class ForumTest : public QObject {
     Q_OBJECT
+    QTemporaryDir settingsHome;
+
 private slots:
     void initTestCase() {
+        // The exit routine saves the theme; a home of this process's own keeps that away from
+        // tests running beside it.
+        qputenv("HOME", settingsHome.path().toLocal8Bit());
         QStandardPaths::setTestModeEnabled(true);
         TForm1::SetEndProgramHook([] {});
     }

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -49,6 +50,9 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
+        // The exit routine saves the theme; a home of this process's own keeps that away from
+        // tests running beside it.
+        qputenv("HOME", settingsHome.path().toLocal8Bit());
         QStandardPaths::setTestModeEnabled(true);
         TForm1::SetEndProgramHook([this] { ++programEnds; });
     }
@@ -401,6 +405,7 @@ private slots:
     }
 
 private:
+    QTemporaryDir settingsHome;
     void WriteSettings(int goal) {
         std::filesystem::create_directories(test->Path("Config"));
         testsupport::WriteFile(test->Path("Config/application.ini"),

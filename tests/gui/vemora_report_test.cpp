@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <filesystem>
@@ -20,6 +21,9 @@ class ReportTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
+        // The exit routine saves the theme; a home of this process's own keeps that away from
+        // tests running beside it.
+        qputenv("HOME", settingsHome.path().toLocal8Bit());
         QStandardPaths::setTestModeEnabled(true);
         TForm1::SetEndProgramHook([] {});
     }
@@ -171,6 +175,7 @@ private slots:
     }
 
 private:
+    QTemporaryDir settingsHome;
     std::unique_ptr<testsupport::TestEnvironment> test;
     std::unique_ptr<testsupport::MessageCatcher> catcher;
     std::unique_ptr<TForm1> window;
