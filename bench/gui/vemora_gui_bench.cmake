@@ -1,0 +1,4 @@
+# Benchmarks that drive Vemora's windows (offscreen); they link the view layer.
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+add_executable(vemora_date_change_bench ${CMAKE_CURRENT_LIST_DIR}/vemora_date_change_bench.cpp)
+target_link_libraries(vemora_date_change_bench PRIVATE organizer_gui benchmark::benchmark)

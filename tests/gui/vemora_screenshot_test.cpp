@@ -1,0 +1,50 @@
+// Vemora started as a person checking a view would: --screenshot with --view and --date.
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QImage Screenshot(const QString& folder, const QString& view, const QString& date) {
+    const QString png = folder + "/" + view + date + ".png";
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.start(VEMORA_EXE, {"--home", folder + "/program", "--screenshot", png, "--view", view,
+                               "--date", date});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QImage(png);
+}
+
+} // namespace
+
+class ScreenshotTest : public QObject {
+    Q_OBJECT
+private slots:
+    void viewAndDateAreShown() {
+        QTemporaryDir home;
+        QDir().mkpath(home.filePath("program/Config"));
+        testsupport::WriteFile(home.filePath("program/Config/application.ini").toStdString(),
+                               "[Calendar]\r\nui_Goal=0\r\nui_LastPeriod=3/1/2008\r\n"
+                               "ui_CycleLength=28\r\nui_luteal=14\r\n");
+        const QImage march15 = Screenshot(home.path(), "calendar", "2008-03-15");
+        const QImage march16 = Screenshot(home.path(), "calendar", "2008-03-16");
+        const QImage journal = Screenshot(home.path(), "note", "2008-03-15");
+        QVERIFY(!march15.isNull());
+        QVERIFY(!march16.isNull());
+        QVERIFY(!journal.isNull());
+        QVERIFY(march15 != march16);
+        QVERIFY(march15 != journal);
+        // The same start again draws the same picture: nothing else moves.
+        QCOMPARE(Screenshot(home.path(), "calendar", "2008-03-15"), march15);
+    }
+};
+
+QTEST_MAIN(ScreenshotTest)
+#include "vemora_screenshot_test.moc"
