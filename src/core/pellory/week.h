@@ -1,0 +1,61 @@
+#pragma once
+
+#include "pellory/dir.h"
+#include "shared/datetime.h"
+#include "shared/locale.h"
+
+#include <string>
+
+namespace pellory {
+
+inline constexpr int kDaysShown = 7;
+
+// Day names built from a date: the file stem "mmm-dd-yyy" (Mar-05-2024), the heading
+// "dddd mmm dd" (Tuesday Mar 05).
+std::string DayStem(core::TDateTime date, const core::Locale& locale);
+std::string DayHeading(core::TDateTime date, const core::Locale& locale);
+// Saturday and Sunday get the pale yellow note colour.
+bool IsWeekendDay(core::TDateTime date);
+
+// Where the week starts: today plus a whole number of days.
+class TWeek {
+public:
+    int DayOffset = 0;
+
+    // The date shown by the panel with tag 1..7.
+    core::TDateTime DateOfTag(core::TDateTime today, int tag) const;
+    core::TDateTime FirstDay(core::TDateTime today) const { return DateOfTag(today, 1); }
+    // The offset from today to the picked date, in whole days whatever the times of day.
+    void SetWeekStart(core::TDateTime picked, core::TDateTime today);
+};
+
+// One day note: the date it shows, its file and folder, and whether a file was loaded.
+class TDayNote {
+public:
+    TDayNote(const TDir& dir, const core::Locale& locale, int tag);
+
+    int Tag() const { return tag_; }
+    core::TDateTime NoteDate = 0;
+    std::string NoteFile;
+    std::string DayFolder;
+    std::string Heading;
+    bool NoteLoaded = false;
+
+    // Moves the note to `date`. The text shown so far is written to the old date's file first
+    // when a file had been loaded or the user changed the text (`modified`), so typed text is
+    // never lost. Returns the new date's text (empty when it has no file).
+    std::string ShowNoteDate(core::TDateTime date, const std::string& shownText, bool modified);
+    // Writes the text to NoteFile (also when empty). Throws core::FileError.
+    void Save(const std::string& text) const;
+    bool FolderExists() const;
+    // Creates the day folder (one level); a failure is not reported.
+    void MakeDayFolder() const;
+
+private:
+    const TDir& dir_;
+    const core::Locale& locale_;
+    int tag_;
+    bool shown_ = false;
+};
+
+} // namespace pellory
