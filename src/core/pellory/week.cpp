@@ -34,8 +34,7 @@ TDayNote::TDayNote(const TDir& dir, const core::Locale& locale, int tag)
 
 std::string TDayNote::ShowNoteDate(core::TDateTime date, const std::string& shownText,
                                    bool modified) {
-    if (shown_ && (NoteLoaded || modified))
-        Save(shownText);
+    SaveIfDue(shownText, modified);
     NoteDate = core::DateOf(date);
     Heading = DayHeading(NoteDate, locale_);
     const std::string stem = DayStem(NoteDate, locale_);
@@ -46,6 +45,11 @@ std::string TDayNote::ShowNoteDate(core::TDateTime date, const std::string& show
     if (LoadTextFile(NoteFile, text))
         NoteLoaded = true;
     return text;
+}
+
+void TDayNote::SaveIfDue(const std::string& shownText, bool modified) const {
+    if (shown_ && (NoteLoaded || modified))
+        Save(shownText);
 }
 
 void TDayNote::Save(const std::string& text) const {
@@ -59,6 +63,12 @@ bool TDayNote::FolderExists() const {
 
 void TDayNote::MakeDayFolder() const {
     core::MakeFolderIfMissing(DayFolder);
+}
+
+void TDayNote::OpenDayFolder() const {
+    MakeDayFolder();
+    if (FolderExists())
+        dir_.OpenFolder(DayFolder);
 }
 
 } // namespace pellory

@@ -45,11 +45,18 @@ public:
     // when a file had been loaded or the user changed the text (`modified`), so typed text is
     // never lost. Returns the new date's text (empty when it has no file).
     std::string ShowNoteDate(core::TDateTime date, const std::string& shownText, bool modified);
+    // Writes the text shown when ShowNoteDate would (a file was loaded, or the text changed).
+    // The week writes every note this way before any note changes its date, so that a day
+    // that moves from one panel to the next is read after its newest text was written.
+    void SaveIfDue(const std::string& shownText, bool modified) const;
     // Writes the text to NoteFile (also when empty). Throws core::FileError.
     void Save(const std::string& text) const;
     bool FolderExists() const;
     // Creates the day folder (one level); a failure is not reported.
     void MakeDayFolder() const;
+    // Makes the day folder when missing and hands it to the desktop; nothing when it cannot be
+    // made.
+    void OpenDayFolder() const;
 
 private:
     const TDir& dir_;
