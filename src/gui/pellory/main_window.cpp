@@ -4,6 +4,7 @@
 #include "pellory/start_date.h"
 #include "pictures.h"
 #include "printing.h"
+#include "projects_view.h"
 #include "shared/datetime.h"
 #include "shared/file_io.h"
 #include "shared/message_box.h"
@@ -162,6 +163,8 @@ void TForm1::BuildPages() {
 
     ProjectsPage = new QWidget(pg);
     ProjectsPage->setObjectName(QStringLiteral("ProjectsPage"));
+    auto* projectsLayout = new QVBoxLayout(ProjectsPage);
+    projectsLayout->setContentsMargins(0, 0, 0, 0);
     pg->addWidget(ProjectsPage);
     auto* empty = new QWidget(pg);
     empty->setObjectName(QStringLiteral("EmptyPage"));
@@ -239,11 +242,15 @@ void TForm1::StartUp() {
     pg->setCurrentWidget(WeekPage);
     for (QWidget* panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7})
         CreateDayNote(panel);
+    ProjectsView = new TProjectsView(*dir_, env_, ProjectsPage);
+    ProjectsPage->layout()->addWidget(ProjectsView);
+    ProjectsView->LoadStartLists();
     const core::TDateTime start = StartDateFromArgument(startArgument_, Today());
     SetPickerDate(start);
     SetWeekStart(start);
     started_ = true;
     LayOut();
+    ProjectsView->LoadProjectListFile();
     if (screenshotFile_.isEmpty())
         showMaximized();
     emit StartupFinished();
@@ -364,6 +371,8 @@ void TForm1::TakeScreenshot() {
 void TForm1::ShutDown() {
     if (closing_)
         return;
+    if (ProjectsView != nullptr)
+        ProjectsView->SaveOnClose();
     closing_ = true;
     if (started_)
         SaveAllNotes();

@@ -22,6 +22,7 @@ class QToolButton;
 namespace pellory {
 
 class TEdit;
+class TProjectsView;
 
 // Pellory's main window: the top bar, the menus, the start-up and the week view.
 class TForm1 : public QMainWindow {
@@ -64,6 +65,7 @@ public:
     QWidget* Panel6;
     QWidget* Panel7;
     QWidget* ProjectsPage;
+    TProjectsView* ProjectsView = nullptr;
     QWidget* pnlGoals;
     QWidget* Decision_Panel;
 
