@@ -8,6 +8,7 @@
 #include "shared/datetime.h"
 #include "shared/file_io.h"
 #include "shared/message_box.h"
+#include "topic_notebook.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -242,6 +244,10 @@ void TForm1::StartUp() {
     pg->setCurrentWidget(WeekPage);
     for (QWidget* panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7})
         CreateDayNote(panel);
+    Journal = new TJournal(*dir_, pnlGoals);
+    Journal->DockNotebook(pnlGoals);
+    Decision = new TDecision(*dir_, Decision_Panel);
+    Decision->DockNotebook(Decision_Panel);
     ProjectsView = new TProjectsView(*dir_, env_, ProjectsPage);
     ProjectsPage->layout()->addWidget(ProjectsView);
     ProjectsView->LoadStartLists();
@@ -330,6 +336,10 @@ void TForm1::LayOut() {
         panel->setGeometry((tag - 1) * panelWidth, 0, panelWidth, WeekPage->height());
     }
     ResizeNotes(panelWidth, h - 132);
+    for (TTopicNotebookForm* notebook :
+         {static_cast<TTopicNotebookForm*>(Journal), static_cast<TTopicNotebookForm*>(Decision)})
+        if (notebook != nullptr)
+            notebook->ResizeNotebook(w, h - 170);
     const int pickerLeft = std::max((w - Date_Picker->width()) / 2, 270);
     const int pickerTop = (kTopBarHeight - Date_Picker->height()) / 2;
     Date_Picker->move(pickerLeft, pickerTop);
@@ -361,6 +371,11 @@ void TForm1::TakeScreenshot() {
         btnGoalsClick();
     else if (screenshotView_ == QLatin1String("decisions"))
         Image4Click();
+    // A notebook is shown with a topic open, as a user sees it after one click.
+    if (pg->currentWidget() == pnlGoals)
+        Journal->Topic_list->setCurrentRow(3);
+    else if (pg->currentWidget() == Decision_Panel)
+        Decision->Topic_list->setCurrentRow(1);
     show();
     LayOut();
     QApplication::processEvents();
@@ -376,12 +391,17 @@ void TForm1::ShutDown() {
     closing_ = true;
     if (started_)
         SaveAllNotes();
+    if (Journal != nullptr)
+        Journal->CloseNotebook();
+    if (Decision != nullptr)
+        Decision->CloseNotebook();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
     ShutDown();
     event->accept();
-    QCoreApplication::exit(0);
+    // The application ends with its last window; an explicit exit here would also end the next
+    // event loop started in this process (a test's, a dialog's).
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

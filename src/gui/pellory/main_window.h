@@ -23,6 +23,8 @@ namespace pellory {
 
 class TEdit;
 class TProjectsView;
+class TJournal;
+class TDecision;
 
 // Pellory's main window: the top bar, the menus, the start-up and the week view.
 class TForm1 : public QMainWindow {
@@ -68,6 +70,8 @@ public:
     TProjectsView* ProjectsView = nullptr;
     QWidget* pnlGoals;
     QWidget* Decision_Panel;
+    TJournal* Journal = nullptr;
+    TDecision* Decision = nullptr;
 
     QAction* PrinterSetup1;
     QAction* Exit1;
