@@ -112,6 +112,25 @@ TEST_F(ProjectsFolder, ListsFollowTheChosenProject) {
     EXPECT_EQ(model->Ledger.RowCount(), kLedgerRows);
 }
 
+TEST_F(ProjectsFolder, UnchangedListsAndLedgerAreNotWrittenAgain) {
+    ASSERT_TRUE(model->SelectProject(entries, IndexOf("Car")));
+    model->ListText[plDone] = "washed";
+    model->Ledger.SetCell(0, 1, "Wax");
+    ASSERT_TRUE(model->SelectProject(entries, IndexOf("Garden")));
+    ASSERT_TRUE(model->SelectProject(entries, IndexOf("Car")));
+    // Another program changes the files while Car is shown without edits.
+    Write(dir->ProjectsDir + "Car/Done.txt", "edited elsewhere\r\n");
+    Write(dir->ProjectsDir + "Car/money.txt", "elsewhere\r\n");
+    ASSERT_TRUE(model->SelectProject(entries, IndexOf("Garden")));
+    EXPECT_EQ(Read(dir->ProjectsDir + "Car/Done.txt"), "edited elsewhere\r\n");
+    EXPECT_EQ(Read(dir->ProjectsDir + "Car/money.txt"), "elsewhere\r\n");
+    // A file removed meanwhile is written again from what is shown.
+    ASSERT_TRUE(model->SelectProject(entries, IndexOf("Car")));
+    fs::remove(dir->ProjectsDir + "Car/Done.txt");
+    ASSERT_TRUE(model->SelectProject(entries, IndexOf("Garden")));
+    EXPECT_EQ(Read(dir->ProjectsDir + "Car/Done.txt"), "edited elsewhere\r\n");
+}
+
 TEST_F(ProjectsFolder, SeparatorChangesNothingAndHeadingsGetFolders) {
     ASSERT_TRUE(model->SelectProject(entries, IndexOf("Car")));
     model->ListText[plDone] = "washed";

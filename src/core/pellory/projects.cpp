@@ -170,16 +170,25 @@ void TProjectsModel::SwitchList(int list, const std::string& project,
     core::MakeFolderIfMissing(ProjectFolder(dir_, project));
 }
 
-void TProjectsModel::SaveList(int list) const {
-    if (!ListLoaded[static_cast<std::size_t>(list)])
+void TProjectsModel::SaveList(int list) {
+    const auto index = static_cast<std::size_t>(list);
+    if (!ListLoaded[index])
         return;
-    if (core::DirectoryExists(ProjectFolder(dir_, ListProject[static_cast<std::size_t>(list)])))
-        SaveTextFile(ListFile(list), ListText[static_cast<std::size_t>(list)]);
+    if (!core::DirectoryExists(ProjectFolder(dir_, ListProject[index])))
+        return;
+    const std::string file = ListFile(list);
+    if (savedKnown_[index] && savedText_[index] == ListText[index] && core::FileExists(file))
+        return;
+    SaveTextFile(file, ListText[index]);
+    savedText_[index] = ListText[index];
+    savedKnown_[index] = true;
 }
 
 void TProjectsModel::LoadList(int list) {
-    LoadTextFile(ListFile(list), ListText[static_cast<std::size_t>(list)]);
-    ListLoaded[static_cast<std::size_t>(list)] = true;
+    const auto index = static_cast<std::size_t>(list);
+    savedKnown_[index] = LoadTextFile(ListFile(list), ListText[index]);
+    savedText_[index] = ListText[index];
+    ListLoaded[index] = true;
 }
 
 void TProjectsModel::LeaveList(int list, int selected) {
@@ -191,12 +200,19 @@ void TProjectsModel::LeaveList(int list, int selected) {
     SaveList(list);
 }
 
-void TProjectsModel::SaveLedger() const {
+void TProjectsModel::SaveLedger() {
     if (LedgerProject.empty())
         return;
     // A deleted project's folder is not made again.
-    if (core::DirectoryExists(ProjectFolder(dir_, LedgerProject)))
-        core::SaveGridToFile(Ledger, LedgerFile());
+    if (!core::DirectoryExists(ProjectFolder(dir_, LedgerProject)))
+        return;
+    const std::string file = LedgerFile();
+    std::string text = core::GridFileText(Ledger);
+    if (ledgerKnown_ && text == savedLedger_ && core::FileExists(file))
+        return;
+    core::SaveFileDurably(file, text);
+    savedLedger_ = std::move(text);
+    ledgerKnown_ = true;
 }
 
 void TProjectsModel::LoadLedger(const std::string& project) {
@@ -204,8 +220,14 @@ void TProjectsModel::LoadLedger(const std::string& project) {
     Ledger = core::TGrid(4, kLedgerRows);
     SetLedgerTitles(Ledger);
     const std::string file = LedgerFile();
-    if (core::FileExists(file))
+    ledgerKnown_ = false;
+    if (core::FileExists(file)) {
         core::LoadGridFromFile(Ledger, file);
+        SetLedgerTitles(Ledger);
+        // Loading turns empty cells into blanks: what would be written back unchanged.
+        savedLedger_ = core::GridFileText(Ledger);
+        ledgerKnown_ = true;
+    }
     SetLedgerTitles(Ledger);
 }
 
@@ -237,6 +259,8 @@ void TProjectsModel::BuildSummary(int list, const std::vector<std::string>& entr
     ListText[index] = text;
     ListLoaded[index] = true;
     SaveTextFile(dir_.SummaryDir + kListStems[index] + ".txt", text);
+    savedText_[index] = text;
+    savedKnown_[index] = true;
 }
 
 } // namespace pellory

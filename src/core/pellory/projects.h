@@ -86,16 +86,22 @@ public:
     // changed) or core::FileError.
     bool SelectProject(const std::vector<std::string>& entries, int selected);
     void SwitchList(int list, const std::string& project, const std::vector<std::string>& entries);
-    void SaveList(int list) const;
+    void SaveList(int list);
     void LoadList(int list);
     // The focus left a list: unless the first entry is selected, trim the text and save.
     void LeaveList(int list, int selected);
-    void SaveLedger() const;
+    void SaveLedger();
     void LoadLedger(const std::string& project);
     void BuildSummary(int list, const std::vector<std::string>& entries);
 
 private:
     const TDir& dir_;
+    // What each list file and the ledger file held when last read or written: a list or ledger
+    // that still holds exactly that is not written again (each durable save costs a disk flush).
+    std::array<std::string, kProjectListCount> savedText_;
+    std::array<bool, kProjectListCount> savedKnown_{};
+    std::string savedLedger_;
+    bool ledgerKnown_ = false;
 };
 
 } // namespace pellory
