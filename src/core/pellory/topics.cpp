@@ -131,7 +131,8 @@ TTopicNotebook::TTopicNotebook(std::string listFile, std::string folder,
                                std::string titleSuffix)
     : Topics(defaults), FieldText(fields.size()), listFile_(std::move(listFile)),
       folder_(std::move(folder)), fields_(std::move(fields)), defaults_(std::move(defaults)),
-      titleSuffix_(std::move(titleSuffix)) {}
+      titleSuffix_(std::move(titleSuffix)), savedText_(fields_.size()),
+      savedKnown_(fields_.size(), false) {}
 
 TTopicNotebook TTopicNotebook::Journal(const TDir& dir) {
     return TTopicNotebook(dir.ConfigDir + "Journal_Topics.txt", dir.JournalDir, {"todo"},
@@ -165,16 +166,27 @@ void TTopicNotebook::SaveTopicList() const {
         core::SaveFileDurably(listFile_, LinesFileText(Topics));
 }
 
-void TTopicNotebook::SaveTopic(const std::string& topic) const {
-    for (std::size_t i = 0; i < fields_.size(); ++i)
-        SaveTextFile(TopicFile(topic, fields_[i]), FieldText[i]);
+void TTopicNotebook::SaveTopic(const std::string& topic) {
+    const bool open = topic == CurrentTopic;
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const std::string file = TopicFile(topic, fields_[i]);
+        if (open && savedKnown_[i] && savedText_[i] == FieldText[i] && core::FileExists(file))
+            continue;
+        SaveTextFile(file, FieldText[i]);
+        if (open) {
+            savedText_[i] = FieldText[i];
+            savedKnown_[i] = true;
+        }
+    }
 }
 
 void TTopicNotebook::OpenTopic(const std::string& topic) {
     if (!CurrentTopic.empty())
         SaveTopic(CurrentTopic);
-    for (std::size_t i = 0; i < fields_.size(); ++i)
-        LoadTextFile(TopicFile(topic, fields_[i]), FieldText[i]);
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        savedKnown_[i] = LoadTextFile(TopicFile(topic, fields_[i]), FieldText[i]);
+        savedText_[i] = FieldText[i];
+    }
     CurrentTopic = topic;
 }
 
@@ -187,6 +199,7 @@ int TTopicNotebook::DeleteTopic(const std::string& topic, int selected) {
     for (const std::string& field : fields_)
         ::unlink(TopicFile(topic, field).c_str());
     CurrentTopic.clear();
+    std::fill(savedKnown_.begin(), savedKnown_.end(), false);
     if (Topics.empty()) {
         std::fill(FieldText.begin(), FieldText.end(), std::string());
         return -1;
@@ -213,7 +226,7 @@ bool TTopicNotebook::AddTopic(const std::string& text) {
     return true;
 }
 
-void TTopicNotebook::Close() const {
+void TTopicNotebook::Close() {
     if (!CurrentTopic.empty())
         SaveTopic(CurrentTopic);
     SaveTopicList();

@@ -38,7 +38,9 @@ public:
     // Writes the list when its file exists or the list is no longer the built-in one, so that
     // added, removed and moved topics outlive the run without a file being made for nothing.
     void SaveTopicList() const;
-    void SaveTopic(const std::string& topic) const;
+    // Writes every field to the topic's files; a file that already holds the field's text as
+    // last read or written for the open topic is left alone.
+    void SaveTopic(const std::string& topic);
     // Saves the open topic first, then loads the topic's fields.
     void OpenTopic(const std::string& topic);
     // Removes the entry `selected` and the topic's files, then opens the first topic. Returns
@@ -48,7 +50,7 @@ public:
     // Appends the text unless it is blank or already listed (letter case aside).
     bool AddTopic(const std::string& text);
     // At close: the open topic and the list.
-    void Close() const;
+    void Close();
 
 private:
     std::string listFile_;
@@ -56,6 +58,8 @@ private:
     std::vector<std::string> fields_;
     std::vector<std::string> defaults_;
     std::string titleSuffix_;
+    std::vector<std::string> savedText_; // the open topic's files as last read or written
+    std::vector<bool> savedKnown_;
 };
 
 } // namespace pellory

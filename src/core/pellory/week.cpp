@@ -42,19 +42,26 @@ std::string TDayNote::ShowNoteDate(core::TDateTime date, const std::string& show
     DayFolder = dir_.UserDataDir + stem;
     shown_ = true;
     std::string text;
-    if (LoadTextFile(NoteFile, text))
+    savedKnown_ = LoadTextFile(NoteFile, text);
+    savedText_ = text;
+    if (savedKnown_)
         NoteLoaded = true;
     return text;
 }
 
-void TDayNote::SaveIfDue(const std::string& shownText, bool modified) const {
+void TDayNote::SaveIfDue(const std::string& shownText, bool modified) {
     if (shown_ && (NoteLoaded || modified))
         Save(shownText);
 }
 
-void TDayNote::Save(const std::string& text) const {
-    if (!NoteFile.empty())
-        SaveTextFile(NoteFile, text);
+void TDayNote::Save(const std::string& text) {
+    if (NoteFile.empty())
+        return;
+    if (savedKnown_ && text == savedText_ && core::FileExists(NoteFile))
+        return;
+    SaveTextFile(NoteFile, text);
+    savedText_ = text;
+    savedKnown_ = true;
 }
 
 bool TDayNote::FolderExists() const {

@@ -48,9 +48,11 @@ public:
     // Writes the text shown when ShowNoteDate would (a file was loaded, or the text changed).
     // The week writes every note this way before any note changes its date, so that a day
     // that moves from one panel to the next is read after its newest text was written.
-    void SaveIfDue(const std::string& shownText, bool modified) const;
-    // Writes the text to NoteFile (also when empty). Throws core::FileError.
-    void Save(const std::string& text) const;
+    void SaveIfDue(const std::string& shownText, bool modified);
+    // Makes NoteFile hold the text (also when empty). A file that already holds exactly this
+    // text is left alone, so leaving a note does not flush seven files to disk each time.
+    // Throws core::FileError.
+    void Save(const std::string& text);
     bool FolderExists() const;
     // Creates the day folder (one level); a failure is not reported.
     void MakeDayFolder() const;
@@ -63,6 +65,8 @@ private:
     const core::Locale& locale_;
     int tag_;
     bool shown_ = false;
+    std::string savedText_; // what NoteFile held when last read or written
+    bool savedKnown_ = false;
 };
 
 } // namespace pellory
