@@ -119,7 +119,7 @@ private slots:
             MessageCatcher no(QMessageBox::No);
             QTest::mouseClick(journal->Topic_Delete_Button, Qt::LeftButton);
             QCOMPARE(no.messages[0].text,
-                     QStringLiteral("Are you sure you wan to delete 'Bucket List'"));
+                     QStringLiteral("Are you sure you wan to delete'Bucket List'"));
             QCOMPARE(no.messages[0].icon, QMessageBox::Warning);
         }
         QCOMPARE(journal->Topic_list->count(), 87);
@@ -150,7 +150,7 @@ private slots:
         MessageCatcher no(QMessageBox::No);
         QTest::mouseClick(second->Journal->Topic_Delete_Button, Qt::LeftButton);
         QCOMPARE(no.messages[0].text,
-                 QStringLiteral("Are you sure you wan to delete 'Dad''s Jokes'"));
+                 QStringLiteral("Are you sure you wan to delete'Dad''s Jokes'"));
     }
 
     void decisionNotebookReadsSevenFiles() {

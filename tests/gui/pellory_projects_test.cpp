@@ -382,6 +382,21 @@ private slots:
         view->NewTextFile1->trigger();
         QVERIFY(dir.exists(QStringLiteral("New File2.txt")));
 
+        // A double-click opens a file with the desktop and shows a folder in the view.
+        const QModelIndex third =
+            view->FilesModel->index(dir.filePath(QStringLiteral("New File3.txt")));
+        emit view->files->doubleClicked(third);
+        QCOMPARE(planner.test.shell.calls.back().what, std::string("OpenDocument"));
+        QCOMPARE(planner.test.shell.calls.back().target,
+                 dir.filePath(QStringLiteral("New File3.txt")).toStdString());
+        dir.mkdir(QStringLiteral("drafts"));
+        const QModelIndex drafts = view->FilesModel->index(dir.filePath(QStringLiteral("drafts")));
+        emit view->files->doubleClicked(drafts);
+        QCOMPARE(view->FilesModel->filePath(view->files->rootIndex()),
+                 dir.filePath(QStringLiteral("drafts")));
+        view->NewTextFile1->trigger();
+        QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("drafts/New File1.txt"))));
+
         view->OpenThisFolder1->trigger();
         QCOMPARE(planner.test.shell.calls.back().target, folder.toStdString() + "/");
     }

@@ -372,7 +372,10 @@ void TForm1::TakeScreenshot() {
     else if (screenshotView_ == QLatin1String("decisions"))
         Image4Click();
     // A notebook is shown with a topic open, as a user sees it after one click.
-    if (pg->currentWidget() == pnlGoals)
+    if (pg->currentWidget() == ProjectsPage) {
+        ProjectsView->Department->setCurrentRow(std::min(4, ProjectsView->Department->count() - 1));
+        ProjectsView->ProjectTabs->setCurrentIndex(3);
+    } else if (pg->currentWidget() == pnlGoals)
         Journal->Topic_list->setCurrentRow(3);
     else if (pg->currentWidget() == Decision_Panel)
         Decision->Topic_list->setCurrentRow(1);

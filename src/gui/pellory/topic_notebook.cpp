@@ -198,7 +198,7 @@ void TTopicNotebookForm::Topic_Delete_ButtonClick() {
     QString quoted = Q(topic);
     quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
     if (gui::ShowMessage(this, QMessageBox::Warning, QStringLiteral("Confirm"),
-                         QStringLiteral("Are you sure you wan to delete '%1'").arg(quoted),
+                         QStringLiteral("Are you sure you wan to delete'%1'").arg(quoted),
                          QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     PullFields();
