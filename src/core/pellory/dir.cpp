@@ -24,8 +24,7 @@ std::string NoSlash(std::string path) {
 
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) <
-               std::tolower(static_cast<unsigned char>(y));
+        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
     });
 }
 
@@ -34,10 +33,10 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
 TDir::TDir(const std::string& programFolder, core::Shell* shell)
     : core::TDirBase(programFolder, shell), DBDir(BaseDir + "DB/"), ConfigDir(BaseDir + "Config/"),
       BuildDir(BaseDir + "Build/"), HelpDir(BaseDir + "Help/"), FTPDir(BaseDir + "FTP/"),
-      LogDir(BaseDir + "Log/"), ReportDir(BaseDir + "Report/"),
-      ReportImagesDir(ReportDir + "Images/"), UserDataDir(BaseDir + "UserData/"),
-      ProjectsDir(BaseDir + "Projects/"), SummaryDir(ProjectsDir + "Summary/"),
-      JournalDir(BaseDir + "Journal/"), DecisionDir(BaseDir + "Decision/") {
+      LogDir(BaseDir + "Log/"), ReportDir(BaseDir + "Report/"), ReportImagesDir(ReportDir + "Images/"),
+      UserDataDir(BaseDir + "UserData/"), ProjectsDir(BaseDir + "Projects/"),
+      SummaryDir(ProjectsDir + "Summary/"), JournalDir(BaseDir + "Journal/"),
+      DecisionDir(BaseDir + "Decision/") {
     for (const std::string* folder :
          {&BaseDir, &ProjectsDir, &SummaryDir, &JournalDir, &DecisionDir, &LogDir, &UserDataDir,
           &DBDir, &ConfigDir, &BuildDir, &HelpDir, &FTPDir, &ReportDir, &ReportImagesDir})

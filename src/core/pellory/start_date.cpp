@@ -4,8 +4,7 @@
 
 namespace pellory {
 
-core::TDateTime StartDateFromArgument(const std::optional<std::string>& argument,
-                                      core::TDateTime today) {
+core::TDateTime StartDateFromArgument(const std::optional<std::string>& argument, core::TDateTime today) {
     if (!argument)
         return today;
     int day = 0;
