@@ -51,13 +51,14 @@ void BM_YearTableParseAndFormat(benchmark::State& state) {
         core::ParseGridText(text, grid);
         benchmark::DoNotOptimize(core::GridFileText(grid));
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()) * 2);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(text.size()) * 2);
 }
 BENCHMARK(BM_YearTableParseAndFormat)->Unit(benchmark::kMicrosecond);
 
 void BM_CommaTextRead(benchmark::State& state) {
-    const std::string line =
-        core::WriteCommaText({"March 5", "7.5", " ", "a b", "x,y", "q\"r", "*", "*", "", "150.25", "Running"});
+    const std::string line = core::WriteCommaText(
+        {"March 5", "7.5", " ", "a b", "x,y", "q\"r", "*", "*", "", "150.25", "Running"});
     std::string text;
     while (text.size() < (1 << 20))
         text += line + "\r\n";
@@ -71,7 +72,8 @@ void BM_CommaTextRead(benchmark::State& state) {
             start = end + 2;
         }
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_CommaTextRead)->Unit(benchmark::kMillisecond);
 

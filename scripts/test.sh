@@ -16,5 +16,16 @@ fi
 
 mkdir -p "$build_dir/xdg-runtime"
 chmod 700 "$build_dir/xdg-runtime"
-cd "$build_dir"
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+(cd "$build_dir" && ctest --output-on-failure -j "$(nproc)" --timeout 600)
+
+# The model's tests again under AddressSanitizer and UndefinedBehaviorSanitizer, built with clang,
+# and a short run of every fuzz harness from its seeds.
+if [ "${SANITIZE:-0}" != "1" ] && [ "${SKIP_FUZZ:-0}" != "1" ]; then
+    fuzz_dir="$here/build-fuzz"
+    cmake -S "$here" -B "$fuzz_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DORGANIZER_BUILD_FUZZ=ON -DORGANIZER_BUILD_GUI=OFF -DORGANIZER_BUILD_BENCH=OFF > /dev/null
+    cmake --build "$fuzz_dir" -j "$(nproc)"
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    (cd "$fuzz_dir" && ctest --output-on-failure -j "$(nproc)" --timeout 600)
+fi

@@ -24,7 +24,8 @@ std::string NoSlash(std::string path) {
 
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+        return std::tolower(static_cast<unsigned char>(x)) <
+               std::tolower(static_cast<unsigned char>(y));
     });
 }
 
@@ -33,10 +34,10 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
 TDir::TDir(const std::string& programFolder, core::Shell* shell)
     : core::TDirBase(programFolder, shell), DBDir(BaseDir + "DB/"), ConfigDir(BaseDir + "Config/"),
       BuildDir(BaseDir + "Build/"), HelpDir(BaseDir + "Help/"), FTPDir(BaseDir + "FTP/"),
-      LogDir(BaseDir + "Log/"), ReportDir(BaseDir + "Report/"), ReportImagesDir(ReportDir + "Images/"),
-      UserDataDir(BaseDir + "UserData/"), ProjectsDir(BaseDir + "Projects/"),
-      SummaryDir(ProjectsDir + "Summary/"), JournalDir(BaseDir + "Journal/"),
-      DecisionDir(BaseDir + "Decision/") {
+      LogDir(BaseDir + "Log/"), ReportDir(BaseDir + "Report/"),
+      ReportImagesDir(ReportDir + "Images/"), UserDataDir(BaseDir + "UserData/"),
+      ProjectsDir(BaseDir + "Projects/"), SummaryDir(ProjectsDir + "Summary/"),
+      JournalDir(BaseDir + "Journal/"), DecisionDir(BaseDir + "Decision/") {
     for (const std::string* folder :
          {&BaseDir, &ProjectsDir, &SummaryDir, &JournalDir, &DecisionDir, &LogDir, &UserDataDir,
           &DBDir, &ConfigDir, &BuildDir, &HelpDir, &FTPDir, &ReportDir, &ReportImagesDir})
@@ -100,11 +101,10 @@ void TDir::DeleteFolder(const std::string& path) const {
     if (ec)
         throw core::FileError("Cannot delete folder \"" + path + "\". " + ec.message());
     std::sort(names.begin(), names.end(), LessIgnoringCase);
-    for (const auto& name : names) {
-        if (!name.empty() && name.front() == '.')
-            continue;
+    // The listing holds no "." or ".." entries; a name that begins with a point is a hidden
+    // file here and goes like any other, or the folder could never be removed.
+    for (const auto& name : names)
         DeleteFile((folder / name).string());
-    }
     if (::rmdir(folder.c_str()) != 0)
         throw core::FileError("Cannot delete folder \"" + path + "\". " + std::strerror(errno));
 }

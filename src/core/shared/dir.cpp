@@ -26,8 +26,12 @@ void MakeFolderIfMissing(const std::string& path) {
 TDirBase::TDirBase(const std::string& programFolder, Shell* shell)
     : BaseDir(WithSlash(programFolder)), shell_(shell != nullptr ? shell : &g_nullShell) {}
 
-void TDirBase::OpenDocument(const std::string& target) const { shell_->OpenDocument(target); }
+void TDirBase::OpenDocument(const std::string& target) const {
+    shell_->OpenDocument(target);
+}
 
-void TDirBase::OpenFolder(const std::string& path) const { shell_->OpenFolder(path); }
+void TDirBase::OpenFolder(const std::string& path) const {
+    shell_->OpenFolder(path);
+}
 
 } // namespace core

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,7 +14,9 @@ namespace {
 
 long long g_failAfterBytes = -1;
 
-std::string Reason(int err) { return std::strerror(err); }
+std::string Reason(int err) {
+    return std::strerror(err);
+}
 
 std::string FolderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -61,7 +64,17 @@ bool WriteAll(int fd, std::string_view content) {
 
 } // namespace
 
-void SaveFileDurably(const std::string& path, std::string_view content) {
+void SaveFileDurably(const std::string& requestedPath, std::string_view content) {
+    // A data file that is a link to a file elsewhere is written where the link points, so the
+    // link stays a link.
+    std::string path = requestedPath;
+    struct stat link {};
+    if (::lstat(requestedPath.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        if (char* resolved = ::realpath(requestedPath.c_str(), nullptr)) {
+            path = resolved;
+            std::free(resolved);
+        }
+    }
     const std::string folder = FolderOf(path);
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
@@ -142,7 +155,9 @@ bool DirectoryExists(const std::string& path) {
 }
 
 namespace testing {
-void FailWritesAfter(long long bytes) { g_failAfterBytes = bytes; }
+void FailWritesAfter(long long bytes) {
+    g_failAfterBytes = bytes;
+}
 } // namespace testing
 
 } // namespace core

@@ -41,7 +41,8 @@ template <typename Fn> void ForEachLine(std::string_view text, Fn&& fn) {
 
 } // namespace
 
-TGrid::TGrid(int colCount, int rowCount) : rows_(std::max(rowCount, 1)), colCount_(std::max(colCount, 1)) {}
+TGrid::TGrid(int colCount, int rowCount)
+    : rows_(std::max(rowCount, 1)), colCount_(std::max(colCount, 1)) {}
 
 void TGrid::SetRowCount(int count) {
     count = std::max(count, 1);
@@ -61,17 +62,39 @@ void TGrid::SetColCount(int count) {
     fixedCols_ = std::min(fixedCols_, count - 1);
 }
 
-void TGrid::SetFixedRows(int count) { fixedRows_ = std::clamp(count, 0, RowCount() - 1); }
+void TGrid::ReplaceRows(std::vector<std::vector<std::string>> rows, int colCount) {
+    // The column count passes through 1, so the fixed columns go; fixed rows stay while the new
+    // content has more rows than them.
+    fixedCols_ = 0;
+    colCount_ = std::max(colCount, 1);
+    for (auto& cells : rows)
+        if (static_cast<int>(cells.size()) > colCount_)
+            cells.resize(static_cast<std::size_t>(colCount_));
+    if (rows.empty())
+        rows.emplace_back();
+    rows_ = std::move(rows);
+    fixedRows_ = std::min(fixedRows_, RowCount() - 1);
+    row_ = std::min(row_, RowCount() - 1);
+}
 
-void TGrid::SetFixedCols(int count) { fixedCols_ = std::clamp(count, 0, colCount_ - 1); }
+void TGrid::SetFixedRows(int count) {
+    fixedRows_ = std::clamp(count, 0, RowCount() - 1);
+}
 
-void TGrid::SetRow(int row) { row_ = std::clamp(row, 0, RowCount() - 1); }
+void TGrid::SetFixedCols(int count) {
+    fixedCols_ = std::clamp(count, 0, colCount_ - 1);
+}
+
+void TGrid::SetRow(int row) {
+    row_ = std::clamp(row, 0, RowCount() - 1);
+}
 
 const std::string& TGrid::Cell(int col, int row) const {
     if (row < 0 || row >= RowCount() || col < 0 || col >= colCount_)
         return kEmpty;
     const auto& cells = rows_[static_cast<std::size_t>(row)];
-    return static_cast<std::size_t>(col) < cells.size() ? cells[static_cast<std::size_t>(col)] : kEmpty;
+    return static_cast<std::size_t>(col) < cells.size() ? cells[static_cast<std::size_t>(col)]
+                                                        : kEmpty;
 }
 
 void TGrid::CheckInside(int col, int row) const {
@@ -153,26 +176,20 @@ std::string GridFileText(const TGrid& grid) {
 }
 
 void ParseGridText(std::string_view text, TGrid& grid) {
-    std::vector<std::vector<std::string>> lines;
+    std::vector<std::vector<std::string>> rows;
     std::size_t widest = 1;
     ForEachLine(text, [&](std::string_view line) {
-        auto& fields = lines.emplace_back();
+        auto& fields = rows.emplace_back();
         ReadCommaText(line, fields);
         for (auto& field : fields)
             if (field.empty())
-                field = " ";
+                field.push_back(' ');
         widest = std::max(widest, fields.size());
     });
-    if (widest > static_cast<std::size_t>(INT_MAX) || lines.size() > static_cast<std::size_t>(INT_MAX))
+    if (widest > static_cast<std::size_t>(INT_MAX) ||
+        rows.size() > static_cast<std::size_t>(INT_MAX))
         throw std::length_error("Grid file too large");
-
-    grid.SetColCount(1);
-    grid.SetRowCount(static_cast<int>(lines.size()));
-    grid.SetColCount(static_cast<int>(widest));
-    for (std::size_t r = 0; r < lines.size(); ++r)
-        grid.SetRowCells(static_cast<int>(r), std::move(lines[r]));
-    if (lines.empty())
-        grid.ClearRow(0);
+    grid.ReplaceRows(std::move(rows), static_cast<int>(widest));
 }
 
 void LoadGridFromFile(TGrid& grid, const std::string& fileName) {
@@ -293,6 +310,8 @@ double WeekdayAverage(const TGrid& grid, int year, int weekday, int fromRow, int
     int row = 1 + ((weekday - firstWeekday) % 7 + 7) % 7;
     fromRow = std::max(fromRow, 1);
     toRow = std::min(toRow, grid.RowCount() - 1);
+    if (fromRow > toRow)
+        return 0.0;
     if (row < fromRow)
         row += (fromRow - row + 6) / 7 * 7;
     Tally tally;
@@ -312,7 +331,8 @@ double WeekdayAverage(const TGrid& grid, int year, int weekday, int fromRow, int
 
 int ColumnTotalFrom(const TGrid& grid, int col, int fromRow, const Locale& locale) {
     fromRow = std::max(fromRow, 1);
-    const double total = std::floor(TallyColumn(grid, col, fromRow, grid.RowCount() - 1, locale).sum);
+    const double total =
+        std::floor(TallyColumn(grid, col, fromRow, grid.RowCount() - 1, locale).sum);
     if (total >= static_cast<double>(INT_MAX))
         return INT_MAX;
     return static_cast<int>(total);

@@ -12,7 +12,9 @@ namespace core {
 namespace {
 
 std::string_view Trim(std::string_view text) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0'; };
+    auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0';
+    };
     while (!text.empty() && blank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && blank(text.back()))
@@ -20,11 +22,23 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+bool Quoted(std::string_view value) {
+    return value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+           value.back() == value.front();
+}
+
 std::string_view Unquote(std::string_view value) {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front())
-        return value.substr(1, value.size() - 2);
-    return value;
+    return Quoted(value) ? value.substr(1, value.size() - 2) : value;
+}
+
+// The value as it is written after "key=": a value that reading would change (blanks at either
+// end, or quotes around it, as comma text of quoted names has) goes inside one more pair of
+// double quotes, which reading takes off again.
+void AppendValue(std::string& out, const std::string& value) {
+    if (!value.empty() && (Trim(value).size() != value.size() || Quoted(value)))
+        out.append("\"").append(value).append("\"");
+    else
+        out.append(value);
 }
 
 } // namespace
@@ -45,10 +59,14 @@ TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
 void TIniFile::SetText(std::string_view text) {
     preamble_.clear();
     sections_.clear();
+    // A byte-order mark written by a text editor is not part of the first section's name.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find_first_of("\r\n", start);
-        std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view line = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (end == std::string_view::npos)
             start = text.size();
         else {
@@ -60,8 +78,8 @@ void TIniFile::SetText(std::string_view text) {
         const std::string_view trimmed = Trim(line);
         if (!trimmed.empty() && trimmed.front() == '[') {
             const auto close = trimmed.find(']');
-            const std::string_view name =
-                Trim(trimmed.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+            const std::string_view name = Trim(trimmed.substr(
+                1, close == std::string_view::npos ? std::string_view::npos : close - 1));
             sections_.push_back(Section{std::string(name), {}});
             continue;
         }
@@ -74,9 +92,9 @@ void TIniFile::SetText(std::string_view text) {
         if (entry.key.empty())
             entry.raw = std::string(line);
         if (sections_.empty()) {
-            if (entry.key.empty())
-                preamble_.push_back(entry.raw);
-            // An entry before any section belongs to no section and cannot be read.
+            // An entry before any section belongs to no section and cannot be read, but it is
+            // kept in the file like a comment.
+            preamble_.push_back(std::string(line));
             continue;
         }
         sections_.back().lines.push_back(std::move(entry));
@@ -94,14 +112,15 @@ std::string TIniFile::Text() const {
         out.append("[").append(section.name).append("]\r\n");
         // Blank lines that ended a section are written once, as the separator above.
         std::size_t last = section.lines.size();
-        while (last > 0 && section.lines[last - 1].key.empty() && Trim(section.lines[last - 1].raw).empty())
+        while (last > 0 && section.lines[last - 1].key.empty() &&
+               Trim(section.lines[last - 1].raw).empty())
             --last;
         for (std::size_t k = 0; k < last; ++k) {
             const auto& line = section.lines[k];
             if (line.key.empty())
                 out.append(line.raw);
             else
-                out.append(line.key).append("=").append(line.value);
+                AppendValue(out.append(line.key).append("="), line.value);
             out.append("\r\n");
         }
     }
@@ -153,7 +172,11 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def
     return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view text) {
+    // A line break would end the entry and start another line of the file, so it becomes a blank.
+    std::string value(text);
+    std::replace_if(
+        value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     Section* s = FindSection(section);
     if (s == nullptr) {
         sections_.push_back(Section{std::string(section), {}});
@@ -162,7 +185,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     for (auto& line : s->lines) {
         if (!line.key.empty() && SameText(line.key, key)) {
             line.key = std::string(key);
-            line.value = std::string(value);
+            line.value = std::move(value);
             return;
         }
     }
@@ -170,7 +193,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     auto at = s->lines.end();
     while (at != s->lines.begin() && std::prev(at)->key.empty() && Trim(std::prev(at)->raw).empty())
         --at;
-    s->lines.insert(at, Line{std::string(key), std::string(value), {}});
+    s->lines.insert(at, Line{std::string(key), std::move(value), {}});
 }
 
 void TIniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
@@ -181,7 +204,9 @@ void TIniFile::WriteBool(std::string_view section, std::string_view key, bool va
     WriteString(section, key, value ? "1" : "0");
 }
 
-bool TIniFile::SectionExists(std::string_view section) const { return FindSection(section) != nullptr; }
+bool TIniFile::SectionExists(std::string_view section) const {
+    return FindSection(section) != nullptr;
+}
 
 bool TIniFile::ValueExists(std::string_view section, std::string_view key) const {
     const Section* s = FindSection(section);
@@ -206,13 +231,17 @@ std::vector<std::string> TIniFile::ReadSection(std::string_view section) const {
 
 void TIniFile::DeleteKey(std::string_view section, std::string_view key) {
     if (Section* s = FindSection(section))
-        std::erase_if(s->lines, [&](const Line& line) { return !line.key.empty() && SameText(line.key, key); });
+        std::erase_if(s->lines, [&](const Line& line) {
+            return !line.key.empty() && SameText(line.key, key);
+        });
 }
 
 void TIniFile::EraseSection(std::string_view section) {
     std::erase_if(sections_, [&](const Section& s) { return SameText(s.name, section); });
 }
 
-void TIniFile::UpdateFile() const { SaveFileDurably(fileName_, Text()); }
+void TIniFile::UpdateFile() const {
+    SaveFileDurably(fileName_, Text());
+}
 
 } // namespace core

@@ -10,7 +10,8 @@ namespace core {
 // keys keep the order they were read or added in, names compare without regard to case, blanks
 // around names and values are dropped, a value in matching quotes loses them, and lines that
 // are not entries (comments, blank lines) are kept where they stand. A missing file reads as
-// empty; UpdateFile writes the whole file durably with CR LF line ends.
+// empty; UpdateFile writes the whole file durably with CR LF line ends, putting a value that
+// reading would change (blanks at an end, quotes around it) in one more pair of quotes.
 class TIniFile {
 public:
     TIniFile() = default;

@@ -37,7 +37,8 @@ public:
         }
         std::uint32_t u = 0;
         for (int i = 0; i < 4; ++i)
-            u |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes_[pos_ + i])) << (8 * i);
+            u |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes_[pos_ + i]))
+                 << (8 * i);
         pos_ += 4;
         return static_cast<std::int32_t>(u);
     }
@@ -46,7 +47,8 @@ public:
         const std::int32_t length = Int();
         if (length <= 0)
             return {};
-        const std::size_t take = std::min<std::size_t>(static_cast<std::size_t>(length), bytes_.size() - pos_);
+        const std::size_t take =
+            std::min<std::size_t>(static_cast<std::size_t>(length), bytes_.size() - pos_);
         std::string text(bytes_.substr(pos_, take));
         pos_ += take;
         return text;

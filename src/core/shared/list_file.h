@@ -23,8 +23,8 @@ struct TListViewData {
 };
 
 // A damaged file cannot make the reader build an endless list: counts beyond these are cut.
-inline constexpr int kMaxListItems = 100000;
-inline constexpr int kMaxListSubItems = 100000;
+inline constexpr int kMaxListItems = 10000;
+inline constexpr int kMaxListSubItems = 1000;
 
 std::string ListFileBytes(const TListViewData& list);
 // Reads as far as the bytes go: a cut-off count or length reads as -1 (nothing), a missing

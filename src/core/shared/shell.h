@@ -16,7 +16,8 @@ public:
     virtual bool MoveToTrash(const std::string& path) = 0;
     // Empty when the desktop cannot tell.
     virtual std::string DocumentsLocation() = 0;
-    virtual bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) = 0;
+    virtual bool StartProgram(const std::string& program,
+                              const std::vector<std::string>& arguments) = 0;
 };
 
 // A shell that does nothing, for code that runs without a desktop.
@@ -26,7 +27,9 @@ public:
     void OpenFolder(const std::string&) override {}
     bool MoveToTrash(const std::string&) override { return false; }
     std::string DocumentsLocation() override { return {}; }
-    bool StartProgram(const std::string&, const std::vector<std::string>&) override { return false; }
+    bool StartProgram(const std::string&, const std::vector<std::string>&) override {
+        return false;
+    }
 };
 
 // Remembers every request, for tests.
@@ -38,11 +41,14 @@ public:
         std::vector<std::string> arguments;
     };
 
-    void OpenDocument(const std::string& target) override { calls.push_back({"OpenDocument", target, {}}); }
+    void OpenDocument(const std::string& target) override {
+        calls.push_back({"OpenDocument", target, {}});
+    }
     void OpenFolder(const std::string& path) override { calls.push_back({"OpenFolder", path, {}}); }
     bool MoveToTrash(const std::string& path) override;
     std::string DocumentsLocation() override { return documents; }
-    bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) override {
+    bool StartProgram(const std::string& program,
+                      const std::vector<std::string>& arguments) override {
         calls.push_back({"StartProgram", program, arguments});
         return true;
     }

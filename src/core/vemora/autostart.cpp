@@ -25,6 +25,8 @@ std::string QuoteExecArgument(const std::string& argument) {
             quoted.append(4, '\\');
         else if (c == '"' || c == '`' || c == '$')
             quoted.append(2, '\\').push_back(c);
+        else if (c == '%') // a field code otherwise
+            quoted.append("%%");
         else
             quoted.push_back(c);
     }
@@ -44,7 +46,8 @@ std::string ApplicationTitle(const std::string& executablePath) {
 }
 
 std::string AutoStartEntryPath(const std::string& configHome, const std::string& executablePath) {
-    return core::WithSlash(configHome) + "autostart/" + ApplicationTitle(executablePath) + ".desktop";
+    return core::WithSlash(configHome) + "autostart/" + ApplicationTitle(executablePath) +
+           ".desktop";
 }
 
 std::string AutoStartEntryText(const std::string& executablePath) {

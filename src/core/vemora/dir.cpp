@@ -8,11 +8,12 @@ TDir::TDir(const std::string& programFolder, core::Shell* shell)
       NotesDir(BaseDir + "Data/Notes/"), BasalDir(BaseDir + "Data/Basal/"),
       WeightDir(BaseDir + "Data/Weight/"), ExerciseDir(BaseDir + "Data/Exercise/"),
       HealthDir(BaseDir + "Data/Health/"), SleepDir(BaseDir + "Data/Sleep/"),
-      BabyDir(BaseDir + "Data/Baby/"), HeartDir(BaseDir + "Data/Heart/"), SoundDir(BaseDir + "Sound/"),
-      DataDir(BaseDir + "Data/"), FTPDir(BaseDir + "FTP/"), LogDir(BaseDir + "Log/"),
-      ToDoDir(BaseDir + "Data/ToDo/"), FoodDir(BaseDir + "Data/Food/") {
+      BabyDir(BaseDir + "Data/Baby/"), HeartDir(BaseDir + "Data/Heart/"),
+      SoundDir(BaseDir + "Sound/"), DataDir(BaseDir + "Data/"), FTPDir(BaseDir + "FTP/"),
+      LogDir(BaseDir + "Log/"), ToDoDir(BaseDir + "Data/ToDo/"), FoodDir(BaseDir + "Data/Food/") {
+    // One level at a time, parents first: the program folder itself may be new (--home).
     for (const std::string* folder :
-         {&DataDir, &LogDir, &BaseDir, &DBDir, &ConfigDir, &BuildDir, &HelpDir, &FTPDir, &NotesDir,
+         {&BaseDir, &DataDir, &LogDir, &DBDir, &ConfigDir, &BuildDir, &HelpDir, &FTPDir, &NotesDir,
           &ToDoDir, &BasalDir, &WeightDir, &ExerciseDir, &HealthDir, &FoodDir, &SleepDir, &BabyDir,
           &HeartDir})
         core::MakeFolderIfMissing(*folder);

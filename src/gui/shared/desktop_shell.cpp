@@ -39,7 +39,8 @@ std::string DesktopShell::DocumentsLocation() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
 }
 
-bool DesktopShell::StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
+bool DesktopShell::StartProgram(const std::string& program,
+                                const std::vector<std::string>& arguments) {
     QStringList args;
     for (const auto& argument : arguments)
         args << QString::fromStdString(argument);

@@ -11,7 +11,8 @@ public:
     void OpenFolder(const std::string& path) override;
     bool MoveToTrash(const std::string& path) override;
     std::string DocumentsLocation() override;
-    bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) override;
+    bool StartProgram(const std::string& program,
+                      const std::vector<std::string>& arguments) override;
 };
 
 } // namespace gui

@@ -10,9 +10,11 @@ Options ParseOptions(const QStringList& arguments) {
     QCommandLineParser parser;
     const QCommandLineOption home("home", "Use DIR as the program folder.", "DIR");
     const QCommandLineOption version("version", "Show the version and quit.");
-    const QCommandLineOption screenshot("screenshot", "Draw the main window into FILE (PNG) and quit.", "FILE");
+    const QCommandLineOption screenshot("screenshot",
+                                        "Draw the main window into FILE (PNG) and quit.", "FILE");
     const QCommandLineOption view("view", "The view to show for --screenshot.", "NAME");
-    const QCommandLineOption date("date", "The date to show for --screenshot (YYYY-MM-DD).", "DATE");
+    const QCommandLineOption date("date", "The date to show for --screenshot (YYYY-MM-DD).",
+                                  "DATE");
     parser.addOptions({home, version, screenshot, view, date});
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
@@ -28,7 +30,8 @@ Options ParseOptions(const QStringList& arguments) {
     if (parser.isSet(date)) {
         options.Date = QDate::fromString(parser.value(date), Qt::ISODate);
         if (!options.Date.isValid())
-            options.Error = QStringLiteral("Invalid date \"%1\": use YYYY-MM-DD.").arg(parser.value(date));
+            options.Error =
+                QStringLiteral("Invalid date \"%1\": use YYYY-MM-DD.").arg(parser.value(date));
     }
     options.Positional = parser.positionalArguments();
     return options;

@@ -17,9 +17,9 @@ namespace gui {
 // What a program's windows need from outside: where the program lives, the locale, the desktop
 // and the clock. The program fills it from the real system; tests fill it with their own.
 struct Environment {
-    std::string ProgramFolder;   // ends with a slash
-    std::string ExecutablePath;  // the program as it was started
-    std::string ConfigHome;      // the user's configuration folder (the log-on entry goes there)
+    std::string ProgramFolder;  // ends with a slash
+    std::string ExecutablePath; // the program as it was started
+    std::string ConfigHome;     // the user's configuration folder (the log-on entry goes there)
     core::Locale Locale = core::Locale::English();
     core::Shell* Shell = nullptr;
     const core::Clock* Clock = nullptr;
@@ -29,13 +29,13 @@ struct Environment {
 
 // The command line both programs accept.
 struct Options {
-    QString Home;        // --home DIR: the program folder to use instead of the executable's
+    QString Home; // --home DIR: the program folder to use instead of the executable's
     bool Version = false;
-    QString Screenshot;  // --screenshot FILE
-    QString View;        // --view NAME
-    QDate Date;          // --date YYYY-MM-DD
+    QString Screenshot; // --screenshot FILE
+    QString View;       // --view NAME
+    QDate Date;         // --date YYYY-MM-DD
     QStringList Positional;
-    QString Error;       // a malformed command line
+    QString Error; // a malformed command line
 };
 
 Options ParseOptions(const QStringList& arguments);

@@ -42,7 +42,8 @@ QString StripedCellText(const QString& text) {
     return text.size() > kLongest ? text.left(kLongest) + QStringLiteral("...") : text;
 }
 
-void DrawStripedCell(QPainter* painter, const QTableWidget* table, const QRect& rect, int row, int col) {
+void DrawStripedCell(QPainter* painter, const QTableWidget* table, const QRect& rect, int row,
+                     int col) {
     painter->save();
     painter->fillRect(rect, StripedCellColour(table, row));
     painter->setPen(table->palette().color(QPalette::Text));
@@ -54,7 +55,8 @@ void DrawStripedCell(QPainter* painter, const QTableWidget* table, const QRect& 
     painter->restore();
 }
 
-StripedCellDelegate::StripedCellDelegate(QTableWidget* table) : QStyledItemDelegate(table), table_(table) {}
+StripedCellDelegate::StripedCellDelegate(QTableWidget* table)
+    : QStyledItemDelegate(table), table_(table) {}
 
 void StripedCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {

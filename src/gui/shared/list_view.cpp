@@ -18,7 +18,9 @@ void SetListCheckboxes(QTreeWidget* list, bool on) {
     }
 }
 
-bool ListCheckboxes(const QTreeWidget* list) { return list->property("checkboxes").toBool(); }
+bool ListCheckboxes(const QTreeWidget* list) {
+    return list->property("checkboxes").toBool();
+}
 
 core::TListViewData ListViewData(const QTreeWidget* list) {
     core::TListViewData data;
@@ -28,8 +30,9 @@ core::TListViewData ListViewData(const QTreeWidget* list) {
         core::TListItem entry;
         entry.Checked = item->checkState(0) == Qt::Checked;
         entry.Caption = item->text(0).toStdString();
-        const int subItems = item->data(0, Qt::UserRole).isValid() ? item->data(0, Qt::UserRole).toInt()
-                                                                   : item->columnCount() - 1;
+        const int subItems = item->data(0, Qt::UserRole).isValid()
+                                 ? item->data(0, Qt::UserRole).toInt()
+                                 : item->columnCount() - 1;
         for (int c = 1; c <= subItems; ++c)
             entry.SubItems.push_back(item->text(c).toStdString());
         data.Items.push_back(std::move(entry));

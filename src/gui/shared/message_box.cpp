@@ -10,12 +10,17 @@ MessageHook g_messageHook;
 InputHook g_inputHook;
 } // namespace
 
-void SetMessageHook(MessageHook hook) { g_messageHook = std::move(hook); }
+void SetMessageHook(MessageHook hook) {
+    g_messageHook = std::move(hook);
+}
 
-void SetInputHook(InputHook hook) { g_inputHook = std::move(hook); }
+void SetInputHook(InputHook hook) {
+    g_inputHook = std::move(hook);
+}
 
-QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                        const QString& text, QMessageBox::StandardButtons buttons) {
+QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon,
+                                        const QString& title, const QString& text,
+                                        QMessageBox::StandardButtons buttons) {
     if (g_messageHook)
         return g_messageHook(icon, title, text, buttons);
     QMessageBox box(icon, title, text, buttons, parent);
@@ -30,11 +35,13 @@ void ShowError(QWidget* parent, const QString& text) {
     ShowMessage(parent, QMessageBox::Critical, QApplication::applicationDisplayName(), text);
 }
 
-std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& label, const QString& text) {
+std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& label,
+                               const QString& text) {
     if (g_inputHook)
         return g_inputHook(title, label, text);
     bool ok = false;
-    const QString answer = QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, &ok);
+    const QString answer =
+        QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, &ok);
     if (!ok)
         return std::nullopt;
     return answer;

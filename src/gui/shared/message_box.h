@@ -13,15 +13,16 @@ namespace gui {
 // Every message box and input prompt of the programs goes through these functions, so that a
 // test can answer them (a modal box must never hang a test).
 using MessageHook = std::function<QMessageBox::StandardButton(
-    QMessageBox::Icon icon, const QString& title, const QString& text, QMessageBox::StandardButtons buttons)>;
-using InputHook =
-    std::function<std::optional<QString>(const QString& title, const QString& label, const QString& text)>;
+    QMessageBox::Icon icon, const QString& title, const QString& text,
+    QMessageBox::StandardButtons buttons)>;
+using InputHook = std::function<std::optional<QString>(const QString& title, const QString& label,
+                                                       const QString& text)>;
 
 void SetMessageHook(MessageHook hook);
 void SetInputHook(InputHook hook);
 
-QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                        const QString& text,
+QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon,
+                                        const QString& title, const QString& text,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 // A plain information message with the program's name as title.
 void ShowInfo(QWidget* parent, const QString& text);

@@ -14,7 +14,8 @@ namespace gui {
 
 int RunProgram(int argc, char** argv, const ProgramInfo& info) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--screenshot") == 0 && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        if (std::strcmp(argv[i], "--screenshot") == 0 &&
+            !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     TApplication app(argc, argv);
@@ -45,7 +46,8 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info) {
     Environment environment;
     environment.ProgramFolder = QDir(folder).absolutePath().toStdString() + "/";
     environment.ExecutablePath = QCoreApplication::applicationFilePath().toStdString();
-    environment.ConfigHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
+    environment.ConfigHome =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
     environment.Locale = SystemLocale();
     environment.Shell = &shell;
 

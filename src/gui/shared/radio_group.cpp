@@ -17,7 +17,9 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
     connect(&group_, &QButtonGroup::idClicked, this, &TRadioGroup::ItemIndexChanged);
 }
 
-int TRadioGroup::ItemIndex() const { return group_.checkedId(); }
+int TRadioGroup::ItemIndex() const {
+    return group_.checkedId();
+}
 
 void TRadioGroup::SetItemIndex(int index) {
     if (QAbstractButton* button = group_.button(index))
@@ -28,6 +30,8 @@ QRadioButton* TRadioGroup::Button(int index) const {
     return qobject_cast<QRadioButton*>(group_.button(index));
 }
 
-int TRadioGroup::Count() const { return static_cast<int>(group_.buttons().size()); }
+int TRadioGroup::Count() const {
+    return static_cast<int>(group_.buttons().size());
+}
 
 } // namespace gui

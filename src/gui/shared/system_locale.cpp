@@ -115,6 +115,8 @@ core::Locale LocaleFrom(const QLocale& locale) {
     return result;
 }
 
-core::Locale SystemLocale() { return LocaleFrom(QLocale::system()); }
+core::Locale SystemLocale() {
+    return LocaleFrom(QLocale::system());
+}
 
 } // namespace gui

@@ -30,13 +30,19 @@ QPalette PaletteFor(const QString& name, const QPalette& base) {
     return palette;
 }
 
-QSettings ThemeSettings() { return QSettings(QStringLiteral("Vemora"), QStringLiteral("Theme")); }
+QSettings ThemeSettings() {
+    return QSettings(QStringLiteral("Vemora"), QStringLiteral("Theme"));
+}
 
 } // namespace
 
-QStringList ThemeNames() { return {"Default", "Xito", "Aluminum", "Roma", "Nexos2"}; }
+QStringList ThemeNames() {
+    return {"Default", "Xito", "Aluminum", "Roma", "Nexos2"};
+}
 
-bool IsKnownTheme(const QString& name) { return ThemeNames().contains(name); }
+bool IsKnownTheme(const QString& name) {
+    return ThemeNames().contains(name);
+}
 
 bool ApplyTheme(const QString& name) {
     if (!IsKnownTheme(name))
@@ -50,7 +56,9 @@ bool ApplyTheme(const QString& name) {
     return true;
 }
 
-QString CurrentTheme() { return g_current; }
+QString CurrentTheme() {
+    return g_current;
+}
 
 void LoadTheme() {
     const QSettings settings = ThemeSettings();

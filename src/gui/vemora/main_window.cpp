@@ -54,7 +54,8 @@ void TForm1::BuildMenus() {
     TBItem2->setObjectName(QStringLiteral("TBItem2"));
 
     SettingsMenu = menuBar()->addMenu(QStringLiteral("&Settings"));
-    SpTBXItem1 = SettingsMenu->addAction(QStringLiteral("User Prefrenses"), this, &TForm1::SpTBXItem1Click);
+    SpTBXItem1 =
+        SettingsMenu->addAction(QStringLiteral("User Prefrenses"), this, &TForm1::SpTBXItem1Click);
     SpTBXItem1->setObjectName(QStringLiteral("SpTBXItem1"));
     chkAutoStart = SettingsMenu->addAction(QStringLiteral("Start with windows"));
     chkAutoStart->setObjectName(QStringLiteral("chkAutoStart"));
@@ -76,14 +77,16 @@ void TForm1::BuildMenus() {
     HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     SpTBXItem15 = HelpMenu->addAction(QStringLiteral("Document"), this, &TForm1::SpTBXItem15Click);
     SpTBXItem15->setObjectName(QStringLiteral("SpTBXItem15"));
-    SpTBXItem7 = HelpMenu->addAction(QStringLiteral("Online Support"), this, &TForm1::SpTBXItem7Click);
+    SpTBXItem7 =
+        HelpMenu->addAction(QStringLiteral("Online Support"), this, &TForm1::SpTBXItem7Click);
     SpTBXItem7->setObjectName(QStringLiteral("SpTBXItem7"));
     HelpMenu->addSeparator();
-    SpTBXItem14 = HelpMenu->addAction(QStringLiteral("Visit Homepage"), this, &TForm1::SpTBXItem14Click);
+    SpTBXItem14 =
+        HelpMenu->addAction(QStringLiteral("Visit Homepage"), this, &TForm1::SpTBXItem14Click);
     SpTBXItem14->setObjectName(QStringLiteral("SpTBXItem14"));
     HelpMenu->addSeparator();
-    SpTBXItem2 =
-        HelpMenu->addAction(QStringLiteral("Open Application Directory"), this, &TForm1::SpTBXItem2Click);
+    SpTBXItem2 = HelpMenu->addAction(QStringLiteral("Open Application Directory"), this,
+                                     &TForm1::SpTBXItem2Click);
     SpTBXItem2->setObjectName(QStringLiteral("SpTBXItem2"));
     HelpMenu->addSeparator();
     SpTBXItem13 = HelpMenu->addAction(QStringLiteral("About"), this, &TForm1::SpTBXItem13Click);
@@ -106,10 +109,11 @@ void TForm1::BuildTrayIcon() {
     TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
     TrayIcon->setIcon(QApplication::windowIcon());
     TrayIcon->setContextMenu(TrayMenu);
-    connect(TrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger)
-            TrayOpenClick();
-    });
+    connect(TrayIcon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger)
+                    TrayOpenClick();
+            });
 }
 
 void TForm1::FormCreate() {
@@ -136,7 +140,8 @@ void TForm1::Timer1Timer() {
     }
     Timer1->stop();
     selectedDate_ = env_.GetClock().Today();
-    config_ = std::make_unique<TConfig>(dir_->ConfigDir, cycleValues_, env_.GetClock(), env_.Locale);
+    config_ =
+        std::make_unique<TConfig>(dir_->ConfigDir, cycleValues_, env_.GetClock(), env_.Locale);
     config_->AutoStartPlace = {env_.ConfigHome, env_.ExecutablePath};
     move(WindowLeft, WindowTop);
     branding_ = ReadBranding(dir_->BrandDir + "brand.ini");
@@ -163,7 +168,8 @@ void TForm1::RequestScreenshot(const QString& fileName, const QString& view, con
 
 void TForm1::TakeScreenshot() {
     if (screenshotDate_.isValid())
-        selectedDate_ = core::EncodeDate(screenshotDate_.year(), screenshotDate_.month(), screenshotDate_.day());
+        selectedDate_ = core::EncodeDate(screenshotDate_.year(), screenshotDate_.month(),
+                                         screenshotDate_.day());
     QApplication::processEvents();
     const bool saved = gui::SaveScreenshot(this, screenshotFile_);
     QCoreApplication::exit(saved ? 0 : 1);
@@ -198,9 +204,13 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QCoreApplication::exit(0);
 }
 
-void TForm1::mmExitClick() { close(); }
+void TForm1::mmExitClick() {
+    close();
+}
 
-void TForm1::mmHideClick() { hide(); }
+void TForm1::mmHideClick() {
+    hide();
+}
 
 void TForm1::TrayOpenClick() {
     showNormal();
@@ -213,7 +223,9 @@ void TForm1::LaunchPlanner() {
     dir_->GetShell().StartProgram(planner, {std::to_string(core::DayNumber(selectedDate_))});
 }
 
-void TForm1::mCalendarClick() { LaunchPlanner(); }
+void TForm1::mCalendarClick() {
+    LaunchPlanner();
+}
 
 void TForm1::SpTBXItem1Click() {
     if (!config_)
@@ -227,15 +239,25 @@ void TForm1::chkAutoStartClick() {
         config_->AutoStart = chkAutoStart->isChecked();
 }
 
-void TForm1::ThemeClick(QAction* action) { gui::ApplyTheme(action->text()); }
+void TForm1::ThemeClick(QAction* action) {
+    gui::ApplyTheme(action->text());
+}
 
-void TForm1::SpTBXItem15Click() { dir_->OpenDocument(dir_->HelpDir + "index.html"); }
+void TForm1::SpTBXItem15Click() {
+    dir_->OpenDocument(dir_->HelpDir + "index.html");
+}
 
-void TForm1::SpTBXItem7Click() { dir_->OpenDocument(branding_.AppUrlHelp); }
+void TForm1::SpTBXItem7Click() {
+    dir_->OpenDocument(branding_.AppUrlHelp);
+}
 
-void TForm1::SpTBXItem14Click() { dir_->OpenDocument(branding_.AppUrl); }
+void TForm1::SpTBXItem14Click() {
+    dir_->OpenDocument(branding_.AppUrl);
+}
 
-void TForm1::SpTBXItem2Click() { dir_->OpenFolder(dir_->BaseDir); }
+void TForm1::SpTBXItem2Click() {
+    dir_->OpenFolder(dir_->BaseDir);
+}
 
 void TForm1::SpTBXItem13Click() {
     gui::ShowMessage(this, QMessageBox::Information, QStringLiteral("About"),

@@ -9,20 +9,23 @@
 
 namespace vemora {
 
-TForm_Settings::TForm_Settings(TConfig& config, QWidget* parent) : QDialog(parent), config_(config) {
+TForm_Settings::TForm_Settings(TConfig& config, QWidget* parent)
+    : QDialog(parent), config_(config) {
     setObjectName(QStringLiteral("Form_Settings"));
     setWindowTitle(QStringLiteral("Application Settings"));
 
     Label1 = new QLabel(QStringLiteral("Temperature"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    rgTemperature = new gui::TRadioGroup(QStringLiteral("Prefered Units"),
-                                         {QStringLiteral("Fahrenheit °F "), QStringLiteral("Celsius °C  ")}, this);
+    rgTemperature = new gui::TRadioGroup(
+        QStringLiteral("Prefered Units"),
+        {QStringLiteral("Fahrenheit °F "), QStringLiteral("Celsius °C  ")}, this);
     rgTemperature->setObjectName(QStringLiteral("rgTemperature"));
     Label2 = new QLabel(QStringLiteral("Measurment"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     rgMesure = new gui::TRadioGroup(
         QStringLiteral("Prefered Units"),
-        {QStringLiteral("US      ( Punds/ Feet)"), QStringLiteral("Metric  ( Kg / Meeters)")}, this);
+        {QStringLiteral("US      ( Punds/ Feet)"), QStringLiteral("Metric  ( Kg / Meeters)")},
+        this);
     rgMesure->setObjectName(QStringLiteral("rgMesure"));
     Button1 = new QPushButton(QStringLiteral("Close"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
