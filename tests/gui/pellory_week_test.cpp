@@ -164,6 +164,9 @@ private slots:
             QCOMPARE(planner.Note(tag)->Memo1->width(), 98);
             QCOMPARE(planner.Note(tag)->height(), 600 - 132);
             QCOMPARE(planner.Note(tag)->HostPanel->x(), (tag - 1) * 100);
+            // The panel is as tall as the page, so the note is never cut off.
+            QTRY_COMPARE(planner.Note(tag)->HostPanel->height(), planner.window.WeekPage->height());
+            QVERIFY(planner.Note(tag)->height() <= planner.window.WeekPage->height());
         }
         // 700 is narrower than 540 plus the picker: the picker stays at 270.
         QCOMPARE(planner.window.Date_Picker->x(), 270);

@@ -162,6 +162,8 @@ void TForm1::BuildPages() {
     Panel6->setObjectName(QStringLiteral("Panel6"));
     Panel7->setObjectName(QStringLiteral("Panel7"));
     pg->addWidget(WeekPage);
+    // The page gets its height from the window's layout after the window's own resize.
+    WeekPage->installEventFilter(this);
 
     ProjectsPage = new QWidget(pg);
     ProjectsPage->setObjectName(QStringLiteral("ProjectsPage"));
@@ -408,6 +410,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == WeekPage && event->type() == QEvent::Resize && !closing_)
+        LayOut();
     if (event->type() == QEvent::MouseButtonRelease && started_) {
         if (watched == Left)
             LeftClick();
