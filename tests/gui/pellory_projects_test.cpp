@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -309,6 +311,12 @@ private slots:
         QTest::mouseClick(view->SpeedButton1, Qt::LeftButton);
         QCOMPARE(planner.test.shell.calls.back().what, std::string("OpenDocument"));
         QCOMPARE(planner.test.shell.calls.back().target, std::string("https://example.org/b"));
+        // A double-click on the first line opens that one.
+        const QRect first =
+            view->Links->cursorRect(QTextCursor(view->Links->document()->firstBlock()));
+        QTest::mouseDClick(view->Links->viewport(), Qt::LeftButton, {},
+                           first.center() + QPoint(20, 0));
+        QTRY_COMPARE(planner.test.shell.calls.back().target, std::string("https://example.org/a"));
 
         struct TabCase {
             int tab;
