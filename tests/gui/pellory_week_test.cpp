@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 using testsupport::MessageCatcher;
@@ -232,6 +234,22 @@ private slots:
         QCOMPARE(memo->toPlainText(), QString());
         planner.window.Undo1->trigger();
         QCOMPARE(memo->toPlainText(), QStringLiteral("abc"));
+    }
+
+    void printerSetupShowsTheSystemDialog() {
+        Planner planner(Day(2024, 3, 5));
+        bool shown = false;
+        std::function<void()> answer = [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown = true;
+                dialog->reject();
+            } else {
+                QTimer::singleShot(10, answer);
+            }
+        };
+        QTimer::singleShot(0, answer);
+        planner.window.PrinterSetup1->trigger();
+        QVERIFY(shown);
     }
 
     void closingWritesTheNotes() {
