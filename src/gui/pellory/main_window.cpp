@@ -94,6 +94,13 @@ TForm1::~TForm1() {
     closing_ = true;
     for (TEdit* note : DayNotes_)
         disconnect(note, nullptr, this, nullptr);
+    // The pages refer to the folder object: they go while it still exists.
+    delete pg;
+    pg = nullptr;
+    ProjectsView = nullptr;
+    Journal = nullptr;
+    Decision = nullptr;
+    DayNotes_.clear();
 }
 
 void TForm1::BuildTopBar() {
