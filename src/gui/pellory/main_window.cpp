@@ -1,15 +1,22 @@
 #include "main_window.h"
 
+#include "day_note.h"
 #include "pellory/start_date.h"
+#include "pictures.h"
+#include "printing.h"
+#include "projects_view.h"
 #include "shared/datetime.h"
+#include "shared/file_io.h"
+#include "shared/message_box.h"
+#include "topic_notebook.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateEdit>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -20,36 +27,38 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace pellory {
 
 namespace {
 
 constexpr int kStartupDelayMs = 1000;
+constexpr int kTopBarHeight = 64;
+constexpr int kPictureButtonWidth = 76;
 
 QDate ToQDate(core::TDateTime value) {
     const core::YMD ymd = core::DecodeDate(value);
     return QDate(ymd.year, ymd.month, ymd.day);
 }
 
-QToolButton* PictureButton(const QString& name, const QString& caption, QWidget* parent) {
+core::TDateTime FromQDate(const QDate& date) {
+    core::TDateTime value = 0;
+    core::TryEncodeDate(date.year(), date.month(), date.day(), value);
+    return value;
+}
+
+QToolButton* PictureButton(const QString& name, const QString& caption, const QString& picture,
+                           QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setText(caption);
+    button->setIcon(PictureIcon(picture));
+    button->setIconSize(QSize(32, 32));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
-    button->setMinimumWidth(72);
+    button->setCursor(Qt::PointingHandCursor);
     return button;
-}
-
-// The text control that has the focus, for the Edit menu.
-template <typename Fn> void OnFocusedText(Fn&& fn) {
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(focus))
-        fn(plain);
-    else if (auto* rich = qobject_cast<QTextEdit*>(focus))
-        fn(rich);
-    else if (auto* line = qobject_cast<QLineEdit*>(focus))
-        fn(line);
 }
 
 } // namespace
@@ -68,14 +77,7 @@ TForm1::TForm1(const gui::Environment& environment, std::optional<std::string> s
     layout->setSpacing(0);
     BuildTopBar();
     layout->addWidget(TopBar);
-    pg = new QStackedWidget(central);
-    pg->setObjectName(QStringLiteral("pg"));
-    for (const char* page :
-         {"WeekPage", "ProjectsPage", "EmptyPage", "GoalsPage", "DecisionPage"}) {
-        auto* widget = new QWidget(pg);
-        widget->setObjectName(QString::fromLatin1(page));
-        pg->addWidget(widget);
-    }
+    BuildPages();
     layout->addWidget(pg, 1);
     setCentralWidget(central);
 
@@ -87,19 +89,37 @@ TForm1::TForm1(const gui::Environment& environment, std::optional<std::string> s
     Timer1->start();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The notes lose the focus while the window is taken down; nothing may reach this window then.
+    closing_ = true;
+    for (TEdit* note : DayNotes_)
+        disconnect(note, nullptr, this, nullptr);
+    // The pages refer to the folder object: they go while it still exists.
+    delete pg;
+    pg = nullptr;
+    ProjectsView = nullptr;
+    Journal = nullptr;
+    Decision = nullptr;
+    DayNotes_.clear();
+}
 
 void TForm1::BuildTopBar() {
     TopBar = new QWidget(this);
     TopBar->setObjectName(QStringLiteral("TopBar"));
-    auto* bar = new QHBoxLayout(TopBar);
-    Image1 = PictureButton(QStringLiteral("Image1"), QStringLiteral("Calendar"), TopBar);
-    Image2 = PictureButton(QStringLiteral("Image2"), QStringLiteral("Projects"), TopBar);
-    btnGoals = PictureButton(QStringLiteral("btnGoals"), QStringLiteral("My Lists"), TopBar);
-    Image4 = PictureButton(QStringLiteral("Image4"), QStringLiteral("Decisions"), TopBar);
-    for (QToolButton* button : {Image1, Image2, btnGoals, Image4})
-        bar->addWidget(button);
-    bar->addStretch(1);
+    TopBar->setFixedHeight(kTopBarHeight);
+    Image1 = PictureButton(QStringLiteral("Image1"), QStringLiteral("Calendar"),
+                           QStringLiteral("calendar"), TopBar);
+    Image2 = PictureButton(QStringLiteral("Image2"), QStringLiteral("Projects"),
+                           QStringLiteral("projects"), TopBar);
+    btnGoals = PictureButton(QStringLiteral("btnGoals"), QStringLiteral("My Lists"),
+                             QStringLiteral("lists"), TopBar);
+    Image4 = PictureButton(QStringLiteral("Image4"), QStringLiteral("Decisions"),
+                           QStringLiteral("decisions"), TopBar);
+    int x = 4;
+    for (QToolButton* button : {Image1, Image2, btnGoals, Image4}) {
+        button->setGeometry(x, 2, kPictureButtonWidth, kTopBarHeight - 4);
+        x += kPictureButtonWidth;
+    }
     Left = new QLabel(QStringLiteral("<"), TopBar);
     Left->setObjectName(QStringLiteral("Left"));
     Right = new QLabel(QStringLiteral(">"), TopBar);
@@ -108,23 +128,64 @@ void TForm1::BuildTopBar() {
     Date_Picker->setObjectName(QStringLiteral("Date_Picker"));
     Date_Picker->setCalendarPopup(true);
     Date_Picker->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+    Date_Picker->setMinimumWidth(230);
+    Date_Picker->resize(std::max(230, Date_Picker->sizeHint().width() + 20), 28);
     QFont arrows = Left->font();
-    arrows.setPointSize(arrows.pointSize() + 6);
+    arrows.setPointSize(arrows.pointSize() + 8);
     arrows.setBold(true);
     for (QLabel* arrow : {Left, Right}) {
         arrow->setFont(arrows);
         arrow->setCursor(Qt::PointingHandCursor);
+        arrow->setAlignment(Qt::AlignCenter);
+        arrow->resize(28, 36);
         arrow->installEventFilter(this);
     }
-    bar->addWidget(Left);
-    bar->addWidget(Date_Picker);
-    bar->addWidget(Right);
-    bar->addStretch(1);
 
     connect(Image1, &QToolButton::clicked, this, &TForm1::Image1Click);
     connect(Image2, &QToolButton::clicked, this, &TForm1::Image2Click);
     connect(btnGoals, &QToolButton::clicked, this, &TForm1::btnGoalsClick);
     connect(Image4, &QToolButton::clicked, this, &TForm1::Image4Click);
+    connect(Date_Picker, &QDateEdit::dateChanged, this, &TForm1::Date_PickerChange);
+}
+
+void TForm1::BuildPages() {
+    pg = new QStackedWidget(this);
+    pg->setObjectName(QStringLiteral("pg"));
+    WeekPage = new QWidget(pg);
+    WeekPage->setObjectName(QStringLiteral("WeekPage"));
+    // From left to right the panels show days 1 to 7; Panel7 and Panel6 carry tags 6 and 7.
+    const std::pair<QWidget**, int> panels[] = {{&Panel1, 1}, {&Panel2, 2}, {&Panel3, 3},
+                                                {&Panel4, 4}, {&Panel5, 5}, {&Panel7, 6},
+                                                {&Panel6, 7}};
+    for (const auto& [panel, tag] : panels) {
+        *panel = new QWidget(WeekPage);
+        (*panel)->setProperty("Tag", tag);
+    }
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    Panel5->setObjectName(QStringLiteral("Panel5"));
+    Panel6->setObjectName(QStringLiteral("Panel6"));
+    Panel7->setObjectName(QStringLiteral("Panel7"));
+    pg->addWidget(WeekPage);
+    // The page gets its height from the window's layout after the window's own resize.
+    WeekPage->installEventFilter(this);
+
+    ProjectsPage = new QWidget(pg);
+    ProjectsPage->setObjectName(QStringLiteral("ProjectsPage"));
+    auto* projectsLayout = new QVBoxLayout(ProjectsPage);
+    projectsLayout->setContentsMargins(0, 0, 0, 0);
+    pg->addWidget(ProjectsPage);
+    auto* empty = new QWidget(pg);
+    empty->setObjectName(QStringLiteral("EmptyPage"));
+    pg->addWidget(empty);
+    pnlGoals = new QWidget(pg);
+    pnlGoals->setObjectName(QStringLiteral("pnlGoals"));
+    pg->addWidget(pnlGoals);
+    Decision_Panel = new QWidget(pg);
+    Decision_Panel->setObjectName(QStringLiteral("Decision_Panel"));
+    pg->addWidget(Decision_Panel);
 }
 
 void TForm1::BuildMenus() {
@@ -132,20 +193,20 @@ void TForm1::BuildMenus() {
     PrinterSetup1 =
         file->addAction(QStringLiteral("Printer Setup"), this, &TForm1::PrinterSetup1Click);
     PrinterSetup1->setObjectName(QStringLiteral("PrinterSetup1"));
-    Exit1 = file->addAction(QStringLiteral("Exit"), this, &QWidget::close);
+    Exit1 = file->addAction(QStringLiteral("Exit"), this, &TForm1::Exit1Click);
     Exit1->setObjectName(QStringLiteral("Exit1"));
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     Undo1 = edit->addAction(QStringLiteral("Undo"), this,
-                            [] { OnFocusedText([](auto* t) { t->undo(); }); });
+                            [this] { OnEditTarget([](auto* t) { t->undo(); }); });
     Cut1 = edit->addAction(QStringLiteral("&Cut"), this,
-                           [] { OnFocusedText([](auto* t) { t->cut(); }); });
+                           [this] { OnEditTarget([](auto* t) { t->cut(); }); });
     Copy1 = edit->addAction(QStringLiteral("&Copy"), this,
-                            [] { OnFocusedText([](auto* t) { t->copy(); }); });
+                            [this] { OnEditTarget([](auto* t) { t->copy(); }); });
     Paste1 = edit->addAction(QStringLiteral("&Paste"), this,
-                             [] { OnFocusedText([](auto* t) { t->paste(); }); });
+                             [this] { OnEditTarget([](auto* t) { t->paste(); }); });
     SelectAll1 = edit->addAction(QStringLiteral("Select All"), this,
-                                 [] { OnFocusedText([](auto* t) { t->selectAll(); }); });
+                                 [this] { OnEditTarget([](auto* t) { t->selectAll(); }); });
     Undo1->setObjectName(QStringLiteral("Undo1"));
     Cut1->setObjectName(QStringLiteral("Cut1"));
     Copy1->setObjectName(QStringLiteral("Copy1"));
@@ -162,6 +223,24 @@ void TForm1::BuildMenus() {
     About1->setObjectName(QStringLiteral("About1"));
 }
 
+// The Edit menu works on the text area that has the focus; on the week page without one, on
+// the day note last clicked.
+template <typename Fn> void TForm1::OnEditTarget(Fn&& fn) {
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(focus))
+        fn(plain);
+    else if (auto* rich = qobject_cast<QTextEdit*>(focus))
+        fn(rich);
+    else if (auto* line = qobject_cast<QLineEdit*>(focus))
+        fn(line);
+    else if (pg->currentWidget() == WeekPage && CurrentNote_ != nullptr)
+        fn(CurrentNote_->Memo1);
+}
+
+core::TDateTime TForm1::Today() const {
+    return env_.GetClock().Today();
+}
+
 void TForm1::Timer1Timer() {
     Timer1->stop();
     StartUp();
@@ -171,15 +250,116 @@ void TForm1::StartUp() {
     if (started_)
         return;
     dir_ = std::make_unique<TDir>(env_.ProgramFolder, env_.Shell);
-    pg->setCurrentIndex(0);
-    const core::TDateTime start = StartDateFromArgument(startArgument_, env_.GetClock().Today());
-    Date_Picker->setDate(ToQDate(start));
+    pg->setCurrentWidget(WeekPage);
+    for (QWidget* panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7})
+        CreateDayNote(panel);
+    Journal = new TJournal(*dir_, pnlGoals);
+    Journal->DockNotebook(pnlGoals);
+    Decision = new TDecision(*dir_, Decision_Panel);
+    Decision->DockNotebook(Decision_Panel);
+    ProjectsView = new TProjectsView(*dir_, env_, ProjectsPage);
+    ProjectsPage->layout()->addWidget(ProjectsView);
+    ProjectsView->LoadStartLists();
+    const core::TDateTime start = StartDateFromArgument(startArgument_, Today());
+    SetPickerDate(start);
+    SetWeekStart(start);
     started_ = true;
+    LayOut();
+    ProjectsView->LoadProjectListFile();
     if (screenshotFile_.isEmpty())
         showMaximized();
     emit StartupFinished();
     if (!screenshotFile_.isEmpty())
         TakeScreenshot();
+}
+
+void TForm1::CreateDayNote(QWidget* panel) {
+    auto* note = new TEdit(*dir_, env_.Locale, panel);
+    note->move(0, 0);
+    try {
+        note->ShowNoteDate(core::IncDay(Today(), note->Tag() - 1));
+    } catch (const core::FileError& e) {
+        gui::ShowError(this, QString::fromStdString(e.what()));
+    }
+    note->resize(panel->width(), note->height());
+    DayNotes_.insert(QString::number(note->Tag()), note);
+    note->show();
+    CurrentNote_ = note;
+    connect(note, &TEdit::MemoExit, this, &TForm1::SaveAllNotes);
+    connect(note, &TEdit::MemoEnter, this, [this](TEdit* entered) { CurrentNote_ = entered; });
+}
+
+void TForm1::SetPickerDate(core::TDateTime date) {
+    const QSignalBlocker quiet(Date_Picker);
+    Date_Picker->setDate(ToQDate(date));
+}
+
+void TForm1::SetWeekStart(core::TDateTime date) {
+    week_.SetWeekStart(date, Today());
+    ShowWeek();
+}
+
+void TForm1::ShowWeek() {
+    // Every note is written before any of them moves: a day that passes from one panel to its
+    // neighbour must be read back with the text just typed.
+    try {
+        for (TEdit* note : DayNotes_)
+            note->SaveIfDue();
+    } catch (const core::FileError& e) {
+        gui::ShowError(this, QString::fromStdString(e.what()));
+        return;
+    }
+    for (TEdit* note : DayNotes_) {
+        try {
+            note->ShowNoteDate(week_.DateOfTag(Today(), note->Tag()));
+        } catch (const core::FileError& e) {
+            gui::ShowError(this, QString::fromStdString(e.what()));
+        }
+    }
+}
+
+void TForm1::SaveAllNotes() {
+    for (TEdit* note : DayNotes_) {
+        try {
+            note->SaveNote();
+        } catch (const core::FileError& e) {
+            gui::ShowError(this, QString::fromStdString(e.what()));
+        }
+    }
+}
+
+void TForm1::ResizeNotes(int width, int height) {
+    for (TEdit* note : DayNotes_) {
+        note->HostPanel->resize(width, note->HostPanel->height());
+        note->resize(width, height);
+        note->Memo1->setFixedWidth(std::max(width - 2, 0));
+    }
+}
+
+void TForm1::LayOut() {
+    const int w = width();
+    const int h = height();
+    const int panelWidth = w / 7;
+    for (QWidget* panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7}) {
+        const int tag = panel->property("Tag").toInt();
+        panel->setGeometry((tag - 1) * panelWidth, 0, panelWidth, WeekPage->height());
+    }
+    ResizeNotes(panelWidth, h - 132);
+    for (TTopicNotebookForm* notebook :
+         {static_cast<TTopicNotebookForm*>(Journal), static_cast<TTopicNotebookForm*>(Decision)})
+        if (notebook != nullptr)
+            notebook->ResizeNotebook(w, h - 170);
+    const int pickerLeft = std::max((w - Date_Picker->width()) / 2, 270);
+    const int pickerTop = (kTopBarHeight - Date_Picker->height()) / 2;
+    Date_Picker->move(pickerLeft, pickerTop);
+    Left->move(pickerLeft - Left->width() - 6, (kTopBarHeight - Left->height()) / 2);
+    Right->move(pickerLeft + Date_Picker->width() + 6, (kTopBarHeight - Right->height()) / 2);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (!closing_)
+        LayOut();
 }
 
 void TForm1::RequestScreenshot(const QString& fileName, const QString& view, const QDate& date) {
@@ -189,59 +369,112 @@ void TForm1::RequestScreenshot(const QString& fileName, const QString& view, con
 }
 
 void TForm1::TakeScreenshot() {
-    if (screenshotDate_.isValid())
-        Date_Picker->setDate(screenshotDate_);
+    resize(1280, 800);
+    if (screenshotDate_.isValid()) {
+        SetPickerDate(FromQDate(screenshotDate_));
+        SetWeekStart(FromQDate(screenshotDate_));
+    }
+    if (screenshotView_ == QLatin1String("projects"))
+        Image2Click();
+    else if (screenshotView_ == QLatin1String("lists"))
+        btnGoalsClick();
+    else if (screenshotView_ == QLatin1String("decisions"))
+        Image4Click();
+    // A notebook is shown with a topic open, as a user sees it after one click.
+    if (pg->currentWidget() == ProjectsPage) {
+        ProjectsView->Department->setCurrentRow(std::min(4, ProjectsView->Department->count() - 1));
+        ProjectsView->ProjectTabs->setCurrentIndex(3);
+    } else if (pg->currentWidget() == pnlGoals)
+        Journal->Topic_list->setCurrentRow(3);
+    else if (pg->currentWidget() == Decision_Panel)
+        Decision->Topic_list->setCurrentRow(1);
     show();
+    LayOut();
     QApplication::processEvents();
     const bool saved = gui::SaveScreenshot(this, screenshotFile_);
     QCoreApplication::exit(saved ? 0 : 1);
 }
 
 void TForm1::ShutDown() {
+    if (closing_)
+        return;
+    if (ProjectsView != nullptr)
+        ProjectsView->SaveOnClose();
     closing_ = true;
+    if (started_)
+        SaveAllNotes();
+    if (Journal != nullptr)
+        Journal->CloseNotebook();
+    if (Decision != nullptr)
+        Decision->CloseNotebook();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
     ShutDown();
     event->accept();
-    QCoreApplication::exit(0);
+    // The application ends with its last window; an explicit exit here would also end the next
+    // event loop started in this process (a test's, a dialog's).
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease) {
+    if (watched == WeekPage && event->type() == QEvent::Resize && !closing_)
+        LayOut();
+    if (event->type() == QEvent::MouseButtonRelease && started_) {
         if (watched == Left)
-            Date_Picker->setDate(Date_Picker->date().addDays(-1));
+            LeftClick();
         else if (watched == Right)
-            Date_Picker->setDate(Date_Picker->date().addDays(1));
+            RightClick();
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
+void TForm1::LeftClick() {
+    --week_.DayOffset;
+    SetPickerDate(week_.FirstDay(Today()));
+    ShowWeek();
+}
+
+void TForm1::RightClick() {
+    ++week_.DayOffset;
+    SetPickerDate(week_.FirstDay(Today()));
+    ShowWeek();
+}
+
+void TForm1::Date_PickerChange() {
+    if (started_)
+        SetWeekStart(FromQDate(Date_Picker->date()));
+}
+
 void TForm1::Image1Click() {
-    pg->setCurrentIndex(0);
+    pg->setCurrentWidget(WeekPage);
 }
 
 void TForm1::Image2Click() {
-    pg->setCurrentIndex(1);
+    pg->setCurrentWidget(ProjectsPage);
 }
 
 void TForm1::btnGoalsClick() {
-    pg->setCurrentIndex(3);
+    pg->setCurrentWidget(pnlGoals);
 }
 
 void TForm1::Image4Click() {
-    pg->setCurrentIndex(4);
+    pg->setCurrentWidget(Decision_Panel);
 }
 
 void TForm1::PrinterSetup1Click() {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
+    QPrintDialog dialog(&ProgramPrinter(), this);
     dialog.exec();
 }
 
 void TForm1::SmallCalendar1Click() {
+    if (isMaximized())
+        showNormal();
     move(x(), 5);
     resize(770, 550);
+}
+
+void TForm1::Exit1Click() {
+    close();
 }
 
 } // namespace pellory

@@ -1,0 +1,266 @@
+#include "projects.h"
+
+#include "pellory/text_lines.h"
+#include "shared/file_io.h"
+#include "shared/format.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+
+namespace pellory {
+
+namespace {
+
+void CheckName(const std::string& name) {
+    if (!IsSafeFolderName(name))
+        throw UnsafeNameError("The project name \"" + name +
+                              "\" cannot be used as a folder name: a project name may not be "
+                              "\".\" or \"..\" and may not hold \"/\" or \"\\\".");
+}
+
+} // namespace
+
+std::vector<std::string> DefaultProjectList() {
+    return {"@Home",     "Repairs",   "Garden",    "Organize",   "Car",      "",     "@Work",
+            "Birthdays", "Projects",  "",          "@Education", "Projects", "Read", "Write",
+            "Draw",      "Research",  "",          "@Computer",  "Upgrade",  "",     "@Organize",
+            "",          "@Shopping", "Groceries", "Gifts"};
+}
+
+bool IsHeading(std::string_view entry) {
+    return entry.find('@') != std::string_view::npos;
+}
+
+bool IsSeparator(std::string_view entry) {
+    return TrimText(entry).empty();
+}
+
+std::string SelectedProject(const std::vector<std::string>& entries, int selected) {
+    if (selected >= 0 && selected < static_cast<int>(entries.size()))
+        return TrimText(entries[static_cast<std::size_t>(selected)]);
+    return entries.empty() ? std::string() : entries.front();
+}
+
+std::string ProjectListFile(const TDir& dir) {
+    return dir.ConfigDir + "departments.txt";
+}
+
+bool LoadProjectList(const TDir& dir, std::vector<std::string>& entries) {
+    std::string content;
+    if (!core::ReadWholeFile(ProjectListFile(dir), content))
+        return false;
+    entries = SplitLines(content);
+    return true;
+}
+
+void SaveProjectList(const TDir& dir, const std::vector<std::string>& entries) {
+    core::SaveFileDurably(ProjectListFile(dir), LinesFileText(entries));
+}
+
+bool IsSafeFolderName(std::string_view name) {
+    if (name == "." || name == "..")
+        return false;
+    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+std::string ProjectFolder(const TDir& dir, const std::string& name) {
+    CheckName(name);
+    return name.empty() ? dir.ProjectsDir : dir.ProjectsDir + name + "/";
+}
+
+std::string ProjectDocumentsFolder(const TDir& dir, const std::string& name) {
+    CheckName(name);
+    const std::string documents = dir.DocumentsFolder();
+    const std::string folder = name.empty() ? documents : documents + name + "/";
+    core::MakeFolderIfMissing(folder);
+    return folder;
+}
+
+void DeleteProject(const TDir& dir, const std::string& name) {
+    if (name.empty())
+        throw UnsafeNameError("No project is chosen.");
+    const std::string folder = ProjectFolder(dir, name);
+    std::error_code ec;
+    if (std::filesystem::is_symlink(dir.ProjectsDir + name, ec))
+        throw UnsafeNameError("The project folder \"" + name +
+                              "\" is a link to another folder; it is not deleted.");
+    dir.DeleteFolder(folder);
+}
+
+std::string CreateNewTextFile(const std::string& folder) {
+    const std::string base = core::WithSlash(folder);
+    for (int n = 1; n <= 20; ++n) {
+        const std::string path = base + "New File" + std::to_string(n) + ".txt";
+        // O_EXCL: an existing file, also one made a moment ago by someone else, is never replaced.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            throw core::FileError("Cannot create file \"" + path + "\". " + std::strerror(errno));
+        }
+        const char content[] = " \r\n";
+        const bool written = ::write(fd, content, 3) == 3 && ::fsync(fd) == 0;
+        ::close(fd);
+        if (!written)
+            throw core::FileError("Cannot write file \"" + path + "\".");
+        return path;
+    }
+    return {};
+}
+
+void SetLedgerTitles(core::TGrid& ledger) {
+    if (ledger.ColCount() < 4)
+        ledger.SetColCount(4);
+    ledger.SetCell(0, 0, "Item name");
+    ledger.SetCell(1, 0, "Date");
+    ledger.SetCell(2, 0, "Debit");
+    ledger.SetCell(3, 0, "Credit");
+}
+
+void AddLedgerRow(core::TGrid& ledger, core::TDateTime today, const core::Locale& locale) {
+    core::InsertGridRow(ledger, 1);
+    ledger.SetCell(0, 1, "New Item Name");
+    ledger.SetCell(1, 1, core::FormatDateTime("mmm d, yyyy", today, locale));
+    ledger.SetCell(2, 1, "0.0");
+    ledger.SetCell(3, 1, "");
+}
+
+std::string BalanceText(const core::TGrid& ledger, const core::Locale& locale) {
+    const int debits = core::ColumnTotalFrom(ledger, 2, 1, locale);
+    const int credits = core::ColumnTotalFrom(ledger, 3, 1, locale);
+    return "Balance: $ " + core::FormatFloat("0.00", static_cast<double>(credits) - debits, locale);
+}
+
+TProjectsModel::TProjectsModel(const TDir& dir) : Ledger(4, kLedgerRows), dir_(dir) {
+    SetLedgerTitles(Ledger);
+}
+
+std::string TProjectsModel::ListFile(int list) const {
+    return ProjectFolder(dir_, ListProject[static_cast<std::size_t>(list)]) +
+           kListStems[static_cast<std::size_t>(list)] + ".txt";
+}
+
+std::string TProjectsModel::LedgerFile() const {
+    return ProjectFolder(dir_, LedgerProject) + "money.txt";
+}
+
+bool TProjectsModel::SelectProject(const std::vector<std::string>& entries, int selected) {
+    const std::string name = SelectedProject(entries, selected);
+    if (TrimText(name).empty())
+        return false;
+    CheckName(name);
+    for (int list = 0; list < kProjectListCount; ++list)
+        SwitchList(list, name, entries);
+    SaveLedger();
+    LoadLedger(name);
+    return true;
+}
+
+void TProjectsModel::SwitchList(int list, const std::string& project,
+                                const std::vector<std::string>& entries) {
+    SaveList(list);
+    ListProject[static_cast<std::size_t>(list)] = project;
+    if (project == "Summary")
+        BuildSummary(list, entries);
+    else
+        LoadList(list);
+    core::MakeFolderIfMissing(ProjectFolder(dir_, project));
+}
+
+void TProjectsModel::SaveList(int list) {
+    const auto index = static_cast<std::size_t>(list);
+    if (!ListLoaded[index])
+        return;
+    if (!core::DirectoryExists(ProjectFolder(dir_, ListProject[index])))
+        return;
+    const std::string file = ListFile(list);
+    if (savedKnown_[index] && savedText_[index] == ListText[index] && core::FileExists(file))
+        return;
+    SaveTextFile(file, ListText[index]);
+    savedText_[index] = ListText[index];
+    savedKnown_[index] = true;
+}
+
+void TProjectsModel::LoadList(int list) {
+    const auto index = static_cast<std::size_t>(list);
+    savedKnown_[index] = LoadTextFile(ListFile(list), ListText[index]);
+    savedText_[index] = ListText[index];
+    ListLoaded[index] = true;
+}
+
+void TProjectsModel::LeaveList(int list, int selected) {
+    if (selected == 0)
+        return;
+    std::string& text = ListText[static_cast<std::size_t>(list)];
+    text = TrimText(text);
+    ListLoaded[static_cast<std::size_t>(list)] = true;
+    SaveList(list);
+}
+
+void TProjectsModel::SaveLedger() {
+    if (LedgerProject.empty())
+        return;
+    // A deleted project's folder is not made again.
+    if (!core::DirectoryExists(ProjectFolder(dir_, LedgerProject)))
+        return;
+    const std::string file = LedgerFile();
+    std::string text = core::GridFileText(Ledger);
+    if (ledgerKnown_ && text == savedLedger_ && core::FileExists(file))
+        return;
+    core::SaveFileDurably(file, text);
+    savedLedger_ = std::move(text);
+    ledgerKnown_ = true;
+}
+
+void TProjectsModel::LoadLedger(const std::string& project) {
+    LedgerProject = project;
+    Ledger = core::TGrid(4, kLedgerRows);
+    SetLedgerTitles(Ledger);
+    const std::string file = LedgerFile();
+    ledgerKnown_ = false;
+    if (core::FileExists(file)) {
+        core::LoadGridFromFile(Ledger, file);
+        SetLedgerTitles(Ledger);
+        // Loading turns empty cells into blanks: what would be written back unchanged.
+        savedLedger_ = core::GridFileText(Ledger);
+        ledgerKnown_ = true;
+    }
+    SetLedgerTitles(Ledger);
+}
+
+void TProjectsModel::BuildSummary(int list, const std::vector<std::string>& entries) {
+    const auto index = static_cast<std::size_t>(list);
+    ListProject[index] = "Summary";
+    std::vector<std::string> summary;
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        const std::string name = TrimText(entries[i]);
+        // A name that leads out of the projects folder is never read.
+        if (!IsSafeFolderName(name))
+            continue;
+        std::string content;
+        if (!core::ReadWholeFile(ProjectFolder(dir_, name) + kListStems[index] + ".txt", content))
+            continue;
+        const std::vector<std::string> lines = SplitLines(content);
+        if (lines.empty())
+            continue;
+        if (!summary.empty())
+            summary.emplace_back();
+        summary.push_back("[" + name + "]");
+        for (const std::string& line : lines)
+            if (!TrimText(line).empty())
+                summary.push_back("   " + line);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < summary.size(); ++i)
+        text += (i > 0 ? "\n" : "") + summary[i];
+    ListText[index] = text;
+    ListLoaded[index] = true;
+    SaveTextFile(dir_.SummaryDir + kListStems[index] + ".txt", text);
+    savedText_[index] = text;
+    savedKnown_[index] = true;
+}
+
+} // namespace pellory

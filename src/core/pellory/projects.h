@@ -1,0 +1,107 @@
+#pragma once
+
+#include "pellory/dir.h"
+#include "shared/datetime.h"
+#include "shared/grid.h"
+#include "shared/locale.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pellory {
+
+// A project name that would lead out of the projects folder ("..", a separator, an absolute
+// path). The message is meant for the user.
+class UnsafeNameError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The seven text lists of a project, in tab order without the "Time" and "Documents" tabs.
+enum TProjectList : int { plToDo, plDone, plWaiting, plCosts, plSomeDay, plLinks, plOther };
+inline constexpr int kProjectListCount = 7;
+// The file stem of each list.
+inline constexpr std::array<const char*, kProjectListCount> kListStems = {
+    "Projects", "Done", "OnHold", "BuyItem", "SomeDay", "Links", "Actions"};
+
+// The project list: "departments.txt" and its entries.
+std::vector<std::string> DefaultProjectList();
+bool IsHeading(std::string_view entry);   // contains "@"
+bool IsSeparator(std::string_view entry); // nothing but blanks
+// The selected entry trimmed, or the first entry unchanged when nothing is selected.
+std::string SelectedProject(const std::vector<std::string>& entries, int selected);
+std::string ProjectListFile(const TDir& dir);
+// Missing file: false and the entries unchanged.
+bool LoadProjectList(const TDir& dir, std::vector<std::string>& entries);
+void SaveProjectList(const TDir& dir, const std::vector<std::string>& entries);
+
+// True when the name stays inside its folder as one folder name (the empty name included).
+bool IsSafeFolderName(std::string_view name);
+// ProjectsDir + name + "/" (ProjectsDir itself for the empty name); throws UnsafeNameError.
+std::string ProjectFolder(const TDir& dir, const std::string& name);
+// The user's documents folder + name + "/", made when missing; throws UnsafeNameError or the
+// documents folder's error.
+std::string ProjectDocumentsFolder(const TDir& dir, const std::string& name);
+
+// Deletes the files of the project's own folder, then the folder. Throws UnsafeNameError
+// before touching anything for a name that leaves the projects folder, core::FileError when a
+// file or the folder cannot be deleted.
+void DeleteProject(const TDir& dir, const std::string& name);
+
+// Creates the first of "New File1.txt" .. "New File20.txt" that does not exist in `folder`,
+// holding one blank and CR LF; never replaces a file. Returns its path, or "" when all twenty
+// exist. Throws core::FileError when the file cannot be created.
+std::string CreateNewTextFile(const std::string& folder);
+
+// The costs ledger.
+inline constexpr int kLedgerRows = 100;
+void SetLedgerTitles(core::TGrid& ledger);
+// Inserts a new entry as row 1: "New Item Name", today as "mmm d, yyyy", debit "0.0".
+void AddLedgerRow(core::TGrid& ledger, core::TDateTime today, const core::Locale& locale);
+// "Balance: $ " + whole credits - whole debits as "0.00".
+std::string BalanceText(const core::TGrid& ledger, const core::Locale& locale);
+
+// What the projects view shows: the seven lists and the ledger, each with the project whose
+// files it holds, and the rules that switch, save and load them.
+class TProjectsModel {
+public:
+    explicit TProjectsModel(const TDir& dir);
+
+    std::array<std::string, kProjectListCount> ListText;    // lines joined by '\n'
+    std::array<std::string, kProjectListCount> ListProject; // empty: the lists of no project
+    // A list is written back only once it holds its project's file (loaded, built or left by
+    // the user), so a list never shown cannot blank the file of its project.
+    std::array<bool, kProjectListCount> ListLoaded{};
+    core::TGrid Ledger;
+    std::string LedgerProject;
+
+    std::string ListFile(int list) const;
+    std::string LedgerFile() const;
+
+    // Steps of choosing a project: every list saved and switched, the ledger saved and loaded.
+    // Returns false and changes nothing for a separator. Throws UnsafeNameError (nothing
+    // changed) or core::FileError.
+    bool SelectProject(const std::vector<std::string>& entries, int selected);
+    void SwitchList(int list, const std::string& project, const std::vector<std::string>& entries);
+    void SaveList(int list);
+    void LoadList(int list);
+    // The focus left a list: unless the first entry is selected, trim the text and save.
+    void LeaveList(int list, int selected);
+    void SaveLedger();
+    void LoadLedger(const std::string& project);
+    void BuildSummary(int list, const std::vector<std::string>& entries);
+
+private:
+    const TDir& dir_;
+    // What each list file and the ledger file held when last read or written: a list or ledger
+    // that still holds exactly that is not written again (each durable save costs a disk flush).
+    std::array<std::string, kProjectListCount> savedText_;
+    std::array<bool, kProjectListCount> savedKnown_{};
+    std::string savedLedger_;
+    bool ledgerKnown_ = false;
+};
+
+} // namespace pellory

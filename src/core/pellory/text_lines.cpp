@@ -1,0 +1,78 @@
+#include "text_lines.h"
+
+#include "shared/file_io.h"
+
+namespace pellory {
+
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.emplace_back(text.substr(start, i - start));
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+        ++i;
+    }
+    if (start < text.size())
+        lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+std::string LinesFileText(const std::vector<std::string>& lines) {
+    std::string text;
+    std::size_t size = 0;
+    for (const auto& line : lines)
+        size += line.size() + 2;
+    text.reserve(size);
+    for (const auto& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string TextFileContent(std::string_view areaText) {
+    return LinesFileText(SplitLines(areaText));
+}
+
+std::string AreaTextOf(std::string_view fileContent) {
+    const std::vector<std::string> lines = SplitLines(fileContent);
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text += '\n';
+        text += lines[i];
+    }
+    return text;
+}
+
+bool LoadTextFile(const std::string& path, std::string& areaText) {
+    std::string content;
+    if (!core::ReadWholeFile(path, content)) {
+        areaText.clear();
+        return false;
+    }
+    areaText = AreaTextOf(content);
+    return true;
+}
+
+void SaveTextFile(const std::string& path, std::string_view areaText) {
+    core::SaveFileDurably(path, TextFileContent(areaText));
+}
+
+std::string TrimText(std::string_view text) {
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && static_cast<unsigned char>(text[first]) <= ' ')
+        ++first;
+    while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ')
+        --last;
+    return std::string(text.substr(first, last - first));
+}
+
+} // namespace pellory

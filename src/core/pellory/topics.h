@@ -1,0 +1,65 @@
+#pragma once
+
+#include "pellory/dir.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pellory {
+
+// The topic without the characters " * . / : < > ? [ ] \ and |, for file names.
+std::string CleanTopicName(std::string_view topic);
+
+std::vector<std::string> JournalDefaultTopics();  // the lists notebook's 87 topics
+std::vector<std::string> DecisionDefaultTopics(); // the decisions notebook's 9 topics
+
+// A notebook of topics, each with text fields kept in files named after the topic.
+class TTopicNotebook {
+public:
+    TTopicNotebook(std::string listFile, std::string folder, std::vector<std::string> fields,
+                   std::vector<std::string> defaults, std::string titleSuffix);
+    // The lists notebook ("todo") and the decisions notebook ("plus" .. "Other").
+    static TTopicNotebook Journal(const TDir& dir);
+    static TTopicNotebook Decision(const TDir& dir);
+
+    std::vector<std::string> Topics;
+    std::string CurrentTopic;
+    std::vector<std::string> FieldText; // one per field, lines joined by '\n'
+
+    const std::vector<std::string>& Fields() const { return fields_; }
+    const std::string& ListFile() const { return listFile_; }
+    std::string TopicFile(const std::string& topic, const std::string& field) const;
+    std::string Title(const std::string& topic) const { return topic + titleSuffix_; }
+    // The selected entry, or the first when none is selected ("" for an empty list).
+    std::string ChosenTopic(int selected) const;
+
+    void LoadTopicList();
+    // Writes the list when its file exists or the list is no longer the built-in one, so that
+    // added, removed and moved topics outlive the run without a file being made for nothing.
+    void SaveTopicList() const;
+    // Writes every field to the topic's files; a file that already holds the field's text as
+    // last read or written for the open topic is left alone.
+    void SaveTopic(const std::string& topic);
+    // Saves the open topic first, then loads the topic's fields.
+    void OpenTopic(const std::string& topic);
+    // Removes the entry `selected` and the topic's files, then opens the first topic. Returns
+    // the index of the topic opened (-1 when the list is empty).
+    int DeleteTopic(const std::string& topic, int selected);
+    void SwapTopics(int a, int b);
+    // Appends the text unless it is blank or already listed (letter case aside).
+    bool AddTopic(const std::string& text);
+    // At close: the open topic and the list.
+    void Close();
+
+private:
+    std::string listFile_;
+    std::string folder_;
+    std::vector<std::string> fields_;
+    std::vector<std::string> defaults_;
+    std::string titleSuffix_;
+    std::vector<std::string> savedText_; // the open topic's files as last read or written
+    std::vector<bool> savedKnown_;
+};
+
+} // namespace pellory

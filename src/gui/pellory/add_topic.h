@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace pellory {
+
+// "Add Topic": one line for the new topic's name.
+class TAddTopic : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAddTopic(QWidget* parent);
+
+    QLineEdit* edit1;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+    QTimer* Timer1;
+
+private slots:
+    void Timer1Timer();
+};
+
+} // namespace pellory

@@ -1,0 +1,143 @@
+#include "day_note.h"
+
+#include "pellory/text_lines.h"
+#include "pictures.h"
+#include "printing.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace pellory {
+
+namespace {
+
+const QColor kWeekendColour(255, 255, 240);
+
+QLabel* FolderPicture(const QString& name, const QString& picture, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setPixmap(Picture(picture, 20));
+    label->setToolTip(QStringLiteral("Open Data Folder"));
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+} // namespace
+
+TEdit::TEdit(const TDir& dir, const core::Locale& locale, QWidget* hostPanel)
+    : QWidget(hostPanel), HostPanel(hostPanel),
+      note_(dir, locale, hostPanel->property("Tag").toInt()) {
+    setObjectName(QStringLiteral("Edit%1").arg(note_.Tag()));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    TopBar = new QWidget(this);
+    TopBar->setObjectName(QStringLiteral("TopBar"));
+    auto* top = new QHBoxLayout(TopBar);
+    top->setContentsMargins(4, 4, 4, 4);
+    Date_Label = new QLabel(TopBar);
+    Date_Label->setObjectName(QStringLiteral("Date_Label"));
+    QPalette red = Date_Label->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    Date_Label->setPalette(red);
+    QFont bold = Date_Label->font();
+    bold.setBold(true);
+    Date_Label->setFont(bold);
+    top->addWidget(Date_Label);
+    layout->addWidget(TopBar);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->installEventFilter(this);
+    Memo1->viewport()->installEventFilter(this);
+    layout->addWidget(Memo1, 1);
+
+    BottomBar = new QWidget(this);
+    BottomBar->setObjectName(QStringLiteral("BottomBar"));
+    BottomBar->setAutoFillBackground(true);
+    auto* bottom = new QHBoxLayout(BottomBar);
+    bottom->setContentsMargins(2, 2, 2, 2);
+    bottom->setSpacing(2);
+    print_button = new QToolButton(BottomBar);
+    print_button->setObjectName(QStringLiteral("print_button"));
+    print_button->setIcon(PictureIcon(QStringLiteral("printer")));
+    print_button->setToolTip(QStringLiteral("Print"));
+    print_button->setAutoRaise(true);
+    sepeartor = FolderPicture(QStringLiteral("sepeartor"), QStringLiteral("separator"), BottomBar);
+    FolderOpen =
+        FolderPicture(QStringLiteral("FolderOpen"), QStringLiteral("folder-open"), BottomBar);
+    FolderCreate =
+        FolderPicture(QStringLiteral("FolderCreate"), QStringLiteral("folder-create"), BottomBar);
+    bottom->addWidget(print_button);
+    bottom->addWidget(sepeartor);
+    bottom->addWidget(FolderOpen);
+    bottom->addWidget(FolderCreate);
+    bottom->addStretch(1);
+    for (QLabel* picture : {sepeartor, FolderOpen, FolderCreate})
+        picture->installEventFilter(this);
+    layout->addWidget(BottomBar);
+
+    connect(print_button, &QToolButton::clicked, this, &TEdit::print_buttonClick);
+}
+
+void TEdit::ShowNoteDate(core::TDateTime date) {
+    const std::string text = note_.ShowNoteDate(date, Memo1->toPlainText().toStdString(),
+                                                Memo1->document()->isModified());
+    const QColor colour = IsWeekendDay(note_.NoteDate) ? kWeekendColour : QColor(Qt::white);
+    QPalette memo = Memo1->palette();
+    memo.setColor(QPalette::Base, colour);
+    Memo1->setPalette(memo);
+    QPalette bar = BottomBar->palette();
+    bar.setColor(QPalette::Window, colour);
+    BottomBar->setPalette(bar);
+    Date_Label->setText(QString::fromStdString(note_.Heading));
+    Memo1->setPlainText(QString::fromStdString(text));
+    Memo1->document()->setModified(false);
+    ShowFolderPicture();
+}
+
+void TEdit::SaveIfDue() {
+    note_.SaveIfDue(Memo1->toPlainText().toStdString(), Memo1->document()->isModified());
+    Memo1->document()->setModified(false);
+}
+
+void TEdit::SaveNote() {
+    note_.Save(Memo1->toPlainText().toStdString());
+}
+
+void TEdit::ShowFolderPicture() {
+    const bool exists = note_.FolderExists();
+    FolderOpen->setVisible(exists);
+    FolderCreate->setVisible(!exists);
+}
+
+bool TEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Memo1 && event->type() == QEvent::FocusOut)
+        emit MemoExit();
+    else if ((watched == Memo1 && event->type() == QEvent::FocusIn) ||
+             (watched == Memo1->viewport() && event->type() == QEvent::MouseButtonPress))
+        emit MemoEnter(this);
+    else if ((watched == FolderOpen || watched == FolderCreate || watched == sepeartor) &&
+             event->type() == QEvent::MouseButtonRelease)
+        FolderOpenClick();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TEdit::print_buttonClick() {
+    PrintLinesWithCount(this, QString::fromStdString(note_.Heading),
+                        AreaLines(Memo1->toPlainText()), Memo1->font(), 0.5f, 0.5f, 0.75f, 1.0f, 6);
+}
+
+void TEdit::FolderOpenClick() {
+    note_.OpenDayFolder();
+    FolderOpen->setVisible(true);
+    FolderCreate->setVisible(false);
+}
+
+} // namespace pellory

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "pellory/week.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QToolButton;
+
+namespace pellory {
+
+// One day's note, embedded in a day panel of the week page: the heading, the text area and a
+// bottom bar with the print button and the day-folder pictures.
+class TEdit : public QWidget {
+    Q_OBJECT
+public:
+    TEdit(const TDir& dir, const core::Locale& locale, QWidget* hostPanel);
+
+    QWidget* HostPanel;
+    QWidget* TopBar;
+    QLabel* Date_Label;
+    QPlainTextEdit* Memo1;
+    QWidget* BottomBar;
+    QToolButton* print_button;
+    QLabel* FolderOpen;
+    QLabel* FolderCreate;
+    QLabel* sepeartor;
+
+    int Tag() const { return note_.Tag(); }
+    const TDayNote& Note() const { return note_; }
+    core::TDateTime NoteDate() const { return note_.NoteDate; }
+    bool NoteLoaded() const { return note_.NoteLoaded; }
+
+    // Writes the text shown so far where that is due, then shows `date` (see TDayNote).
+    void ShowNoteDate(core::TDateTime date);
+    // Writes the text shown where a move would write it; afterwards the text counts as saved.
+    void SaveIfDue();
+    // Writes the text area to the note file (also when empty). Throws core::FileError.
+    void SaveNote();
+
+signals:
+    // The text area lost the focus.
+    void MemoExit();
+    // The text area was clicked or got the focus.
+    void MemoEnter(TEdit* note);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void print_buttonClick();
+    void FolderOpenClick();
+
+private:
+    void ShowFolderPicture();
+
+    TDayNote note_;
+};
+
+} // namespace pellory

@@ -1,0 +1,171 @@
+#include "printing.h"
+
+#include "pellory/text_lines.h"
+#include "shared/message_box.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QPrinter>
+
+#include <exception>
+#include <memory>
+
+namespace pellory {
+
+namespace {
+
+QString outputFile;
+
+QColor ColourOf(TPrintColour colour) {
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+TQtPrinterDevice::TQtPrinterDevice(QPrinter& printer) : printer_(printer) {}
+
+TQtPrinterDevice::~TQtPrinterDevice() {
+    if (painter_.isActive())
+        painter_.end();
+}
+
+TPageGeometry TQtPrinterDevice::Geometry() {
+    const QRect paper = printer_.paperRect(QPrinter::DevicePixel).toRect();
+    const QRect page = printer_.pageRect(QPrinter::DevicePixel).toRect();
+    TPageGeometry g;
+    g.dpiX = printer_.logicalDpiX();
+    g.dpiY = printer_.logicalDpiY();
+    g.offX = page.left() - paper.left();
+    g.offY = page.top() - paper.top();
+    g.paperW = paper.width();
+    g.paperH = paper.height();
+    g.pageW = page.width();
+    g.pageH = page.height();
+    return g;
+}
+
+void TQtPrinterDevice::BeginDoc() {
+    if (!painter_.begin(&printer_))
+        throw PrinterError(printer_.printerName().isEmpty() && printer_.outputFileName().isEmpty()
+                               ? "There is no printer to print on."
+                               : "The printer could not start the print job.");
+}
+
+void TQtPrinterDevice::NewPage() {
+    if (!printer_.newPage())
+        throw PrinterError("The printer could not start a new page.");
+}
+
+void TQtPrinterDevice::EndDoc() {
+    if (painter_.isActive())
+        painter_.end();
+}
+
+void TQtPrinterDevice::Abort() {
+    printer_.abort();
+    if (painter_.isActive())
+        painter_.end();
+    // A file job cannot be withdrawn from a spooler; what was written is removed instead.
+    if (!printer_.outputFileName().isEmpty())
+        QFile::remove(printer_.outputFileName());
+}
+
+int TQtPrinterDevice::PixelsPerInchY() const {
+    return printer_.logicalDpiY();
+}
+
+void TQtPrinterDevice::SetFont(const TPrintFont& font) {
+    QFont f(Text(font.Name));
+    f.setPointSizeF(font.PointSize > 0 ? font.PointSize : 10);
+    f.setBold(font.Bold);
+    f.setItalic(font.Italic);
+    painter_.setFont(f);
+    textColour_ = ColourOf(font.Colour);
+}
+
+void TQtPrinterDevice::SetPen(TPrintColour colour, int width) {
+    penColour_ = ColourOf(colour);
+    penWidth_ = width;
+}
+
+int TQtPrinterDevice::TextHeight(const std::string&) {
+    return QFontMetrics(painter_.font(), &printer_).height();
+}
+
+int TQtPrinterDevice::TextWidth(const std::string& text) {
+    return QFontMetrics(painter_.font(), &printer_).horizontalAdvance(Text(text));
+}
+
+void TQtPrinterDevice::TextOut(int x, int y, const std::string& text) {
+    painter_.setPen(textColour_);
+    const QFontMetrics metrics(painter_.font(), &printer_);
+    painter_.drawText(QPoint(x, y + metrics.ascent()), Text(text));
+}
+
+void TQtPrinterDevice::Line(int x1, int y1, int x2, int y2) {
+    painter_.setPen(QPen(penColour_, penWidth_, Qt::SolidLine, Qt::FlatCap));
+    painter_.drawLine(x1, y1, x2, y2);
+}
+
+TPrintFont PrintFontOf(const QFont& font) {
+    TPrintFont result;
+    result.Name = font.family().toStdString();
+    result.PointSize = font.pointSizeF() > 0 ? font.pointSizeF() : 10;
+    result.Bold = font.bold();
+    result.Italic = font.italic();
+    return result;
+}
+
+QStringList AreaLines(const QString& text) {
+    QStringList lines;
+    for (const std::string& line : SplitLines(text.toStdString()))
+        lines << QString::fromStdString(line);
+    return lines;
+}
+
+QPrinter& ProgramPrinter() {
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+void SetPrintOutputFile(const QString& fileName) {
+    outputFile = fileName;
+    QPrinter& printer = ProgramPrinter();
+    if (fileName.isEmpty()) {
+        printer.setOutputFileName(QString());
+        printer.setOutputFormat(QPrinter::NativeFormat);
+    } else {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(fileName);
+    }
+}
+
+int PrintLinesWithCount(QWidget* parent, const QString& title, const QStringList& lines,
+                        const QFont& font, float leftMargin, float rightMargin, float topMargin,
+                        float bottomMargin, int linesPerInch) {
+    PrintTitle = title.toStdString();
+    std::vector<std::string> text;
+    text.reserve(static_cast<std::size_t>(lines.size()));
+    for (const QString& line : lines)
+        text.push_back(line.toStdString());
+    const TPrintFont printFont = PrintFontOf(font);
+    int pages = -1;
+    try {
+        TQtPrinterDevice device(ProgramPrinter());
+        TPagePrinter printer(device);
+        pages = printer.PrintString(text, &printFont, leftMargin, rightMargin, topMargin,
+                                    bottomMargin, linesPerInch, false, TPagePrinter::StandardHeader,
+                                    TPagePrinter::StandardFooter);
+    } catch (const std::exception& e) {
+        gui::ShowError(parent, QString::fromStdString(e.what()));
+        return -1;
+    }
+    gui::ShowInfo(parent, QString::fromStdString(PagesPrintedText(pages)));
+    return pages;
+}
+
+} // namespace pellory

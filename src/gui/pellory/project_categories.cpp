@@ -1,0 +1,70 @@
+#include "project_categories.h"
+
+#include "pellory/projects.h"
+#include "pellory/text_lines.h"
+#include "shared/file_io.h"
+#include "shared/message_box.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pellory {
+
+TfrmProjCat::TfrmProjCat(const TDir& dir, const std::vector<std::string>& current, QWidget* parent)
+    : QDialog(parent), dir_(dir) {
+    setObjectName(QStringLiteral("frmProjCat"));
+    setWindowTitle(QStringLiteral("Edit Categories"));
+    setModal(true);
+    resize(360, 480);
+    auto* layout = new QVBoxLayout(this);
+    auto* header = new QLabel(QStringLiteral("Edit Projects"), this);
+    header->setObjectName(QStringLiteral("Label1"));
+    QFont big = header->font();
+    big.setPointSize(big.pointSize() + 6);
+    big.setBold(true);
+    header->setFont(big);
+    layout->addWidget(header);
+    layout->addWidget(new QLabel(QStringLiteral("List project names on each line."), this));
+    layout->addWidget(
+        new QLabel(QStringLiteral("Category names must start with the @ symbol."), this));
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    layout->addWidget(Memo1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    BitBtn1 = new QPushButton(QStringLiteral("Save"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    layout->addLayout(buttons);
+    connect(BitBtn1, &QPushButton::clicked, this, &TfrmProjCat::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+
+    std::vector<std::string> entries = current;
+    try {
+        LoadProjectList(dir_, entries);
+    } catch (const core::FileError& e) {
+        gui::ShowError(this, QString::fromStdString(e.what()));
+    }
+    QStringList lines;
+    for (const auto& entry : entries)
+        lines << QString::fromStdString(entry);
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TfrmProjCat::BitBtn1Click() {
+    try {
+        SaveTextFile(ProjectListFile(dir_), Memo1->toPlainText().toStdString());
+    } catch (const core::FileError& e) {
+        gui::ShowError(this, QString::fromStdString(e.what()));
+        return;
+    }
+    accept();
+}
+
+} // namespace pellory

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "pellory/dir.h"
+
+#include <QDialog>
+
+#include <string>
+#include <vector>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace pellory {
+
+// "Edit Categories": the project list as text, one name a line.
+class TfrmProjCat : public QDialog {
+    Q_OBJECT
+public:
+    // `current` fills the text when the list file does not exist yet.
+    TfrmProjCat(const TDir& dir, const std::vector<std::string>& current, QWidget* parent);
+
+    QPlainTextEdit* Memo1;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+
+private slots:
+    void BitBtn1Click();
+
+private:
+    const TDir& dir_;
+};
+
+} // namespace pellory

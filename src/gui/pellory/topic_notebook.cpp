@@ -1,0 +1,334 @@
+#include "topic_notebook.h"
+
+#include "add_topic.h"
+#include "line_number_edit.h"
+#include "shared/file_io.h"
+#include "shared/message_box.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace pellory {
+
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QToolButton* TopicButton(const QString& name, const QString& text, const QString& hint,
+                         QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setToolTip(hint);
+    button->setMinimumSize(30, 26);
+    QFont bold = button->font();
+    bold.setBold(true);
+    button->setFont(bold);
+    return button;
+}
+
+QLabel* Heading(const QString& text, int larger, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setPointSize(font.pointSize() + larger);
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+TTopicNotebookForm::TTopicNotebookForm(TTopicNotebook model, const QString& name, QWidget* parent)
+    : QWidget(parent), model_(std::move(model)) {
+    setObjectName(name);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    MainPanel = new QWidget(this);
+    MainPanel->setObjectName(QStringLiteral("MainPanel"));
+    outer->addWidget(MainPanel);
+    auto* layout = new QHBoxLayout(MainPanel);
+    layout->setContentsMargins(6, 6, 6, 6);
+
+    auto* left = new QWidget(MainPanel);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    Topic_list = new QListWidget(left);
+    Topic_list->setObjectName(QStringLiteral("Topic_list"));
+    leftLayout->addWidget(Topic_list, 1);
+    auto* buttons = new QHBoxLayout;
+    Topic_Add_Button = TopicButton(QStringLiteral("Topic_Add_Button"), QStringLiteral("+"),
+                                   QStringLiteral("Add Topic"), left);
+    Topic_Delete_Button = TopicButton(QStringLiteral("Topic_Delete_Button"), QStringLiteral("-"),
+                                      QStringLiteral("DeletTopic"), left);
+    topic_up_button = TopicButton(QStringLiteral("topic_up_button"), QStringLiteral("\u25B2"),
+                                  QStringLiteral("DeletTopic"), left);
+    topic_down_button = TopicButton(QStringLiteral("topic_down_button"), QStringLiteral("\u25BC"),
+                                    QStringLiteral("DeletTopic"), left);
+    for (QToolButton* button :
+         {Topic_Add_Button, Topic_Delete_Button, topic_up_button, topic_down_button})
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+    leftLayout->addLayout(buttons);
+    left->setFixedWidth(280);
+    layout->addWidget(left);
+
+    auto* right = new QWidget(MainPanel);
+    fieldArea_ = new QVBoxLayout(right);
+    fieldArea_->setContentsMargins(8, 0, 0, 0);
+    Title_Label = Heading(QString(), 8, right);
+    Title_Label->setObjectName(QStringLiteral("Title_Label"));
+    QPalette navy = Title_Label->palette();
+    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    Title_Label->setPalette(navy);
+    fieldArea_->addWidget(Title_Label);
+    layout->addWidget(right, 1);
+
+    ShowTopics(-1);
+    connect(Topic_list, &QListWidget::currentRowChanged, this,
+            &TTopicNotebookForm::Topic_listClick);
+    connect(Topic_Add_Button, &QToolButton::clicked, this,
+            &TTopicNotebookForm::Topic_Add_ButtonClick);
+    connect(Topic_Delete_Button, &QToolButton::clicked, this,
+            &TTopicNotebookForm::Topic_Delete_ButtonClick);
+    connect(topic_up_button, &QToolButton::clicked, this,
+            &TTopicNotebookForm::topic_up_buttonClick);
+    connect(topic_down_button, &QToolButton::clicked, this,
+            &TTopicNotebookForm::topic_down_buttonClick);
+}
+
+void TTopicNotebookForm::SetFieldWidgets(std::vector<QPlainTextEdit*> fields) {
+    fields_ = std::move(fields);
+}
+
+void TTopicNotebookForm::DockNotebook(QWidget* panel) {
+    setParent(panel);
+    move(0, 0);
+    try {
+        model_.LoadTopicList();
+    } catch (const core::FileError& e) {
+        gui::ShowError(this, Q(e.what()));
+    }
+    ShowTopics(-1);
+    show();
+}
+
+void TTopicNotebookForm::ResizeNotebook(int width, int height) {
+    resize(width, height);
+    MainPanel->resize(width, height);
+}
+
+void TTopicNotebookForm::CloseNotebook() {
+    PullFields();
+    try {
+        model_.Close();
+    } catch (const core::FileError& e) {
+        gui::ShowError(this, Q(e.what()));
+    }
+}
+
+void TTopicNotebookForm::PullFields() {
+    for (std::size_t i = 0; i < fields_.size() && i < model_.FieldText.size(); ++i)
+        model_.FieldText[i] = fields_[i]->toPlainText().toStdString();
+}
+
+void TTopicNotebookForm::PushFields() {
+    for (std::size_t i = 0; i < fields_.size() && i < model_.FieldText.size(); ++i)
+        fields_[i]->setPlainText(Q(model_.FieldText[i]));
+}
+
+void TTopicNotebookForm::ShowTopics(int selected) {
+    const QSignalBlocker quiet(Topic_list);
+    Topic_list->clear();
+    for (const std::string& topic : model_.Topics)
+        Topic_list->addItem(Q(topic));
+    Topic_list->setCurrentRow(selected);
+}
+
+void TTopicNotebookForm::SaveTopicList() {
+    try {
+        model_.SaveTopicList();
+    } catch (const core::FileError& e) {
+        gui::ShowError(this, Q(e.what()));
+    }
+}
+
+void TTopicNotebookForm::OpenChosenTopic() {
+    const std::string topic = model_.ChosenTopic(Topic_list->currentRow());
+    if (QString::fromStdString(topic).trimmed().isEmpty())
+        return;
+    Title_Label->setText(Q(model_.Title(topic)));
+    PullFields();
+    try {
+        model_.OpenTopic(topic);
+    } catch (const core::FileError& e) {
+        gui::ShowError(this, Q(e.what()));
+        return;
+    }
+    PushFields();
+}
+
+void TTopicNotebookForm::Topic_listClick() {
+    OpenChosenTopic();
+}
+
+void TTopicNotebookForm::Topic_Add_ButtonClick() {
+    TAddTopic dialog(window());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (model_.AddTopic(dialog.edit1->text().toStdString()))
+        ShowTopics(Topic_list->currentRow());
+    SaveTopicList();
+}
+
+void TTopicNotebookForm::Topic_Delete_ButtonClick() {
+    const int selected = Topic_list->currentRow();
+    const std::string topic = model_.ChosenTopic(selected);
+    if (topic.empty())
+        return;
+    QString quoted = Q(topic);
+    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
+    if (gui::ShowMessage(this, QMessageBox::Warning, QStringLiteral("Confirm"),
+                         QStringLiteral("Are you sure you wan to delete'%1'").arg(quoted),
+                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    PullFields();
+    int opened = -1;
+    try {
+        opened = model_.DeleteTopic(topic, selected);
+    } catch (const core::FileError& e) {
+        gui::ShowError(this, Q(e.what()));
+    }
+    ShowTopics(opened);
+    PushFields();
+    // The heading names the topic whose text is now shown.
+    Title_Label->setText(opened >= 0 ? Q(model_.Title(model_.CurrentTopic)) : QString());
+    SaveTopicList();
+}
+
+void TTopicNotebookForm::topic_up_buttonClick() {
+    const int index = Topic_list->currentRow();
+    if (index < 0) {
+        gui::ShowInfo(this, QStringLiteral("Select a topic to move up"));
+        return;
+    }
+    model_.SwapTopics(index, index - 1);
+    ShowTopics(index == 0 ? 0 : index - 1);
+}
+
+void TTopicNotebookForm::topic_down_buttonClick() {
+    const int index = Topic_list->currentRow();
+    if (index < 0) {
+        gui::ShowInfo(this, QStringLiteral("Select a topic to move down"));
+        return;
+    }
+    if (index >= static_cast<int>(model_.Topics.size()) - 1)
+        return;
+    model_.SwapTopics(index, index + 1);
+    ShowTopics(index + 1);
+}
+
+TJournal::TJournal(const TDir& dir, QWidget* parent)
+    : TTopicNotebookForm(TTopicNotebook::Journal(dir), QStringLiteral("Journal"), parent) {
+    auto* line = new QLabel(
+        QStringLiteral("List as many things  as  you can think of...try to list 100."), this);
+    line->setObjectName(QStringLiteral("Label1"));
+    FieldArea()->addWidget(line);
+    todo = new TLineNumberEdit(3, this);
+    todo->setObjectName(QStringLiteral("todo"));
+    FieldArea()->addWidget(todo, 1);
+    SetFieldWidgets({todo});
+}
+
+TDecision::TDecision(const TDir& dir, QWidget* parent)
+    : TTopicNotebookForm(TTopicNotebook::Decision(dir), QStringLiteral("Decision"), parent) {
+    auto* line = new QLabel(QStringLiteral("Helps you make  important decisions"), this);
+    line->setObjectName(QStringLiteral("Label1"));
+    FieldArea()->addWidget(line);
+
+    auto* headings = new QWidget(this);
+    headings->setFixedHeight(24);
+    For_Label = Heading(QStringLiteral("Reasons For  "), 2, headings);
+    For_Label->setObjectName(QStringLiteral("For_Label"));
+    For_Label->move(0, 0);
+    Against_Label = Heading(QStringLiteral("Reasons Against"), 2, headings);
+    Against_Label->setObjectName(QStringLiteral("Against_Label"));
+    FieldArea()->addWidget(headings);
+
+    Edit_Splitter = new QSplitter(Qt::Horizontal, this);
+    Edit_Splitter->setObjectName(QStringLiteral("Edit_Splitter"));
+    plus = new TLineNumberEdit(2, Edit_Splitter);
+    plus->setObjectName(QStringLiteral("plus"));
+    minus = new TLineNumberEdit(2, Edit_Splitter);
+    minus->setObjectName(QStringLiteral("minus"));
+    Edit_Splitter->addWidget(plus);
+    Edit_Splitter->addWidget(minus);
+    FieldArea()->addWidget(Edit_Splitter, 1);
+
+    auto* bottom = new QHBoxLayout;
+    auto* final = Heading(QStringLiteral("Final Decison"), 2, this);
+    final->setObjectName(QStringLiteral("Final_Label"));
+    made = new QPlainTextEdit(this);
+    made->setObjectName(QStringLiteral("made"));
+    made->setFixedHeight(70);
+    bottom->addWidget(final);
+    bottom->addWidget(made, 1);
+    FieldArea()->addLayout(bottom);
+
+    // Fields kept with every topic that no page shows.
+    PageControl1 = new QStackedWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    Done = new QPlainTextEdit(PageControl1);
+    NextStep = new QPlainTextEdit(PageControl1);
+    Links = new QPlainTextEdit(PageControl1);
+    Other = new QPlainTextEdit(PageControl1);
+    Done->setObjectName(QStringLiteral("Done"));
+    NextStep->setObjectName(QStringLiteral("NextStep"));
+    Links->setObjectName(QStringLiteral("Links"));
+    Other->setObjectName(QStringLiteral("Other"));
+    for (QPlainTextEdit* hidden : {Done, NextStep, Links, Other})
+        PageControl1->addWidget(hidden);
+    PageControl1->hide();
+
+    SetFieldWidgets({plus, minus, made, Done, NextStep, Links, Other});
+    Edit_Splitter->installEventFilter(this);
+    connect(Edit_Splitter, &QSplitter::splitterMoved, this, [this] { PlaceAgainstLabel(); });
+}
+
+void TDecision::ResizeNotebook(int width, int height) {
+    TTopicNotebookForm::ResizeNotebook(width, height);
+    SplitEditors();
+}
+
+// "Reasons For" takes half the page less 10 pixels whenever the notebook is sized; the page
+// gets its width from the layout, so the split also follows the splitter's own resizes.
+bool TDecision::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Edit_Splitter && event->type() == QEvent::Resize)
+        SplitEditors();
+    return TTopicNotebookForm::eventFilter(watched, event);
+}
+
+void TDecision::SplitEditors() {
+    const int pageWidth = Edit_Splitter->width();
+    const int plusWidth = std::max(pageWidth / 2 - 10, 0);
+    Edit_Splitter->setSizes(
+        {plusWidth, std::max(pageWidth - plusWidth - Edit_Splitter->handleWidth(), 0)});
+    PlaceAgainstLabel();
+}
+
+void TDecision::PlaceAgainstLabel() {
+    const QList<int> sizes = Edit_Splitter->sizes();
+    const int left = sizes.isEmpty() ? 0 : sizes.front();
+    Against_Label->move(left, 0);
+}
+
+} // namespace pellory

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "pellory/topics.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QSplitter;
+class QStackedWidget;
+class QToolButton;
+class QVBoxLayout;
+
+namespace pellory {
+
+class TLineNumberEdit;
+
+// What both notebooks share: the topic list with its four buttons on the left, the heading and
+// the fields of the open topic on the right.
+class TTopicNotebookForm : public QWidget {
+    Q_OBJECT
+public:
+    // Embeds the notebook at the panel's top-left corner, loads the topic list, shows it.
+    void DockNotebook(QWidget* panel);
+    virtual void ResizeNotebook(int width, int height);
+    // At shut-down: the open topic and the topic list are written.
+    void CloseNotebook();
+
+    const TTopicNotebook& Model() const { return model_; }
+    // Takes the chosen topic: sets the heading and opens it (nothing for a blank entry).
+    void OpenChosenTopic();
+
+    QWidget* MainPanel;
+    QListWidget* Topic_list;
+    QToolButton* Topic_Add_Button;
+    QToolButton* Topic_Delete_Button;
+    QToolButton* topic_up_button;
+    QToolButton* topic_down_button;
+    QLabel* Title_Label;
+
+protected:
+    TTopicNotebookForm(TTopicNotebook model, const QString& name, QWidget* parent);
+    // The subclass puts its fields under the heading, in the model's field order.
+    QVBoxLayout* FieldArea() const { return fieldArea_; }
+    void SetFieldWidgets(std::vector<QPlainTextEdit*> fields);
+
+private slots:
+    void Topic_listClick();
+    void Topic_Add_ButtonClick();
+    void Topic_Delete_ButtonClick();
+    void topic_up_buttonClick();
+    void topic_down_buttonClick();
+
+private:
+    void PullFields();
+    void PushFields();
+    void ShowTopics(int selected);
+    void SaveTopicList();
+
+    TTopicNotebook model_;
+    std::vector<QPlainTextEdit*> fields_;
+    QVBoxLayout* fieldArea_;
+};
+
+// "My Lists": one list per topic.
+class TJournal : public TTopicNotebookForm {
+    Q_OBJECT
+public:
+    TJournal(const TDir& dir, QWidget* parent);
+    TLineNumberEdit* todo;
+};
+
+// "Decisions": reasons for and against and the final decision per topic.
+class TDecision : public TTopicNotebookForm {
+    Q_OBJECT
+public:
+    TDecision(const TDir& dir, QWidget* parent);
+    void ResizeNotebook(int width, int height) override;
+
+    TLineNumberEdit* plus;
+    TLineNumberEdit* minus;
+    QPlainTextEdit* made;
+    QPlainTextEdit* Done;
+    QPlainTextEdit* NextStep;
+    QPlainTextEdit* Links;
+    QPlainTextEdit* Other;
+    QSplitter* Edit_Splitter;
+    QLabel* For_Label;
+    QLabel* Against_Label;
+    QStackedWidget* PageControl1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void PlaceAgainstLabel();
+    void SplitEditors();
+};
+
+} // namespace pellory
