@@ -58,7 +58,11 @@ class FirstStartTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        // Closing a window must not end the test process's event loops.
+        vemora::TForm1::SetEndProgramHook([] {});
+    }
 
     void firstStartMakesTheFoldersAndEverySetting() {
         testsupport::TestEnvironment test(core::EncodeDate(2008, 3, 5) + 0.5);
