@@ -200,6 +200,20 @@ TEST_F(Config, DateInAnotherLocalesFormatGivesToday) {
     EXPECT_EQ(cycle_.lastPeriod, core::EncodeDate(2024, 3, 5));
 }
 
+// A date written under another locale is still read, so the start-up save cannot replace it.
+TEST_F(Config, DateWrittenUnderAnotherLocaleIsKept) {
+    locale_.ShortDateFormat = "dd.mm.yyyy";
+    locale_.DateSeparator = '.';
+    for (const char* stored : {"11/30/2019", "2019-11-30", "30.11.2019"}) {
+        SCOPED_TRACE(stored);
+        WriteBytes(IniPath(), std::string("[Calendar]\r\nui_LastPeriod=") + stored + "\r\n");
+        TConfig config(ConfigDir(), cycle_, clock_, locale_);
+        EXPECT_EQ(cycle_.lastPeriod, core::EncodeDate(2019, 11, 30));
+        EXPECT_EQ(core::TIniFile(IniPath()).ReadString("Calendar", "ui_LastPeriod", ""),
+                  "30.11.2019");
+    }
+}
+
 TEST_F(Config, MeasureUnitLabels) {
     struct Case {
         std::string units, weight, length;

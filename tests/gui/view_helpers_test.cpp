@@ -139,6 +139,10 @@ private slots:
                      qPrintable(qlocale.name()));
             QCOMPARE(back, date);
         }
+        // Two-digit years would move dates to another century on the way back.
+        const core::Locale us = gui::LocaleFrom(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(us.ShortDateFormat, std::string("m/d/yyyy"));
+        QCOMPARE(core::DateToStr(core::EncodeDate(1948, 3, 1), us), std::string("3/1/1948"));
         const core::Locale german = gui::LocaleFrom(QLocale(QLocale::German, QLocale::Germany));
         QCOMPARE(german.DecimalSeparator, ',');
         QCOMPARE(german.LongMonthNames[2], std::string("März"));

@@ -11,6 +11,22 @@ int WindowTop = 2;
 int WindowWidth = 800;
 int WindowHeight = 600;
 
+std::optional<core::TDateTime> ReadStoredDate(const std::string& text, const core::Locale& locale) {
+    core::TDateTime date = 0;
+    if (core::TryStrToDate(text, date, locale))
+        return date;
+    // Written under another locale (the user changed it, or the program ran without one): the
+    // English and the ISO forms are tried before the date is given up.
+    core::Locale other = core::Locale::English();
+    if (core::TryStrToDate(text, date, other))
+        return date;
+    other.ShortDateFormat = "yyyy-mm-dd";
+    other.DateSeparator = '-';
+    if (core::TryStrToDate(text, date, other))
+        return date;
+    return std::nullopt;
+}
+
 TConfig::TConfig(const std::string& configDir, TCycleControls& cycle, const core::Clock& clock,
                  const core::Locale& locale)
     : fileName_(configDir + "application.ini"), cycle_(cycle), clock_(clock), locale_(locale) {
@@ -43,9 +59,8 @@ void TConfig::LoadSettings() {
     cycle_.SetGoalIndex(ini.ReadInteger("Calendar", "ui_Goal", 0));
     core::TDateTime lastPeriod = clock_.Today();
     const std::string storedDate = ini.ReadString("Calendar", "ui_LastPeriod", "");
-    core::TDateTime parsed = 0;
-    if (core::TryStrToDate(storedDate, parsed, locale_))
-        lastPeriod = parsed;
+    if (const auto parsed = ReadStoredDate(storedDate, locale_))
+        lastPeriod = *parsed;
     cycle_.SetLastPeriod(lastPeriod);
     cycle_.SetCycleLength(ini.ReadInteger("Calendar", "ui_CycleLength", 28));
     cycle_.SetLuteal(ini.ReadInteger("Calendar", "ui_luteal", 14));
@@ -82,15 +97,21 @@ void TConfig::SaveSettings() {
     core::SaveFileDurably(fileName_, ini.Text());
 }
 
-std::string WeightUnitLabel(const std::string& measureUnits) { return measureUnits == "I" ? "lbs" : "kg"; }
+std::string WeightUnitLabel(const std::string& measureUnits) {
+    return measureUnits == "I" ? "lbs" : "kg";
+}
 
 std::string LengthUnitLabel(const std::string& measureUnits) {
     return measureUnits == "I" ? "inches" : "cm";
 }
 
-std::string TConfig::WeightUnitLabel() const { return vemora::WeightUnitLabel(MeasureUnits); }
+std::string TConfig::WeightUnitLabel() const {
+    return vemora::WeightUnitLabel(MeasureUnits);
+}
 
-std::string TConfig::LengthUnitLabel() const { return vemora::LengthUnitLabel(MeasureUnits); }
+std::string TConfig::LengthUnitLabel() const {
+    return vemora::LengthUnitLabel(MeasureUnits);
+}
 
 void TConfig::EnableAutoStart() const {
     vemora::EnableAutoStart(AutoStartPlace.ConfigHome, AutoStartPlace.ExecutablePath);

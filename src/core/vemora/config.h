@@ -6,6 +6,7 @@
 #include "shared/locale.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace vemora {
@@ -103,6 +104,9 @@ private:
     const core::Locale& locale_;
     std::string startupSaveError_;
 };
+
+// A stored date in the locale's short date form, or failing that in the English or ISO form.
+std::optional<core::TDateTime> ReadStoredDate(const std::string& text, const core::Locale& locale);
 
 // "lbs"/"kg" and "inches"/"cm" for a measure-units setting.
 std::string WeightUnitLabel(const std::string& measureUnits);

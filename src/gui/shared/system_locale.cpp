@@ -2,6 +2,17 @@
 
 namespace gui {
 
+namespace {
+
+// Literal text in the model's patterns stands in double quotes.
+void AppendLiteral(std::string& out, std::string_view text) {
+    out.push_back('"');
+    out.append(text);
+    out.push_back('"');
+}
+
+} // namespace
+
 std::string PatternFromQtFormat(const QString& format) {
     std::string out;
     const std::string text = format.toStdString();
@@ -15,13 +26,13 @@ std::string PatternFromQtFormat(const QString& format) {
             // Quoted literal text; '' is one quote.
             const auto close = text.find('\'', i + 1);
             if (close == std::string::npos) {
-                out += "\"" + text.substr(i + 1) + "\"";
+                AppendLiteral(out, std::string_view(text).substr(i + 1));
                 i = text.size();
             } else if (close == i + 1) {
                 out += "\"'\"";
                 i += 2;
             } else {
-                out += "\"" + text.substr(i + 1, close - i - 1) + "\"";
+                AppendLiteral(out, std::string_view(text).substr(i + 1, close - i - 1));
                 i = close + 1;
             }
             continue;
@@ -53,8 +64,12 @@ std::string PatternFromQtFormat(const QString& format) {
             out.append(std::min<std::size_t>(run, 3), 'z');
             break;
         default:
-            if (std::isalpha(static_cast<unsigned char>(c)) || c == '"')
-                out += "\"" + std::string(run, c) + "\"";
+            if (c == '"') {
+                out.push_back('\'');
+                out.append(run, c);
+                out.push_back('\'');
+            } else if (std::isalpha(static_cast<unsigned char>(c)))
+                AppendLiteral(out, std::string(run, c));
             else
                 out.append(run, c);
             break;
@@ -78,9 +93,18 @@ core::Locale LocaleFrom(const QLocale& locale) {
         result.LongDayNames[d] = locale.dayName(qtDay, QLocale::LongFormat).toStdString();
     }
     result.ShortDateFormat = PatternFromQtFormat(locale.dateFormat(QLocale::ShortFormat));
-    // Short dates are written to and read back from files: keep them numeric.
+    // Short dates are written to and read back from files: keep them numeric, with the whole
+    // year, so that no date changes its century on the way back.
     if (result.ShortDateFormat.find("mmm") != std::string::npos)
         result.ShortDateFormat = "yyyy-mm-dd";
+    else if (result.ShortDateFormat.find("yyy") == std::string::npos) {
+        const auto year = result.ShortDateFormat.find('y');
+        if (year != std::string::npos) {
+            const auto end = result.ShortDateFormat.find_first_not_of('y', year);
+            result.ShortDateFormat.replace(
+                year, end == std::string::npos ? std::string::npos : end - year, "yyyy");
+        }
+    }
     result.LongDateFormat = PatternFromQtFormat(locale.dateFormat(QLocale::LongFormat));
     result.ShortTimeFormat = PatternFromQtFormat(locale.timeFormat(QLocale::ShortFormat));
     result.LongTimeFormat = PatternFromQtFormat(locale.timeFormat(QLocale::LongFormat));
