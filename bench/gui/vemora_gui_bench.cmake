@@ -2,3 +2,8 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_executable(vemora_date_change_bench ${CMAKE_CURRENT_LIST_DIR}/vemora_date_change_bench.cpp)
 target_link_libraries(vemora_date_change_bench PRIVATE organizer_gui benchmark::benchmark)
+
+# The yardstick for whole-program start-up: a bare Qt window that is drawn into a PNG, as the
+# programs do with --screenshot.
+add_executable(bare_window_start ${CMAKE_CURRENT_LIST_DIR}/bare_window_start.cpp)
+target_link_libraries(bare_window_start PRIVATE Qt6::Widgets)

@@ -122,5 +122,17 @@ TEST(TextLines, LineEndsAreReadInEveryFormAndWrittenAsCrLf) {
     EXPECT_EQ(TrimText(" \t\r\n x y \r\n"), "x y");
 }
 
+// Empty lines at the end of a note are lines of their own: saving and loading again, however
+// often, keeps every one of them.
+TEST(TextLines, TrailingEmptyLinesSurviveEverySaveAndLoad) {
+    for (const std::string area : {"abc\n", "abc\n\n", "\n", "a\n\nb\n\n\n"}) {
+        std::string text = area;
+        for (int round = 0; round < 3; ++round)
+            text = AreaTextOf(TextFileContent(text));
+        EXPECT_EQ(text, area);
+    }
+    EXPECT_EQ(TextFileContent("abc\n"), "abc\r\n\r\n");
+}
+
 } // namespace
 } // namespace pellory

@@ -37,7 +37,24 @@ std::string LinesFileText(const std::vector<std::string>& lines) {
 }
 
 std::string TextFileContent(std::string_view areaText) {
-    return LinesFileText(SplitLines(areaText));
+    // Every '\n' of a text area separates two of its lines, so a text that ends with one has an
+    // empty last line, which the file keeps; an empty area is an empty file.
+    if (areaText.empty())
+        return {};
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = areaText.find('\n', start);
+        std::string_view line = areaText.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.emplace_back(line);
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+    }
+    return LinesFileText(lines);
 }
 
 std::string AreaTextOf(std::string_view fileContent) {

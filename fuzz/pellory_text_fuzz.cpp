@@ -1,0 +1,31 @@
+// The planner's text files (day notes, project lists, topic lists) and the names read from them:
+// lines survive a save and a load, and no accepted name can leave its folder.
+#include "pellory/projects.h"
+#include "pellory/text_lines.h"
+#include "pellory/topics.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const auto lines = pellory::SplitLines(text);
+    if (pellory::SplitLines(pellory::LinesFileText(lines)) != lines)
+        std::abort();
+    if (pellory::AreaTextOf(pellory::TextFileContent(pellory::AreaTextOf(text))) !=
+        pellory::AreaTextOf(text))
+        std::abort();
+
+    for (const auto& name : lines) {
+        if (pellory::IsSafeFolderName(name)) {
+            if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+                name == "." || name == ".." || name.find('\0') != std::string::npos)
+                std::abort();
+        }
+        const std::string clean = pellory::CleanTopicName(name);
+        if (clean.find_first_of("/\\.") != std::string::npos)
+            std::abort();
+    }
+    return 0;
+}
