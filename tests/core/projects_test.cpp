@@ -2,6 +2,8 @@
 #include "pellory/text_lines.h"
 #include "shared/file_io.h"
 
+#include "test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,27 +19,16 @@ namespace fs = std::filesystem;
 class ProjectsFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               (std::string("pellory-projects-") +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                std::to_string(::getpid()));
-        fs::remove_all(root);
         fs::create_directories(root / "program");
         fs::create_directories(root / "documents");
         shell.documents = (root / "documents").string();
         dir = std::make_unique<TDir>((root / "program").string(), &shell);
         model = std::make_unique<TProjectsModel>(*dir);
     }
-    void TearDown() override { fs::remove_all(root); }
 
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string Read(const std::string& path) { return testfiles::ReadBytes(path); }
     static void Write(const std::string& path, const std::string& content) {
-        std::ofstream(path, std::ios::binary) << content;
+        testfiles::WriteBytes(path, content);
     }
     int IndexOf(const std::string& name) const {
         for (std::size_t i = 0; i < entries.size(); ++i)
@@ -46,7 +37,8 @@ protected:
         return -1;
     }
 
-    fs::path root;
+    testfiles::TempFolder folder{"pellory-projects"};
+    fs::path root = folder.Path();
     core::RecordingShell shell;
     std::unique_ptr<TDir> dir;
     std::unique_ptr<TProjectsModel> model;

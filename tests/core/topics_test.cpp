@@ -1,6 +1,8 @@
 #include "pellory/topics.h"
 #include "shared/file_io.h"
 
+#include "test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,32 +17,19 @@ namespace fs = std::filesystem;
 
 class TopicFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() /
-               (std::string("pellory-topics-") +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-        dir = std::make_unique<TDir>(root.string());
-    }
-    void TearDown() override { fs::remove_all(root); }
+    void SetUp() override { dir = std::make_unique<TDir>(root.string()); }
 
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string Read(const std::string& path) { return testfiles::ReadBytes(path); }
     static void Write(const std::string& path, const std::string& content) {
-        std::ofstream(path, std::ios::binary) << content;
+        testfiles::WriteBytes(path, content);
     }
     static int IndexOf(const TTopicNotebook& notebook, const std::string& topic) {
         const auto at = std::find(notebook.Topics.begin(), notebook.Topics.end(), topic);
         return at == notebook.Topics.end() ? -1 : static_cast<int>(at - notebook.Topics.begin());
     }
 
-    fs::path root;
+    testfiles::TempFolder folder{"pellory-topics"};
+    fs::path root = folder.Path();
     std::unique_ptr<TDir> dir;
 };
 

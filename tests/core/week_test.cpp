@@ -2,6 +2,8 @@
 #include "pellory/week.h"
 #include "shared/file_io.h"
 
+#include "test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,25 +17,12 @@ namespace fs = std::filesystem;
 
 class WeekFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root =
-            fs::temp_directory_path() /
-            ("pellory-week-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
-        dir = std::make_unique<TDir>(root.string());
-    }
-    void TearDown() override { fs::remove_all(root); }
+    void SetUp() override { dir = std::make_unique<TDir>(root.string()); }
 
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string Read(const std::string& path) { return testfiles::ReadBytes(path); }
 
-    fs::path root;
+    testfiles::TempFolder folder{"pellory-week"};
+    fs::path root = folder.Path();
     std::unique_ptr<TDir> dir;
 };
 
