@@ -56,6 +56,25 @@ void BM_YearTableParseAndFormat(benchmark::State& state) {
 }
 BENCHMARK(BM_YearTableParseAndFormat)->Unit(benchmark::kMicrosecond);
 
+void BM_YearTableParse(benchmark::State& state) {
+    const std::string text = core::GridFileText(YearTable());
+    core::TGrid grid;
+    for (auto _ : state) {
+        core::ParseGridText(text, grid);
+        benchmark::DoNotOptimize(grid.RowCount());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_YearTableParse)->Unit(benchmark::kMicrosecond);
+
+void BM_YearTableFormat(benchmark::State& state) {
+    const core::TGrid grid = YearTable();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(core::GridFileText(grid));
+}
+BENCHMARK(BM_YearTableFormat)->Unit(benchmark::kMicrosecond);
+
 void BM_CommaTextRead(benchmark::State& state) {
     const std::string line = core::WriteCommaText(
         {"March 5", "7.5", " ", "a b", "x,y", "q\"r", "*", "*", "", "150.25", "Running"});

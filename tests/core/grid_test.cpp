@@ -153,6 +153,17 @@ TEST(Grid, LoadWidensAndShrinksToTheFile) {
     EXPECT_EQ(grid.Cell(1, 0), "");
 }
 
+// A grid loaded again keeps nothing of what it held before, even where it is widened later.
+TEST(Grid, LoadingAgainLeavesNothingOfTheOldContent) {
+    TGrid grid;
+    ParseGridText("a,b,c\r\nd,e,f\r\ng,h,i\r\n", grid);
+    ParseGridText("x\r\ny,z\r\n", grid);
+    EXPECT_EQ(GridFileText(grid), "x,\r\ny,z\r\n");
+    grid.SetColCount(3);
+    grid.SetRowCount(3);
+    EXPECT_EQ(GridFileText(grid), "x,,\r\ny,z,\r\n,,\r\n");
+}
+
 TEST(Grid, LoadDropsFixedColumnsAndKeepsFixedRowsWhileTheFileHasMoreLines) {
     TempFolder folder;
     WriteBytes(folder.File("three.txt"), "h,h\r\n1,2\r\n3,4\r\n");

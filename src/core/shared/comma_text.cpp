@@ -1,5 +1,7 @@
 #include "comma_text.h"
 
+#include <algorithm>
+
 namespace core {
 
 namespace {
@@ -62,6 +64,9 @@ void ReadCommaText(std::string_view line, std::vector<std::string>& fields) {
         ++i;
     if (i >= n)
         return;
+    fields.reserve(static_cast<std::size_t>(
+                       std::count(line.begin() + static_cast<std::ptrdiff_t>(i), line.end(), ',')) +
+                   1);
     for (;;) {
         std::string field;
         if (line[i] == '"') {

@@ -27,8 +27,10 @@ template <typename Fn> void ForEachLine(std::string_view text, Fn&& fn) {
     std::size_t start = 0;
     const std::size_t n = text.size();
     while (start < n) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
+        std::size_t end = start;
+        while (end < n && text[end] != '\r' && text[end] != '\n')
+            ++end;
+        if (end == n) {
             fn(text.substr(start));
             return;
         }
@@ -60,21 +62,6 @@ void TGrid::SetColCount(int count) {
     }
     colCount_ = count;
     fixedCols_ = std::min(fixedCols_, count - 1);
-}
-
-void TGrid::ReplaceRows(std::vector<std::vector<std::string>> rows, int colCount) {
-    // The column count passes through 1, so the fixed columns go; fixed rows stay while the new
-    // content has more rows than them.
-    fixedCols_ = 0;
-    colCount_ = std::max(colCount, 1);
-    for (auto& cells : rows)
-        if (static_cast<int>(cells.size()) > colCount_)
-            cells.resize(static_cast<std::size_t>(colCount_));
-    if (rows.empty())
-        rows.emplace_back();
-    rows_ = std::move(rows);
-    fixedRows_ = std::min(fixedRows_, RowCount() - 1);
-    row_ = std::min(row_, RowCount() - 1);
 }
 
 void TGrid::SetFixedRows(int count) {
@@ -176,20 +163,33 @@ std::string GridFileText(const TGrid& grid) {
 }
 
 void ParseGridText(std::string_view text, TGrid& grid) {
-    std::vector<std::vector<std::string>> rows;
+    // The rows are read into the grid's own row storage, so a table loaded again and again
+    // (every date change of a tracker) reuses its memory instead of building it anew.
+    auto& rows = grid.rows_;
+    std::size_t count = 0;
     std::size_t widest = 1;
     ForEachLine(text, [&](std::string_view line) {
-        auto& fields = rows.emplace_back();
+        if (count == rows.size())
+            rows.emplace_back();
+        auto& fields = rows[count++];
         ReadCommaText(line, fields);
         for (auto& field : fields)
             if (field.empty())
                 field.push_back(' ');
         widest = std::max(widest, fields.size());
     });
-    if (widest > static_cast<std::size_t>(INT_MAX) ||
-        rows.size() > static_cast<std::size_t>(INT_MAX))
-        throw std::length_error("Grid file too large");
-    grid.ReplaceRows(std::move(rows), static_cast<int>(widest));
+    if (count == 0) {
+        rows.resize(1);
+        rows[0].clear();
+    } else {
+        rows.resize(count);
+    }
+    // The column count passes through 1, so the fixed columns go; fixed rows stay while the new
+    // content has more rows than them.
+    grid.colCount_ = static_cast<int>(std::min<std::size_t>(widest, INT_MAX));
+    grid.fixedCols_ = 0;
+    grid.fixedRows_ = std::min(grid.fixedRows_, grid.RowCount() - 1);
+    grid.row_ = std::min(grid.row_, grid.RowCount() - 1);
 }
 
 void LoadGridFromFile(TGrid& grid, const std::string& fileName) {

@@ -37,8 +37,8 @@ public:
     void ClearRow(int row);
     void SwapCells(int col, int rowA, int rowB);
     void MoveRow(int from, int to);
-    // Takes `rows` as the whole content, `colCount` columns wide (longer rows are cut).
-    void ReplaceRows(std::vector<std::vector<std::string>> rows, int colCount);
+
+    friend void ParseGridText(std::string_view text, TGrid& grid);
 
 private:
     void CheckInside(int col, int row) const;
