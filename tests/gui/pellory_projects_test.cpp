@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(view->Projects_Label->text(), QStringLiteral("Car"));
         QCOMPARE(view->Todo_Label->text(), QStringLiteral("\"Car\"  To Do"));
         QCOMPARE(view->Links_Label->text(), QStringLiteral("\"Car\"  Web Links"));
-        QCOMPARE(view->Folder_Label->text(), QStringLiteral("Documents\\Car\\"));
+        QCOMPARE(view->Folder_Label->text(), QStringLiteral("Documents/Car/"));
         QVERIFY(core::DirectoryExists(planner.Projects("Car")));
         QVERIFY(QDir(planner.documents.filePath(QStringLiteral("Car"))).exists());
         QCOMPARE(view->money->rowCount(), 100);

@@ -427,8 +427,8 @@ void TProjectsView::SetHeadings(const QString& name) {
     Someday_Label->setText(quoted + QStringLiteral("Some Day"));
     Links_Label->setText(quoted + QStringLiteral("Web Links"));
     Other_Label->setText(quoted + QStringLiteral("Other"));
-    Folder_Label->setText(name.isEmpty() ? QStringLiteral("Documents\\")
-                                         : QStringLiteral("Documents\\%1\\").arg(name));
+    Folder_Label->setText(name.isEmpty() ? QStringLiteral("Documents/")
+                                         : QStringLiteral("Documents/%1/").arg(name));
 }
 
 void TProjectsView::LoadStartLists() {
