@@ -23,6 +23,7 @@
 #include <memory>
 
 using testsupport::MessageCatcher;
+using testsupport::OnNextDialog;
 using testsupport::ReadFile;
 using testsupport::TestEnvironment;
 using testsupport::WriteFile;
@@ -46,18 +47,6 @@ void Choose(QListWidget* list, const QString& entry) {
     list->scrollToItem(items.front());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(items.front()).center());
-}
-
-// Runs `answer` on the next modal dialog once it is shown.
-void OnNextDialog(std::function<void(QWidget*)> answer) {
-    QTimer::singleShot(0, [answer] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (dialog == nullptr) {
-            OnNextDialog(answer);
-            return;
-        }
-        answer(dialog);
-    });
 }
 
 QStringList Items(QListWidget* list) {

@@ -25,6 +25,7 @@
 #include <QTreeView>
 
 using testsupport::MessageCatcher;
+using testsupport::OnNextDialog;
 using testsupport::ReadFile;
 using testsupport::TestEnvironment;
 using testsupport::WriteFile;
@@ -90,18 +91,6 @@ struct Planner {
     std::unique_ptr<pellory::TForm1> window;
     pellory::TProjectsView* view = nullptr;
 };
-
-// Runs `answer` on the next modal dialog once it is shown.
-void OnNextDialog(std::function<void(QWidget*)> answer) {
-    QTimer::singleShot(0, [answer] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (dialog == nullptr) {
-            OnNextDialog(answer);
-            return;
-        }
-        answer(dialog);
-    });
-}
 
 } // namespace
 

@@ -2,7 +2,9 @@
 
 #include "shared/message_box.h"
 
+#include <QApplication>
 #include <QDirIterator>
+#include <QTimer>
 
 #include <fstream>
 #include <sstream>
@@ -26,7 +28,20 @@ MessageCatcher::MessageCatcher(QMessageBox::StandardButton answerWith) : answer(
     });
 }
 
-MessageCatcher::~MessageCatcher() { gui::SetMessageHook(nullptr); }
+MessageCatcher::~MessageCatcher() {
+    gui::SetMessageHook(nullptr);
+}
+
+void OnNextDialog(std::function<void(QWidget*)> answer) {
+    QTimer::singleShot(0, [answer] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr) {
+            OnNextDialog(answer);
+            return;
+        }
+        answer(dialog);
+    });
+}
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -7,7 +7,9 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,9 @@ public:
     std::vector<Message> messages;
     QMessageBox::StandardButton answer;
 };
+
+// Runs `answer` on the next modal dialog once it is shown (a dialog's exec() blocks the test).
+void OnNextDialog(std::function<void(QWidget*)> answer);
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
