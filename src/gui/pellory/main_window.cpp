@@ -8,6 +8,7 @@
 #include "shared/datetime.h"
 #include "shared/file_io.h"
 #include "shared/message_box.h"
+#include "shared/qt_dates.h"
 #include "topic_notebook.h"
 
 #include <QAction>
@@ -33,20 +34,12 @@ namespace pellory {
 
 namespace {
 
+using gui::FromQDate;
+using gui::ToQDate;
+
 constexpr int kStartupDelayMs = 1000;
 constexpr int kTopBarHeight = 64;
 constexpr int kPictureButtonWidth = 76;
-
-QDate ToQDate(core::TDateTime value) {
-    const core::YMD ymd = core::DecodeDate(value);
-    return QDate(ymd.year, ymd.month, ymd.day);
-}
-
-core::TDateTime FromQDate(const QDate& date) {
-    core::TDateTime value = 0;
-    core::TryEncodeDate(date.year(), date.month(), date.day(), value);
-    return value;
-}
 
 QToolButton* PictureButton(const QString& name, const QString& caption, const QString& picture,
                            QWidget* parent) {

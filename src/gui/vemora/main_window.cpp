@@ -6,6 +6,7 @@
 #include "shared/format.h"
 #include "shared/html_report_printer.h"
 #include "shared/message_box.h"
+#include "shared/qt_dates.h"
 #include "shared/theme.h"
 #include "vemora/calendar_report.h"
 #include "vemora/journal.h"
@@ -49,6 +50,9 @@ static void InitPictures() {
 namespace vemora {
 
 namespace {
+
+using gui::FromQDate;
+using gui::ToQDate;
 constexpr int kClientWidth = 859;
 constexpr int kClientHeight = 619;
 constexpr int kMinimumHeight = 557;
@@ -81,15 +85,6 @@ constexpr std::array<IconRow, 13> kIconRows = {{
 constexpr std::array<const char*, 13> kIconViews = {
     "calendar", "basal", "eat",  "exercise", "weight", "health", "heart",
     "sleep",    "kids",  "todo", "note",     "",       "forum"};
-
-QDate ToQDate(core::TDateTime date) {
-    const core::YMD ymd = core::DecodeDate(date);
-    return QDate(ymd.year, ymd.month, ymd.day);
-}
-
-core::TDateTime FromQDate(const QDate& date) {
-    return core::EncodeDate(date.year(), date.month(), date.day());
-}
 
 QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
