@@ -176,18 +176,12 @@ void TProjectsModel::SaveList(int list) {
         return;
     if (!core::DirectoryExists(ProjectFolder(dir_, ListProject[index])))
         return;
-    const std::string file = ListFile(list);
-    if (savedKnown_[index] && savedText_[index] == ListText[index] && core::FileExists(file))
-        return;
-    SaveTextFile(file, ListText[index]);
-    savedText_[index] = ListText[index];
-    savedKnown_[index] = true;
+    saved_[index].Save(ListFile(list), ListText[index]);
 }
 
 void TProjectsModel::LoadList(int list) {
     const auto index = static_cast<std::size_t>(list);
-    savedKnown_[index] = LoadTextFile(ListFile(list), ListText[index]);
-    savedText_[index] = ListText[index];
+    saved_[index].Load(ListFile(list), ListText[index]);
     ListLoaded[index] = true;
 }
 
@@ -259,8 +253,7 @@ void TProjectsModel::BuildSummary(int list, const std::vector<std::string>& entr
     ListText[index] = text;
     ListLoaded[index] = true;
     SaveTextFile(dir_.SummaryDir + kListStems[index] + ".txt", text);
-    savedText_[index] = text;
-    savedKnown_[index] = true;
+    saved_[index].Remember(text);
 }
 
 } // namespace pellory

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pellory/dir.h"
+#include "pellory/text_lines.h"
 #include "shared/datetime.h"
 #include "shared/grid.h"
 #include "shared/locale.h"
@@ -98,8 +99,7 @@ private:
     const TDir& dir_;
     // What each list file and the ledger file held when last read or written: a list or ledger
     // that still holds exactly that is not written again (each durable save costs a disk flush).
-    std::array<std::string, kProjectListCount> savedText_;
-    std::array<bool, kProjectListCount> savedKnown_{};
+    std::array<TSavedText, kProjectListCount> saved_;
     std::string savedLedger_;
     bool ledgerKnown_ = false;
 };

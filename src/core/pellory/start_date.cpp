@@ -4,7 +4,8 @@
 
 namespace pellory {
 
-core::TDateTime StartDateFromArgument(const std::optional<std::string>& argument, core::TDateTime today) {
+core::TDateTime StartDateFromArgument(const std::optional<std::string>& argument,
+                                      core::TDateTime today) {
     if (!argument)
         return today;
     int day = 0;

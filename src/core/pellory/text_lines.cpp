@@ -78,6 +78,19 @@ bool LoadTextFile(const std::string& path, std::string& areaText) {
     return true;
 }
 
+bool TSavedText::Load(const std::string& path, std::string& areaText) {
+    known_ = LoadTextFile(path, areaText);
+    text_ = areaText;
+    return known_;
+}
+
+void TSavedText::Save(const std::string& path, const std::string& areaText) {
+    if (known_ && text_ == areaText && core::FileExists(path))
+        return;
+    SaveTextFile(path, areaText);
+    Remember(areaText);
+}
+
 void SaveTextFile(const std::string& path, std::string_view areaText) {
     core::SaveFileDurably(path, TextFileContent(areaText));
 }

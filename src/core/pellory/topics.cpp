@@ -131,8 +131,7 @@ TTopicNotebook::TTopicNotebook(std::string listFile, std::string folder,
                                std::string titleSuffix)
     : Topics(defaults), FieldText(fields.size()), listFile_(std::move(listFile)),
       folder_(std::move(folder)), fields_(std::move(fields)), defaults_(std::move(defaults)),
-      titleSuffix_(std::move(titleSuffix)), savedText_(fields_.size()),
-      savedKnown_(fields_.size(), false) {}
+      titleSuffix_(std::move(titleSuffix)), saved_(fields_.size()) {}
 
 TTopicNotebook TTopicNotebook::Journal(const TDir& dir) {
     return TTopicNotebook(dir.ConfigDir + "Journal_Topics.txt", dir.JournalDir, {"todo"},
@@ -170,13 +169,10 @@ void TTopicNotebook::SaveTopic(const std::string& topic) {
     const bool open = topic == CurrentTopic;
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const std::string file = TopicFile(topic, fields_[i]);
-        if (open && savedKnown_[i] && savedText_[i] == FieldText[i] && core::FileExists(file))
-            continue;
-        SaveTextFile(file, FieldText[i]);
-        if (open) {
-            savedText_[i] = FieldText[i];
-            savedKnown_[i] = true;
-        }
+        if (open)
+            saved_[i].Save(file, FieldText[i]);
+        else
+            SaveTextFile(file, FieldText[i]);
     }
 }
 
@@ -184,8 +180,7 @@ void TTopicNotebook::OpenTopic(const std::string& topic) {
     if (!CurrentTopic.empty())
         SaveTopic(CurrentTopic);
     for (std::size_t i = 0; i < fields_.size(); ++i) {
-        savedKnown_[i] = LoadTextFile(TopicFile(topic, fields_[i]), FieldText[i]);
-        savedText_[i] = FieldText[i];
+        saved_[i].Load(TopicFile(topic, fields_[i]), FieldText[i]);
     }
     CurrentTopic = topic;
 }
@@ -199,7 +194,8 @@ int TTopicNotebook::DeleteTopic(const std::string& topic, int selected) {
     for (const std::string& field : fields_)
         ::unlink(TopicFile(topic, field).c_str());
     CurrentTopic.clear();
-    std::fill(savedKnown_.begin(), savedKnown_.end(), false);
+    for (TSavedText& saved : saved_)
+        saved.Forget();
     if (Topics.empty()) {
         std::fill(FieldText.begin(), FieldText.end(), std::string());
         return -1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pellory/dir.h"
+#include "pellory/text_lines.h"
 
 #include <string>
 #include <string_view>
@@ -58,8 +59,7 @@ private:
     std::vector<std::string> fields_;
     std::vector<std::string> defaults_;
     std::string titleSuffix_;
-    std::vector<std::string> savedText_; // the open topic's files as last read or written
-    std::vector<bool> savedKnown_;
+    std::vector<TSavedText> saved_; // the open topic's files
 };
 
 } // namespace pellory

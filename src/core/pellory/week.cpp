@@ -42,9 +42,7 @@ std::string TDayNote::ShowNoteDate(core::TDateTime date, const std::string& show
     DayFolder = dir_.UserDataDir + stem;
     shown_ = true;
     std::string text;
-    savedKnown_ = LoadTextFile(NoteFile, text);
-    savedText_ = text;
-    if (savedKnown_)
+    if (saved_.Load(NoteFile, text))
         NoteLoaded = true;
     return text;
 }
@@ -57,11 +55,7 @@ void TDayNote::SaveIfDue(const std::string& shownText, bool modified) {
 void TDayNote::Save(const std::string& text) {
     if (NoteFile.empty())
         return;
-    if (savedKnown_ && text == savedText_ && core::FileExists(NoteFile))
-        return;
-    SaveTextFile(NoteFile, text);
-    savedText_ = text;
-    savedKnown_ = true;
+    saved_.Save(NoteFile, text);
 }
 
 bool TDayNote::FolderExists() const {

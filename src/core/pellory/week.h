@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pellory/dir.h"
+#include "pellory/text_lines.h"
 #include "shared/datetime.h"
 #include "shared/locale.h"
 
@@ -65,8 +66,7 @@ private:
     const core::Locale& locale_;
     int tag_;
     bool shown_ = false;
-    std::string savedText_; // what NoteFile held when last read or written
-    bool savedKnown_ = false;
+    TSavedText saved_; // NoteFile
 };
 
 } // namespace pellory
