@@ -110,13 +110,6 @@ std::vector<std::string> TGrid::RowCells(int row) const {
     return cells;
 }
 
-void TGrid::SetRowCells(int row, std::vector<std::string> cells) {
-    CheckInside(0, row);
-    if (static_cast<int>(cells.size()) > colCount_)
-        cells.resize(static_cast<std::size_t>(colCount_));
-    rows_[static_cast<std::size_t>(row)] = std::move(cells);
-}
-
 void TGrid::ClearRow(int row) {
     CheckInside(0, row);
     rows_[static_cast<std::size_t>(row)].clear();

@@ -33,7 +33,6 @@ public:
     void SetCell(int col, int row, std::string text);
 
     std::vector<std::string> RowCells(int row) const;
-    void SetRowCells(int row, std::vector<std::string> cells);
     void ClearRow(int row);
     void SwapCells(int col, int rowA, int rowB);
     void MoveRow(int from, int to);
