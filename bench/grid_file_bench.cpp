@@ -1,6 +1,6 @@
 // Load and save of a full year table, and comma-text reading throughput.
-#include "shared/comma_text.h"
-#include "shared/grid.h"
+#include "core/shared/comma_text.h"
+#include "core/shared/grid.h"
 
 #include <benchmark/benchmark.h>
 

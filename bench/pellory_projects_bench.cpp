@@ -1,8 +1,8 @@
 // Switching between two projects in the projects view, model side: every one of the seven
 // lists and the 100-row costs ledger saved for the project left and loaded for the one chosen.
-#include "pellory/dir.h"
-#include "pellory/projects.h"
-#include "shared/format.h"
+#include "core/pellory/dir.h"
+#include "core/pellory/projects.h"
+#include "core/shared/format.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "vemora/cycle.h"
+#include "core/vemora/cycle.h"
 
 #include <benchmark/benchmark.h>
 

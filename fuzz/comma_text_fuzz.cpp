@@ -1,5 +1,5 @@
 // Comma text read back and written again must give the same fields.
-#include "shared/comma_text.h"
+#include "core/shared/comma_text.h"
 
 #include <cstdint>
 #include <cstdlib>

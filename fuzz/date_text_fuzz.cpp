@@ -1,5 +1,5 @@
 // Dates and numbers read from settings and grid cells: any text gives a clean yes or no.
-#include "shared/format.h"
+#include "core/shared/format.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Any bytes load as a grid file; saving and loading again keeps every cell that holds a value.
-#include "shared/grid.h"
+#include "core/shared/grid.h"
 
 #include <cstdint>
 #include <cstdlib>

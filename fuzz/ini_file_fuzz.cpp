@@ -1,5 +1,5 @@
 // Any bytes load as an INI file; written and read again, every section and value stays.
-#include "shared/ini_file.h"
+#include "core/shared/ini_file.h"
 
 #include <cstdint>
 #include <cstdlib>

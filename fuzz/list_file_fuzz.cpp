@@ -1,5 +1,5 @@
 // Any bytes load as a list file; what loaded saves and loads back the same.
-#include "shared/list_file.h"
+#include "core/shared/list_file.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // The planner's text files (day notes, project lists, topic lists) and the names read from them:
 // lines survive a save and a load, and no accepted name can leave its folder.
-#include "pellory/projects.h"
-#include "pellory/text_lines.h"
-#include "pellory/topics.h"
+#include "core/pellory/projects.h"
+#include "core/pellory/text_lines.h"
+#include "core/pellory/topics.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // A date change in the calendar view, as the right arrow makes it: the dispatcher, the move
 // of the month calendar, the day panel with the chart rebuild, the journal and the repaint.
 
-#include "vemora/main_window.h"
+#include "gui/vemora/main_window.h"
 
 #include <QApplication>
 #include <QChartView>

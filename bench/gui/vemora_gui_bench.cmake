@@ -1,7 +1,7 @@
 # Benchmarks that drive Vemora's windows (offscreen); they link the view layer.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_executable(vemora_date_change_bench ${CMAKE_CURRENT_LIST_DIR}/vemora_date_change_bench.cpp)
-target_link_libraries(vemora_date_change_bench PRIVATE organizer_gui benchmark::benchmark)
+target_link_libraries(vemora_date_change_bench PRIVATE gui_vemora benchmark::benchmark)
 
 # The yardstick for whole-program start-up: a bare Qt window that is drawn into a PNG, as the
 # programs do with --screenshot.

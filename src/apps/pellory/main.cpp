@@ -1,11 +1,11 @@
-#include "pellory/main_window.h"
-#include "shared/program.h"
-#include "vemora/version_info.h"
+#include "core/shared/version_text.h"
+#include "gui/pellory/main_window.h"
+#include "gui/shared/program.h"
 
 int main(int argc, char** argv) {
     gui::ProgramInfo info;
     info.Name = QStringLiteral("Pellory");
-    info.VersionText = QString::fromStdString(vemora::FileVersionText());
+    info.VersionText = QString::fromStdString(core::FileVersionText());
     info.MakeMainWindow = [](const gui::Environment& environment, const gui::Options& options) {
         std::optional<std::string> day;
         if (!options.Positional.isEmpty())

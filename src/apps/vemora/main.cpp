@@ -1,6 +1,6 @@
-#include "shared/program.h"
-#include "vemora/main_window.h"
-#include "vemora/version_info.h"
+#include "gui/shared/program.h"
+#include "gui/vemora/main_window.h"
+#include "core/vemora/version_info.h"
 
 int main(int argc, char** argv) {
     gui::ProgramInfo info;

@@ -1,6 +1,6 @@
-#include "dir.h"
+#include "core/pellory/dir.h"
 
-#include "shared/file_io.h"
+#include "core/shared/file_io.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "page_printer.h"
+#include "core/pellory/page_printer.h"
 
 #include <algorithm>
 #include <cmath>

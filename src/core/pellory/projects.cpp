@@ -1,8 +1,8 @@
-#include "projects.h"
+#include "core/pellory/projects.h"
 
-#include "pellory/text_lines.h"
-#include "shared/file_io.h"
-#include "shared/format.h"
+#include "core/pellory/text_lines.h"
+#include "core/shared/file_io.h"
+#include "core/shared/format.h"
 
 #include <cerrno>
 #include <cstring>

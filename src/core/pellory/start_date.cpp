@@ -1,6 +1,6 @@
-#include "start_date.h"
+#include "core/pellory/start_date.h"
 
-#include "shared/format.h"
+#include "core/shared/format.h"
 
 namespace pellory {
 

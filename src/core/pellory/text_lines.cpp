@@ -1,6 +1,6 @@
-#include "text_lines.h"
+#include "core/pellory/text_lines.h"
 
-#include "shared/file_io.h"
+#include "core/shared/file_io.h"
 
 namespace pellory {
 

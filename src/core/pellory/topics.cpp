@@ -1,7 +1,7 @@
-#include "topics.h"
+#include "core/pellory/topics.h"
 
-#include "pellory/text_lines.h"
-#include "shared/file_io.h"
+#include "core/pellory/text_lines.h"
+#include "core/shared/file_io.h"
 
 #include <algorithm>
 #include <cctype>

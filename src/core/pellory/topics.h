@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pellory/dir.h"
-#include "pellory/text_lines.h"
+#include "core/pellory/dir.h"
+#include "core/pellory/text_lines.h"
 
 #include <string>
 #include <string_view>

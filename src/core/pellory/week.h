@@ -1,9 +1,9 @@
 #pragma once
 
-#include "pellory/dir.h"
-#include "pellory/text_lines.h"
-#include "shared/datetime.h"
-#include "shared/locale.h"
+#include "core/pellory/dir.h"
+#include "core/pellory/text_lines.h"
+#include "core/shared/datetime.h"
+#include "core/shared/locale.h"
 
 #include <string>
 

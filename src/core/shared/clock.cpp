@@ -1,4 +1,4 @@
-#include "clock.h"
+#include "core/shared/clock.h"
 
 #include <algorithm>
 #include <chrono>

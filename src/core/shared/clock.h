@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datetime.h"
+#include "core/shared/datetime.h"
 
 namespace core {
 

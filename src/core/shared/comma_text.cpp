@@ -1,4 +1,4 @@
-#include "comma_text.h"
+#include "core/shared/comma_text.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shared/datetime.h"
+#include "core/shared/datetime.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "dir.h"
+#include "core/shared/dir.h"
 
 #include <sys/stat.h>
 

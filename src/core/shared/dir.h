@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell.h"
+#include "core/shared/shell.h"
 
 #include <string>
 

@@ -1,6 +1,7 @@
-#include "file_io.h"
+#include "core/shared/file_io.h"
 
-#include <algorithm>
+#include "core/shared/file_write.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -11,8 +12,6 @@
 namespace core {
 
 namespace {
-
-long long g_failAfterBytes = -1;
 
 std::string Reason(int err) {
     return std::strerror(err);
@@ -38,17 +37,8 @@ void SyncFolder(const std::string& folder) {
 bool WriteAll(int fd, std::string_view content) {
     const char* data = content.data();
     std::size_t left = content.size();
-    long long budget = g_failAfterBytes;
     while (left > 0) {
-        std::size_t chunk = left;
-        if (budget >= 0) {
-            if (budget == 0) {
-                errno = ENOSPC;
-                return false;
-            }
-            chunk = std::min<std::size_t>(chunk, static_cast<std::size_t>(budget));
-        }
-        const ssize_t n = ::write(fd, data, chunk);
+        const long n = WriteBytes(fd, data, left);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -56,8 +46,6 @@ bool WriteAll(int fd, std::string_view content) {
         }
         data += n;
         left -= static_cast<std::size_t>(n);
-        if (budget >= 0)
-            budget -= n;
     }
     return true;
 }
@@ -153,11 +141,5 @@ bool DirectoryExists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
-
-namespace testing {
-void FailWritesAfter(long long bytes) {
-    g_failAfterBytes = bytes;
-}
-} // namespace testing
 
 } // namespace core

@@ -27,10 +27,4 @@ bool ReadWholeFile(const std::string& path, std::string& content);
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 
-namespace testing {
-// Makes the next durable saves fail after `bytes` bytes have been written, as a full disk would.
-// A negative value switches the fault off.
-void FailWritesAfter(long long bytes);
-} // namespace testing
-
 } // namespace core

@@ -1,4 +1,4 @@
-#include "shared/format.h"
+#include "core/shared/format.h"
 
 #include <algorithm>
 #include <array>

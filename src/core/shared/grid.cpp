@@ -1,10 +1,10 @@
-#include "grid.h"
+#include "core/shared/grid.h"
 
-#include "comma_text.h"
-#include "datetime.h"
-#include "file_io.h"
-#include "format.h"
-#include "locale.h"
+#include "core/shared/comma_text.h"
+#include "core/shared/datetime.h"
+#include "core/shared/file_io.h"
+#include "core/shared/format.h"
+#include "core/shared/locale.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,7 +1,7 @@
-#include "ini_file.h"
+#include "core/shared/ini_file.h"
 
-#include "file_io.h"
-#include "format.h"
+#include "core/shared/file_io.h"
+#include "core/shared/format.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
-#include "list_file.h"
+#include "core/shared/list_file.h"
 
-#include "file_io.h"
+#include "core/shared/file_io.h"
 
 #include <algorithm>
 #include <cstdint>

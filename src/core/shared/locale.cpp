@@ -1,4 +1,4 @@
-#include "shared/locale.h"
+#include "core/shared/locale.h"
 
 namespace core {
 

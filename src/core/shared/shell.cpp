@@ -1,4 +1,4 @@
-#include "shell.h"
+#include "core/shared/shell.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
-#include "autostart.h"
+#include "core/vemora/autostart.h"
 
-#include "shared/dir.h"
-#include "shared/file_io.h"
+#include "core/shared/dir.h"
+#include "core/shared/file_io.h"
 
 #include <cctype>
 #include <unistd.h>

@@ -1,7 +1,7 @@
-#include "branding.h"
+#include "core/vemora/branding.h"
 
-#include "shared/file_io.h"
-#include "shared/ini_file.h"
+#include "core/shared/file_io.h"
+#include "core/shared/ini_file.h"
 
 namespace vemora {
 

@@ -1,6 +1,6 @@
-#include "calendar_report.h"
+#include "core/vemora/calendar_report.h"
 
-#include "shared/format.h"
+#include "core/shared/format.h"
 
 namespace vemora {
 

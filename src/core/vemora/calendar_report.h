@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shared/datetime.h"
-#include "shared/locale.h"
+#include "core/shared/datetime.h"
+#include "core/shared/locale.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "config.h"
+#include "core/vemora/config.h"
 
-#include "autostart.h"
-#include "shared/file_io.h"
-#include "shared/format.h"
+#include "core/vemora/autostart.h"
+#include "core/shared/file_io.h"
+#include "core/shared/format.h"
 
 namespace vemora {
 

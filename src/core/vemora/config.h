@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shared/clock.h"
-#include "shared/datetime.h"
-#include "shared/ini_file.h"
-#include "shared/locale.h"
+#include "core/shared/clock.h"
+#include "core/shared/datetime.h"
+#include "core/shared/ini_file.h"
+#include "core/shared/locale.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "cycle.h"
+#include "core/vemora/cycle.h"
 
-#include "shared/format.h"
+#include "core/shared/format.h"
 
 #include <algorithm>
 

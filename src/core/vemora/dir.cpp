@@ -1,4 +1,4 @@
-#include "dir.h"
+#include "core/vemora/dir.h"
 
 namespace vemora {
 

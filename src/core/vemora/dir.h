@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/dir.h"
+#include "core/shared/dir.h"
 
 namespace vemora {
 

@@ -1,6 +1,6 @@
-#include "journal.h"
+#include "core/vemora/journal.h"
 
-#include "shared/file_io.h"
+#include "core/shared/file_io.h"
 
 namespace vemora {
 

@@ -1,4 +1,4 @@
-#include "navigation.h"
+#include "core/vemora/navigation.h"
 
 #include <array>
 

@@ -1,17 +1,6 @@
-#include "version_info.h"
-
-#include "version.h"
+#include "core/vemora/version_info.h"
 
 namespace vemora {
-
-std::string FileVersionText(int major, int /*minor*/, int release, int /*build*/) {
-    return std::to_string(major) + "." + std::to_string(release);
-}
-
-std::string FileVersionText() {
-    return FileVersionText(core::kVersionMajor, core::kVersionMinor, core::kVersionRelease,
-                           core::kVersionBuild);
-}
 
 int WindowsVersionCode(WinPlatform platform, int major, int minor) {
     if (platform == WinPlatform::Consumer && major == 4) {

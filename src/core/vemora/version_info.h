@@ -1,13 +1,10 @@
 #pragma once
 
-#include <string>
+#include "core/shared/version_text.h"
 
 namespace vemora {
 
-// "major.release" of a four-part file version (3.0.12.7 gives "3.12").
-std::string FileVersionText(int major, int minor, int release, int build);
-// The same for the version this program was built with.
-std::string FileVersionText();
+using core::FileVersionText;
 
 enum class WinPlatform { Consumer, NT };
 // 1 = 4.0 consumer, 2 = 4.10 consumer, 4 = 4.90 consumer, 5 = 4.0 NT, 6 = 5.0 NT, 7 = 5.1 NT,

@@ -1,4 +1,4 @@
-#include "add_topic.h"
+#include "gui/pellory/add_topic.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "day_note.h"
+#include "gui/pellory/day_note.h"
 
-#include "pellory/text_lines.h"
-#include "pictures.h"
-#include "printing.h"
+#include "core/pellory/text_lines.h"
+#include "gui/pellory/pictures.h"
+#include "gui/pellory/printing.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pellory/week.h"
+#include "core/pellory/week.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "line_number_edit.h"
+#include "gui/pellory/line_number_edit.h"
 
 #include <QPaintEvent>
 #include <QPainter>

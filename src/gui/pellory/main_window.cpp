@@ -1,15 +1,15 @@
-#include "main_window.h"
+#include "gui/pellory/main_window.h"
 
-#include "day_note.h"
-#include "pellory/start_date.h"
-#include "pictures.h"
-#include "printing.h"
-#include "projects_view.h"
-#include "shared/datetime.h"
-#include "shared/file_io.h"
-#include "shared/message_box.h"
-#include "shared/qt_dates.h"
-#include "topic_notebook.h"
+#include "gui/pellory/day_note.h"
+#include "core/pellory/start_date.h"
+#include "gui/pellory/pictures.h"
+#include "gui/pellory/printing.h"
+#include "gui/pellory/projects_view.h"
+#include "core/shared/datetime.h"
+#include "core/shared/file_io.h"
+#include "gui/shared/message_box.h"
+#include "gui/shared/qt_dates.h"
+#include "gui/pellory/topic_notebook.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "pellory/dir.h"
-#include "pellory/week.h"
-#include "shared/environment.h"
+#include "core/pellory/dir.h"
+#include "core/pellory/week.h"
+#include "gui/shared/environment.h"
 
 #include <QMainWindow>
 #include <QMap>

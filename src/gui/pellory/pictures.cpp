@@ -1,4 +1,4 @@
-#include "pictures.h"
+#include "gui/pellory/pictures.h"
 
 #include <QHash>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "printing.h"
+#include "gui/pellory/printing.h"
 
-#include "pellory/text_lines.h"
-#include "shared/message_box.h"
+#include "core/pellory/text_lines.h"
+#include "gui/shared/message_box.h"
 
 #include <QFile>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pellory/page_printer.h"
+#include "core/pellory/page_printer.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,9 +1,9 @@
-#include "project_categories.h"
+#include "gui/pellory/project_categories.h"
 
-#include "pellory/projects.h"
-#include "pellory/text_lines.h"
-#include "shared/file_io.h"
-#include "shared/message_box.h"
+#include "core/pellory/projects.h"
+#include "core/pellory/text_lines.h"
+#include "core/shared/file_io.h"
+#include "gui/shared/message_box.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

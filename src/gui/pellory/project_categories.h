@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pellory/dir.h"
+#include "core/pellory/dir.h"
 
 #include <QDialog>
 

@@ -1,12 +1,12 @@
-#include "projects_view.h"
+#include "gui/pellory/projects_view.h"
 
-#include "pellory/text_lines.h"
-#include "pictures.h"
-#include "printing.h"
-#include "project_categories.h"
-#include "shared/file_io.h"
-#include "shared/grid_view.h"
-#include "shared/message_box.h"
+#include "core/pellory/text_lines.h"
+#include "gui/pellory/pictures.h"
+#include "gui/pellory/printing.h"
+#include "gui/pellory/project_categories.h"
+#include "core/shared/file_io.h"
+#include "gui/shared/grid_view.h"
+#include "gui/shared/message_box.h"
 
 #include <QAction>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pellory/projects.h"
-#include "shared/environment.h"
+#include "core/pellory/projects.h"
+#include "gui/shared/environment.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
-#include "topic_notebook.h"
+#include "gui/pellory/topic_notebook.h"
 
-#include "add_topic.h"
-#include "line_number_edit.h"
-#include "shared/file_io.h"
-#include "shared/message_box.h"
+#include "gui/pellory/add_topic.h"
+#include "gui/pellory/line_number_edit.h"
+#include "core/shared/file_io.h"
+#include "gui/shared/message_box.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pellory/topics.h"
+#include "core/pellory/topics.h"
 
 #include <QWidget>
 

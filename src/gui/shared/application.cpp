@@ -1,6 +1,6 @@
-#include "application.h"
+#include "gui/shared/application.h"
 
-#include "message_box.h"
+#include "gui/shared/message_box.h"
 
 #include <exception>
 

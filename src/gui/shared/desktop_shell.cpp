@@ -1,4 +1,4 @@
-#include "desktop_shell.h"
+#include "gui/shared/desktop_shell.h"
 
 #include <QDesktopServices>
 #include <QFile>

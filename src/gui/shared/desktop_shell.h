@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/shell.h"
+#include "core/shared/shell.h"
 
 namespace gui {
 

@@ -1,4 +1,4 @@
-#include "environment.h"
+#include "gui/shared/environment.h"
 
 #include <QCommandLineParser>
 #include <QPixmap>

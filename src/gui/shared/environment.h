@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shared/clock.h"
-#include "shared/locale.h"
-#include "shared/shell.h"
+#include "core/shared/clock.h"
+#include "core/shared/locale.h"
+#include "core/shared/shell.h"
 
 #include <QDate>
 #include <QString>

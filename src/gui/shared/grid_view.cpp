@@ -1,4 +1,4 @@
-#include "grid_view.h"
+#include "gui/shared/grid_view.h"
 
 #include <QPainter>
 #include <QTableWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/grid.h"
+#include "core/shared/grid.h"
 
 #include <QRect>
 #include <QStyledItemDelegate>

@@ -1,6 +1,6 @@
-#include "html_report_printer.h"
+#include "gui/shared/html_report_printer.h"
 
-#include "shared/file_io.h"
+#include "core/shared/file_io.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "icons.h"
+#include "gui/shared/icons.h"
 
 #include <QFileIconProvider>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "list_view.h"
+#include "gui/shared/list_view.h"
 
 #include <QTreeWidget>
 

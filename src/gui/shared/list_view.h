@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/list_file.h"
+#include "core/shared/list_file.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "message_box.h"
+#include "gui/shared/message_box.h"
 
 #include <QApplication>
 #include <QInputDialog>

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 class QWidget;
 
@@ -28,6 +29,17 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon,
 void ShowInfo(QWidget* parent, const QString& text);
 // The standard error message: the error's text in an error box.
 void ShowError(QWidget* parent, const QString& text);
+// Runs `action`; an exception it throws is shown as the standard error message. True when the
+// action ran through.
+template <class Action> bool TryOrShowError(QWidget* parent, Action&& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& error) {
+        ShowError(parent, QString::fromUtf8(error.what()));
+        return false;
+    }
+}
 // Asks for one line of text; nothing when the user cancels.
 std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& label,
                                const QString& text = QString());

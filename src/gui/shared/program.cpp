@@ -1,8 +1,8 @@
-#include "program.h"
+#include "gui/shared/program.h"
 
-#include "application.h"
-#include "desktop_shell.h"
-#include "system_locale.h"
+#include "gui/shared/application.h"
+#include "gui/shared/desktop_shell.h"
+#include "gui/shared/system_locale.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "environment.h"
+#include "gui/shared/environment.h"
 
 #include <QString>
 #include <QWidget>

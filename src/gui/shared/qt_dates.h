@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/datetime.h"
+#include "core/shared/datetime.h"
 
 #include <QDate>
 

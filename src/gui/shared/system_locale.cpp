@@ -1,4 +1,4 @@
-#include "system_locale.h"
+#include "gui/shared/system_locale.h"
 
 namespace gui {
 

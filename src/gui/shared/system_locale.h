@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/locale.h"
+#include "core/shared/locale.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "theme.h"
+#include "gui/shared/theme.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,7 +1,7 @@
-#include "about_dialog.h"
+#include "gui/vemora/about_dialog.h"
 
-#include "vemora/version_info.h"
-#include "widgets.h"
+#include "core/vemora/version_info.h"
+#include "gui/vemora/widgets.h"
 
 #include <QGridLayout>
 #include <QLabel>

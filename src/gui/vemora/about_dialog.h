@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vemora/branding.h"
-#include "vemora/dir.h"
+#include "core/vemora/branding.h"
+#include "core/vemora/dir.h"
 
 #include <QDialog>
 

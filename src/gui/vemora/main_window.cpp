@@ -1,16 +1,16 @@
-#include "main_window.h"
+#include "gui/vemora/main_window.h"
 
-#include "about_dialog.h"
-#include "settings_dialog.h"
-#include "shared/file_io.h"
-#include "shared/format.h"
-#include "shared/html_report_printer.h"
-#include "shared/message_box.h"
-#include "shared/qt_dates.h"
-#include "shared/theme.h"
-#include "vemora/calendar_report.h"
-#include "vemora/journal.h"
-#include "vemora/navigation.h"
+#include "gui/vemora/about_dialog.h"
+#include "gui/vemora/settings_dialog.h"
+#include "core/shared/file_io.h"
+#include "core/shared/format.h"
+#include "gui/shared/html_report_printer.h"
+#include "gui/shared/message_box.h"
+#include "gui/shared/qt_dates.h"
+#include "gui/shared/theme.h"
+#include "core/vemora/calendar_report.h"
+#include "core/vemora/journal.h"
+#include "core/vemora/navigation.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "my_calendar.h"
-#include "shared/environment.h"
-#include "vemora/branding.h"
-#include "vemora/config.h"
-#include "vemora/dir.h"
-#include "vemora/tracker.h"
-#include "widgets.h"
+#include "gui/vemora/my_calendar.h"
+#include "gui/shared/environment.h"
+#include "core/vemora/branding.h"
+#include "core/vemora/config.h"
+#include "core/vemora/dir.h"
+#include "core/vemora/tracker.h"
+#include "gui/vemora/widgets.h"
 
 #include <QMainWindow>
 #include <QMap>

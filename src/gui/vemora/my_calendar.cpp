@@ -1,4 +1,4 @@
-#include "my_calendar.h"
+#include "gui/vemora/my_calendar.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shared/locale.h"
-#include "vemora/cycle.h"
-#include "vemora/tracker.h"
+#include "core/shared/locale.h"
+#include "core/vemora/cycle.h"
+#include "core/vemora/tracker.h"
 
 #include <QColor>
 #include <QMap>

@@ -1,7 +1,7 @@
-#include "settings_dialog.h"
+#include "gui/vemora/settings_dialog.h"
 
-#include "shared/radio_group.h"
-#include "vemora/config.h"
+#include "gui/shared/radio_group.h"
+#include "core/vemora/config.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "widgets.h"
+#include "gui/vemora/widgets.h"
 
 #include <QMouseEvent>
 #include <QPainter>

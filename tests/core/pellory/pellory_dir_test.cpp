@@ -1,0 +1,199 @@
+#include "core/pellory/dir.h"
+
+#include "core/shared/file_io.h"
+#include "support/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace pellory {
+namespace {
+
+using testfiles::ReadBytes;
+using testfiles::TempFolder;
+using testfiles::Tree;
+using testfiles::WriteBytes;
+using Entries = std::set<std::string>;
+
+const Entries kMadeFolders = {"DB/",
+                              "Config/",
+                              "Build/",
+                              "Help/",
+                              "FTP/",
+                              "Log/",
+                              "Report/",
+                              "Report/Images/",
+                              "UserData/",
+                              "Projects/",
+                              "Projects/Summary/",
+                              "Journal/",
+                              "Decision/"};
+
+TEST(PelloryDir, EmptyProgramFolderGetsExactlyTheMadeFolders) {
+    TempFolder home("pellory");
+    const TDir dir(home.Path().string());
+    EXPECT_EQ(Tree(home.Path()), kMadeFolders);
+}
+
+TEST(PelloryDir, SecondConstructionChangesNothing) {
+    TempFolder home("pellory");
+    { const TDir first(home.Slash()); }
+    WriteBytes(home.Path() / "Config/departments.txt", "Work\r\n");
+    const Entries before = Tree(home.Path());
+    const TDir second(home.Slash());
+    EXPECT_EQ(Tree(home.Path()), before);
+    EXPECT_EQ(ReadBytes(home.Path() / "Config/departments.txt"), "Work\r\n");
+}
+
+TEST(PelloryDir, MembersKeepBlanksAndEndInASlash) {
+    TempFolder parent("pellory");
+    const std::string base = parent.Slash() + "My Organizer/Calendar/";
+    std::filesystem::create_directories(base);
+    const TDir dir(base);
+    EXPECT_EQ(dir.BaseDir, base);
+    EXPECT_EQ(dir.ReportImagesDir, base + "Report/Images/");
+    EXPECT_EQ(dir.SummaryDir, base + "Projects/Summary/");
+    EXPECT_EQ(dir.UserDataDir, base + "UserData/");
+    EXPECT_EQ(dir.DBDir, base + "DB/");
+    EXPECT_EQ(dir.DecisionDir, base + "Decision/");
+    EXPECT_TRUE(std::filesystem::is_directory(dir.SummaryDir));
+}
+
+class PelloryDirFiles : public ::testing::Test {
+protected:
+    TempFolder home_{"pellory"};
+    core::RecordingShell shell_;
+    TDir dir_{home_.Slash(), &shell_};
+    std::filesystem::path Project(const std::string& name) const {
+        return home_.Path() / "Projects" / name;
+    }
+};
+
+TEST_F(PelloryDirFiles, DocumentsFolderEndsInASlash) {
+    shell_.documents = "/home/ann/My Documents";
+    EXPECT_EQ(dir_.DocumentsFolder(), "/home/ann/My Documents/");
+    shell_.documents = "/home/ann/Documents/";
+    EXPECT_EQ(dir_.DocumentsFolder(), "/home/ann/Documents/");
+}
+
+TEST_F(PelloryDirFiles, DocumentsFolderThatCannotBeFoundRaises) {
+    shell_.documents = "";
+    try {
+        dir_.DocumentsFolder();
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Could not find MyDocuments folder location.");
+    }
+}
+
+TEST_F(PelloryDirFiles, DeleteFolderWithOnlyFilesLeavesNoTrace) {
+    std::filesystem::create_directory(Project("Garden"));
+    for (const char* name : {"list1.txt", "Money.txt", "time.txt", ".hidden"})
+        WriteBytes(Project("Garden") / name, name);
+    dir_.DeleteFolder(Project("Garden").string() + "/");
+    EXPECT_FALSE(std::filesystem::exists(Project("Garden")));
+}
+
+TEST_F(PelloryDirFiles, DeleteFolderStopsAtASubFolder) {
+    const auto folder = Project("House");
+    std::filesystem::create_directories(folder / "m-sub" / "deep");
+    WriteBytes(folder / "m-sub" / "deep" / "keep.txt", "keep");
+    for (const char* name : {"a.txt", "B.txt", "c.txt", "N.txt", "z.txt"})
+        WriteBytes(folder / name, name);
+    EXPECT_THROW(dir_.DeleteFolder(folder.string()), core::FileError);
+    // Names are met in order without regard to case: a, B, c, then the sub-folder stops it.
+    EXPECT_EQ(Tree(folder),
+              (Entries{"m-sub/", "m-sub/deep/", "m-sub/deep/keep.txt", "N.txt", "z.txt"}));
+}
+
+TEST_F(PelloryDirFiles, DeleteFolderThatIsMissingRaises) {
+    EXPECT_THROW(dir_.DeleteFolder(Project("Never made").string()), core::FileError);
+}
+
+TEST_F(PelloryDirFiles, DeleteFile) {
+    WriteBytes(Project("one.txt"), "x");
+    dir_.DeleteFile(Project("one.txt").string());
+    EXPECT_FALSE(std::filesystem::exists(Project("one.txt")));
+    EXPECT_THROW(dir_.DeleteFile(Project("one.txt").string()), core::FileError);
+
+    std::filesystem::create_directory(Project("folder"));
+    EXPECT_THROW(dir_.DeleteFile(Project("folder").string()), core::FileError);
+    EXPECT_TRUE(std::filesystem::is_directory(Project("folder")));
+}
+
+TEST_F(PelloryDirFiles, DeleteWithUndoGoesToTheTrash) {
+    shell_.removeOnTrash = true;
+    WriteBytes(Project("report.doc"), "doc");
+    EXPECT_TRUE(
+        dir_.ShellFileOperation(Project("report.doc").string(), "", FOF_ALLOWUNDO, FO_DELETE));
+    ASSERT_EQ(shell_.calls.size(), 1u);
+    EXPECT_EQ(shell_.calls[0].what, "MoveToTrash");
+    EXPECT_EQ(shell_.calls[0].target, Project("report.doc").string());
+    EXPECT_FALSE(std::filesystem::exists(Project("report.doc")));
+
+    std::filesystem::create_directories(Project("Old") / "inner");
+    EXPECT_TRUE(
+        dir_.ShellFileOperation(Project("Old").string() + "/", "", FOF_ALLOWUNDO, FO_DELETE));
+    ASSERT_EQ(shell_.calls.size(), 2u);
+    EXPECT_EQ(shell_.calls[1].target, Project("Old").string());
+}
+
+TEST_F(PelloryDirFiles, DeleteWithoutUndoIsFinalAndAMissingSourceFails) {
+    std::filesystem::create_directories(Project("Gone") / "inner");
+    WriteBytes(Project("Gone") / "inner" / "f.txt", "f");
+    EXPECT_TRUE(dir_.ShellFileOperation(Project("Gone").string(), "", 0, FO_DELETE));
+    EXPECT_FALSE(std::filesystem::exists(Project("Gone")));
+    EXPECT_TRUE(shell_.calls.empty());
+
+    EXPECT_FALSE(dir_.ShellFileOperation(Project("Gone").string(), "", FOF_ALLOWUNDO, FO_DELETE));
+    EXPECT_TRUE(shell_.calls.empty());
+}
+
+TEST_F(PelloryDirFiles, TrashThatRefusesReportsFailure) {
+    struct RefusingShell : core::RecordingShell {
+        bool MoveToTrash(const std::string&) override { return false; }
+    } refusing;
+    const TDir dir(home_.Slash(), &refusing);
+    WriteBytes(Project("kept.txt"), "k");
+    EXPECT_FALSE(
+        dir.ShellFileOperation(Project("kept.txt").string(), "", FOF_ALLOWUNDO, FO_DELETE));
+    EXPECT_TRUE(std::filesystem::exists(Project("kept.txt")));
+}
+
+TEST_F(PelloryDirFiles, MoveCopyAndRename) {
+    WriteBytes(Project("a.txt"), "A");
+    std::filesystem::create_directory(Project("Target"));
+
+    EXPECT_TRUE(dir_.ShellFileOperation(Project("a.txt").string(), Project("b.txt").string(), 0,
+                                        FO_RENAME));
+    EXPECT_EQ(ReadBytes(Project("b.txt")), "A");
+    EXPECT_FALSE(std::filesystem::exists(Project("a.txt")));
+
+    EXPECT_TRUE(
+        dir_.ShellFileOperation(Project("b.txt").string(), Project("Target").string(), 0, FO_COPY));
+    EXPECT_EQ(ReadBytes(Project("Target") / "b.txt"), "A");
+    EXPECT_TRUE(std::filesystem::exists(Project("b.txt")));
+
+    // A move onto an existing file is refused and changes nothing.
+    EXPECT_FALSE(dir_.ShellFileOperation(Project("b.txt").string(),
+                                         (Project("Target") / "b.txt").string(), 0, FO_MOVE));
+    EXPECT_TRUE(std::filesystem::exists(Project("b.txt")));
+
+    WriteBytes(Project("Target") / "b.txt", "other");
+    std::filesystem::remove(Project("Target") / "b.txt");
+    EXPECT_TRUE(dir_.ShellFileOperation(Project("b.txt").string(), Project("Target").string() + "/",
+                                        0, FO_MOVE));
+    EXPECT_EQ(ReadBytes(Project("Target") / "b.txt"), "A");
+    EXPECT_FALSE(std::filesystem::exists(Project("b.txt")));
+
+    EXPECT_FALSE(
+        dir_.ShellFileOperation(Project("none").string(), Project("x").string(), 0, FO_COPY));
+    EXPECT_FALSE(dir_.ShellFileOperation(Project("Target").string(), "", 0, 9));
+    EXPECT_TRUE(std::filesystem::exists(Project("Target")));
+}
+
+} // namespace
+} // namespace pellory

@@ -1,0 +1,165 @@
+#include "core/pellory/topics.h"
+#include "core/shared/file_io.h"
+
+#include "support/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace pellory {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TopicFolder : public ::testing::Test {
+protected:
+    void SetUp() override { dir = std::make_unique<TDir>(root.string()); }
+
+    static std::string Read(const std::string& path) { return testfiles::ReadBytes(path); }
+    static void Write(const std::string& path, const std::string& content) {
+        testfiles::WriteBytes(path, content);
+    }
+    static int IndexOf(const TTopicNotebook& notebook, const std::string& topic) {
+        const auto at = std::find(notebook.Topics.begin(), notebook.Topics.end(), topic);
+        return at == notebook.Topics.end() ? -1 : static_cast<int>(at - notebook.Topics.begin());
+    }
+
+    testfiles::TempFolder folder{"pellory-topics"};
+    fs::path root = folder.Path();
+    std::unique_ptr<TDir> dir;
+};
+
+TEST(TopicNames, CleaningRemovesTheTwelveCharactersOnly) {
+    EXPECT_EQ(CleanTopicName("a\"b*c.d/e:f<g>h?i[j]k\\l|m"), "abcdefghijklm");
+    EXPECT_EQ(CleanTopicName("My Life Highlights."), "My Life Highlights");
+    EXPECT_EQ(CleanTopicName("../../etc/passwd"), "etcpasswd");
+    EXPECT_EQ(CleanTopicName("Reasons I\xE2\x80\x99M Depressed"),
+              "Reasons I\xE2\x80\x99M Depressed");
+    EXPECT_EQ(CleanTopicName("Tricks I Want  To Learn"), "Tricks I Want  To Learn");
+}
+
+TEST(TopicNames, DefaultLists) {
+    const auto journal = JournalDefaultTopics();
+    ASSERT_EQ(journal.size(), 87u);
+    EXPECT_EQ(journal.front(), "Best Childhood Memories");
+    EXPECT_EQ(journal[3], "Bucket List");
+    EXPECT_EQ(journal.back(), "Ways To Improve My Business");
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "My Life Highlights."), journal.end());
+    const auto decisions = DecisionDefaultTopics();
+    ASSERT_EQ(decisions.size(), 9u);
+    EXPECT_EQ(decisions[1], "Buy a New car");
+    EXPECT_EQ(decisions.back(), "Home School kids");
+}
+
+TEST_F(TopicFolder, OpeningATopicSavesThePreviousOneAndLoadsItsFields) {
+    TTopicNotebook decisions = TTopicNotebook::Decision(*dir);
+    EXPECT_EQ(decisions.Title("Buy a New car"), "Buy a New car?");
+    EXPECT_EQ(decisions.TopicFile("Buy a New car", "plus"),
+              dir->DecisionDir + "Buy a New car_plus.txt");
+    decisions.OpenTopic("Buy a New car");
+    EXPECT_EQ(decisions.CurrentTopic, "Buy a New car");
+    decisions.FieldText[0] = "cheaper to run";
+    decisions.FieldText[2] = "yes";
+    decisions.OpenTopic("Switch Job");
+    const char* fields[] = {"plus", "minus", "made", "Done", "NextStep", "Links", "Other"};
+    for (const char* field : fields)
+        EXPECT_TRUE(core::FileExists(dir->DecisionDir + "Buy a New car_" + field + ".txt"))
+            << field;
+    EXPECT_EQ(Read(dir->DecisionDir + "Buy a New car_plus.txt"), "cheaper to run\r\n");
+    EXPECT_EQ(decisions.FieldText[0], "");
+    decisions.OpenTopic("Buy a New car");
+    EXPECT_EQ(decisions.FieldText[0], "cheaper to run");
+    EXPECT_EQ(decisions.FieldText[2], "yes");
+
+    // "A.B" and "AB" share their files.
+    TTopicNotebook journal = TTopicNotebook::Journal(*dir);
+    journal.OpenTopic("A.B");
+    journal.FieldText[0] = "shared";
+    journal.OpenTopic("AB");
+    EXPECT_EQ(journal.FieldText[0], "shared");
+    EXPECT_EQ(journal.TopicFile("AB", "todo"), dir->JournalDir + "AB_todo.txt");
+}
+
+TEST_F(TopicFolder, DeletingTheOpenTopicRemovesItsFilesForGood) {
+    TTopicNotebook journal = TTopicNotebook::Journal(*dir);
+    journal.OpenTopic("Bucket List");
+    journal.FieldText[0] = "see the sea";
+    journal.OpenTopic("Books I Want To Read");
+    journal.OpenTopic("Bucket List");
+    ASSERT_TRUE(core::FileExists(dir->JournalDir + "Bucket List_todo.txt"));
+
+    const int opened = journal.DeleteTopic("Bucket List", IndexOf(journal, "Bucket List"));
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(core::FileExists(dir->JournalDir + "Bucket List_todo.txt"));
+    EXPECT_EQ(IndexOf(journal, "Bucket List"), -1);
+    EXPECT_EQ(journal.Topics.size(), 86u);
+    EXPECT_EQ(journal.CurrentTopic, "Best Childhood Memories");
+    // Neither opening the first topic nor closing writes the deleted topic again.
+    journal.Close();
+    EXPECT_FALSE(core::FileExists(dir->JournalDir + "Bucket List_todo.txt"));
+    EXPECT_FALSE(core::FileExists(dir->JournalDir + "_todo.txt"));
+}
+
+TEST_F(TopicFolder, DeletingAnotherTopicKeepsTheOpenOnesText) {
+    TTopicNotebook journal = TTopicNotebook::Journal(*dir);
+    Write(dir->JournalDir + "Dream Dates_todo.txt", "paris\r\n");
+    journal.OpenTopic("Foods I Love");
+    journal.FieldText[0] = "pasta";
+    journal.DeleteTopic("Dream Dates", IndexOf(journal, "Dream Dates"));
+    EXPECT_EQ(Read(dir->JournalDir + "Foods I Love_todo.txt"), "pasta\r\n");
+    EXPECT_FALSE(core::FileExists(dir->JournalDir + "Dream Dates_todo.txt"));
+
+    // Deleting with nothing open writes no files for an empty topic name.
+    TTopicNotebook decisions = TTopicNotebook::Decision(*dir);
+    decisions.DeleteTopic("Get married", IndexOf(decisions, "Get married"));
+    EXPECT_FALSE(core::FileExists(dir->DecisionDir + "_plus.txt"));
+    EXPECT_EQ(decisions.CurrentTopic, "Ask for a raise");
+}
+
+TEST_F(TopicFolder, SwappingAndAddingTopics) {
+    TTopicNotebook decisions = TTopicNotebook::Decision(*dir);
+    const auto before = decisions.Topics;
+    decisions.SwapTopics(0, -1); // up on the first topic
+    decisions.SwapTopics(8, 9);  // down on the last topic
+    EXPECT_EQ(decisions.Topics, before);
+    decisions.SwapTopics(1, 2);
+    EXPECT_EQ(decisions.Topics[1], "Buy a New House");
+    EXPECT_EQ(decisions.Topics[2], "Buy a New car");
+
+    TTopicNotebook journal = TTopicNotebook::Journal(*dir);
+    EXPECT_FALSE(journal.AddTopic("bucket list"));
+    EXPECT_FALSE(journal.AddTopic("   "));
+    EXPECT_TRUE(journal.AddTopic("Topic Name"));
+    EXPECT_EQ(journal.Topics.back(), "Topic Name");
+    EXPECT_EQ(journal.Topics.size(), 88u);
+}
+
+TEST_F(TopicFolder, TopicListIsWrittenOnceItDiffersFromTheBuiltInOne) {
+    TTopicNotebook journal = TTopicNotebook::Journal(*dir);
+    journal.LoadTopicList();
+    journal.SaveTopicList();
+    EXPECT_FALSE(core::FileExists(journal.ListFile()));
+
+    journal.AddTopic("Gardens To Visit");
+    journal.SaveTopicList();
+    ASSERT_TRUE(core::FileExists(journal.ListFile()));
+    EXPECT_EQ(journal.ListFile(), dir->ConfigDir + "Journal_Topics.txt");
+    const std::string text = Read(journal.ListFile());
+    EXPECT_EQ(text.substr(0, 49), "Best Childhood Memories\r\nBest Places In My City\r\n");
+    EXPECT_EQ(text.substr(text.size() - 18), "Gardens To Visit\r\n");
+
+    TTopicNotebook again = TTopicNotebook::Journal(*dir);
+    again.LoadTopicList();
+    EXPECT_EQ(again.Topics, journal.Topics);
+    // Once the file exists it is kept up to date, also back to the built-in topics.
+    again.Topics = JournalDefaultTopics();
+    again.SaveTopicList();
+    EXPECT_EQ(Read(again.ListFile()).find("Gardens"), std::string::npos);
+}
+
+} // namespace
+} // namespace pellory

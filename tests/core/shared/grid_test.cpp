@@ -1,0 +1,403 @@
+#include "core/shared/grid.h"
+
+#include "core/shared/file_io.h"
+#include "core/shared/locale.h"
+#include "support/test_files.h"
+#include "support/failing_writes.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace core {
+namespace {
+
+using testfiles::DataFile;
+using testfiles::ReadBytes;
+using testfiles::TempFolder;
+using testfiles::WriteBytes;
+
+TGrid GridOf(const std::vector<std::vector<std::string>>& rows) {
+    std::size_t cols = 1;
+    for (const auto& row : rows)
+        cols = std::max(cols, row.size());
+    TGrid grid(static_cast<int>(cols), static_cast<int>(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            grid.SetCell(static_cast<int>(c), static_cast<int>(r), rows[r][c]);
+    return grid;
+}
+
+std::vector<std::vector<std::string>> CellsOf(const TGrid& grid) {
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < grid.RowCount(); ++r)
+        rows.push_back(grid.RowCells(r));
+    return rows;
+}
+
+// ---- Stored files: each input loads into the grid shown and saves back as <name>.saved.txt.
+
+struct FileCase {
+    const char* name;
+    int cols;
+    std::vector<std::vector<std::string>> cells;
+};
+
+class GridFile : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(GridFile, LoadsAndSavesBack) {
+    const FileCase& c = GetParam();
+    TGrid grid(7, 9);
+    grid.SetCell(6, 8, "old content");
+    LoadGridFromFile(grid, DataFile(std::string("grid/") + c.name + ".txt").string());
+    EXPECT_EQ(grid.ColCount(), c.cols);
+    EXPECT_EQ(CellsOf(grid), c.cells);
+
+    TempFolder folder;
+    const std::string out = folder.File("out.txt");
+    SaveGridToFile(grid, out);
+    EXPECT_EQ(ReadBytes(out), ReadBytes(DataFile(std::string("grid/") + c.name + ".saved.txt")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grid, GridFile,
+    ::testing::Values(
+        FileCase{"two_rows", 3, {{"a b", " ", "c"}, {"x", "y,z", "q\"r"}}},
+        // Lines of 3, 5 and 2 fields: five columns, the missing cells empty, not blank.
+        FileCase{"ragged",
+                 5,
+                 {{"a", "b", "c", "", ""}, {"1", "2", "3", "4", "5"}, {"p", "q", "", "", ""}}},
+        FileCase{"line_ends", 1, {{"a"}, {"b"}, {"c"}, {"d"}}},
+        // LF then CR is two line breaks.
+        FileCase{"lf_cr", 1, {{"a"}, {""}, {"b"}}}, FileCase{"nul", 2, {{"a", "b"}, {"c", ""}}},
+        FileCase{"empty", 1, {{""}}}, FileCase{"trailing_comma", 2, {{"a", " "}}},
+        FileCase{"one_empty_cell", 1, {{" "}}},
+        FileCase{"empty_line", 2, {{"h1", "h2"}, {"", ""}, {"x", "y"}}},
+        FileCase{"only_breaks", 1, {{""}, {""}}},
+        // Cut off inside a quoted field: the field takes what is there.
+        FileCase{"cut_off", 2, {{"Date", "Weight"}, {"1", "72.5"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every prefix of a valid file loads without error, with one row per line begun so far.
+TEST(Grid, EveryPrefixOfAFileLoads) {
+    const std::string bytes = ReadBytes(DataFile("grid/two_rows.txt"));
+    const std::size_t secondLine = bytes.find('\n') + 1;
+    for (std::size_t length = 0; length <= bytes.size(); ++length) {
+        SCOPED_TRACE("prefix of " + std::to_string(length) + " bytes");
+        TGrid grid(9, 9);
+        ParseGridText(std::string_view(bytes).substr(0, length), grid);
+        EXPECT_EQ(grid.RowCount(), length > secondLine ? 2 : 1);
+        EXPECT_LE(grid.ColCount(), 3);
+        if (length > secondLine) {
+            EXPECT_EQ(grid.RowCells(0), (std::vector<std::string>{"a b", " ", "c"}));
+        }
+    }
+}
+
+TEST(Grid, SavesTheDocumentedLines) {
+    TGrid grid = GridOf({{"a b", "", "c"}, {"x", "y,z", "q\"r"}});
+    TempFolder folder;
+    SaveGridToFile(grid, folder.File("g.txt"));
+    EXPECT_EQ(ReadBytes(folder.File("g.txt")), "\"a b\",,c\r\nx,\"y,z\",\"q\"\"r\"\r\n");
+}
+
+TEST(Grid, OneColumnGridWritesEmptyCellsAsTwoQuotes) {
+    TGrid grid(1, 3);
+    grid.SetCell(0, 1, "x");
+    EXPECT_EQ(GridFileText(grid), "\"\"\r\nx\r\n\"\"\r\n");
+}
+
+TEST(Grid, EveryLineHasOneFieldPerColumn) {
+    TGrid grid(4, 2);
+    grid.SetCell(1, 1, "v");
+    EXPECT_EQ(GridFileText(grid), ",,,\r\n,v,,\r\n");
+}
+
+TEST(Grid, BytesAreKeptAsTheyAre) {
+    TGrid grid(2, 1);
+    grid.SetCell(0, 0,
+                 "Gr\xc3\xb6\xc3\x9f"
+                 "e");
+    grid.SetCell(1, 0, "\xe9t\xe9"); // not UTF-8: kept byte for byte
+    TempFolder folder;
+    SaveGridToFile(grid, folder.File("g.txt"));
+    TGrid back;
+    LoadGridFromFile(back, folder.File("g.txt"));
+    EXPECT_EQ(CellsOf(back), CellsOf(grid));
+}
+
+TEST(Grid, ReadAndWrittenTwiceIsStable) {
+    TempFolder folder;
+    TGrid grid;
+    LoadGridFromFile(grid, DataFile("grid/two_rows.txt").string());
+    SaveGridToFile(grid, folder.File("1.txt"));
+    LoadGridFromFile(grid, folder.File("1.txt"));
+    SaveGridToFile(grid, folder.File("2.txt"));
+    EXPECT_EQ(ReadBytes(folder.File("1.txt")), ReadBytes(folder.File("2.txt")));
+}
+
+TEST(Grid, LoadWidensAndShrinksToTheFile) {
+    TempFolder folder;
+    WriteBytes(folder.File("wide.txt"), "1,2,3,4,5,6,7,8\r\n");
+    TGrid grid(2, 2);
+    LoadGridFromFile(grid, folder.File("wide.txt"));
+    EXPECT_EQ(grid.ColCount(), 8);
+    EXPECT_EQ(grid.RowCount(), 1);
+    EXPECT_EQ(grid.Cell(7, 0), "8");
+
+    WriteBytes(folder.File("narrow.txt"), "a\r\nb\r\n");
+    LoadGridFromFile(grid, folder.File("narrow.txt"));
+    EXPECT_EQ(grid.ColCount(), 1);
+    EXPECT_EQ(grid.RowCount(), 2);
+    EXPECT_EQ(grid.Cell(1, 0), "");
+}
+
+// A grid loaded again keeps nothing of what it held before, even where it is widened later.
+TEST(Grid, LoadingAgainLeavesNothingOfTheOldContent) {
+    TGrid grid;
+    ParseGridText("a,b,c\r\nd,e,f\r\ng,h,i\r\n", grid);
+    ParseGridText("x\r\ny,z\r\n", grid);
+    EXPECT_EQ(GridFileText(grid), "x,\r\ny,z\r\n");
+    grid.SetColCount(3);
+    grid.SetRowCount(3);
+    EXPECT_EQ(GridFileText(grid), "x,,\r\ny,z,\r\n,,\r\n");
+}
+
+TEST(Grid, LoadDropsFixedColumnsAndKeepsFixedRowsWhileTheFileHasMoreLines) {
+    TempFolder folder;
+    WriteBytes(folder.File("three.txt"), "h,h\r\n1,2\r\n3,4\r\n");
+    WriteBytes(folder.File("one.txt"), "h,h\r\n");
+    WriteBytes(folder.File("empty.txt"), "");
+
+    TGrid grid(5, 10);
+    grid.SetFixedRows(2);
+    grid.SetFixedCols(1);
+    LoadGridFromFile(grid, folder.File("three.txt"));
+    EXPECT_EQ(grid.FixedRows(), 2);
+    EXPECT_EQ(grid.FixedCols(), 0);
+
+    // No more lines than fixed rows: the fixed rows drop to one less than the line count.
+    grid.SetFixedRows(2);
+    LoadGridFromFile(grid, folder.File("one.txt"));
+    EXPECT_EQ(grid.FixedRows(), 0);
+
+    grid.SetRowCount(4);
+    grid.SetFixedRows(3);
+    LoadGridFromFile(grid, folder.File("three.txt"));
+    EXPECT_EQ(grid.FixedRows(), 2);
+
+    LoadGridFromFile(grid, folder.File("empty.txt"));
+    EXPECT_EQ(grid.FixedRows(), 0);
+    EXPECT_EQ(grid.RowCount(), 1);
+}
+
+TEST(Grid, LoadKeepsTheCurrentRowInsideTheGrid) {
+    TempFolder folder;
+    WriteBytes(folder.File("two.txt"), "a\r\nb\r\n");
+    TGrid grid(1, 10);
+    grid.SetRow(8);
+    LoadGridFromFile(grid, folder.File("two.txt"));
+    EXPECT_LT(grid.Row(), grid.RowCount());
+}
+
+TEST(Grid, FileThatCannotBeOpenedThrowsAndLeavesTheGridAlone) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "folder.txt");
+    TGrid grid = GridOf({{"keep", "me"}, {"1", "2"}});
+    grid.SetFixedRows(1);
+    const auto before = CellsOf(grid);
+    for (const std::string& name : {folder.File("missing.txt"), folder.File("folder.txt"),
+                                    folder.File("missing/inside.txt")}) {
+        EXPECT_THROW(LoadGridFromFile(grid, name), FileError) << name;
+        EXPECT_EQ(CellsOf(grid), before);
+        EXPECT_EQ(grid.FixedRows(), 1);
+    }
+}
+
+TEST(Grid, SaveIntoAMissingFolderThrowsFileError) {
+    TempFolder folder;
+    EXPECT_THROW(SaveGridToFile(TGrid(), folder.File("no/such/folder.txt")), FileError);
+}
+
+TEST(Grid, SaveThatFailsPartWayKeepsTheOldFile) {
+    TempFolder folder;
+    const std::string file = folder.File("2024-Sleep.txt");
+    SaveGridToFile(GridOf({{"old", "content"}}), file);
+    const std::string before = ReadBytes(file);
+
+    TGrid grid(3, 200);
+    for (int r = 0; r < 200; ++r)
+        grid.SetCell(1, r, "row " + std::to_string(r));
+    testing::FailWritesAfter(100);
+    EXPECT_THROW(SaveGridToFile(grid, file), FileError);
+    testing::FailWritesAfter(-1);
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(testfiles::Tree(folder.Path()), std::set<std::string>{"2024-Sleep.txt"});
+}
+
+// ---- Row helpers.
+
+TEST(Grid, MoveRowUpSwapsTheFirstSixColumns) {
+    TGrid grid = GridOf({{"h"},
+                         {"a0", "a1", "a2", "a3", "a4", "a5", "a6"},
+                         {"b0", "b1", "b2", "b3", "b4", "b5", "b6"}});
+    MoveGridRowUp(grid, 2);
+    EXPECT_EQ(grid.RowCells(1),
+              (std::vector<std::string>{"b0", "b1", "b2", "b3", "b4", "b5", "a6"}));
+    EXPECT_EQ(grid.RowCells(2),
+              (std::vector<std::string>{"a0", "a1", "a2", "a3", "a4", "a5", "b6"}));
+    EXPECT_EQ(grid.Row(), 1);
+}
+
+TEST(Grid, MoveRowDownSwapsWithTheNextRow) {
+    TGrid grid = GridOf({{"h"}, {"a"}, {"b"}, {"c"}});
+    MoveGridRowDown(grid, 1);
+    EXPECT_EQ(CellsOf(grid), (std::vector<std::vector<std::string>>{{"h"}, {"b"}, {"a"}, {"c"}}));
+    EXPECT_EQ(grid.Row(), 2);
+}
+
+TEST(Grid, RowMovesAtTheEdgesChangeNothing) {
+    const TGrid start = GridOf({{"h"}, {"a"}, {"b"}});
+    struct Move {
+        const char* what;
+        void (*fn)(TGrid&, int);
+        int row;
+    };
+    for (const Move& move :
+         {Move{"up 1", MoveGridRowUp, 1}, Move{"up 0", MoveGridRowUp, 0},
+          Move{"up -5", MoveGridRowUp, -5}, Move{"up beyond", MoveGridRowUp, 3},
+          Move{"up far", MoveGridRowUp, INT_MAX}, Move{"down last", MoveGridRowDown, 2},
+          Move{"down beyond", MoveGridRowDown, 7}, Move{"down -1", MoveGridRowDown, -1}}) {
+        TGrid grid = start;
+        grid.SetRow(1);
+        move.fn(grid, move.row);
+        EXPECT_EQ(CellsOf(grid), CellsOf(start)) << move.what;
+        EXPECT_EQ(grid.Row(), 1) << move.what;
+    }
+}
+
+TEST(Grid, InsertRowOpensAnEmptyRow) {
+    TGrid grid = GridOf({{"h", "h"}, {"a", "1"}, {"b", "2"}});
+    InsertGridRow(grid, 1);
+    EXPECT_EQ(CellsOf(grid), (std::vector<std::vector<std::string>>{
+                                 {"h", "h"}, {"", ""}, {"a", "1"}, {"b", "2"}}));
+    InsertGridRow(grid, 4); // after the last row
+    EXPECT_EQ(grid.RowCount(), 5);
+    EXPECT_EQ(grid.RowCells(3), (std::vector<std::string>{"b", "2"}));
+    EXPECT_EQ(grid.RowCells(4), (std::vector<std::string>{"", ""}));
+}
+
+TEST(Grid, DeleteRowMovesTheRestUpAndTheCurrentRowBack) {
+    TGrid grid = GridOf({{"h"}, {"a"}, {"b"}, {"c"}});
+    grid.SetRow(3);
+    DeleteGridRow(grid, 1);
+    EXPECT_EQ(CellsOf(grid), (std::vector<std::vector<std::string>>{{"h"}, {"b"}, {"c"}}));
+    EXPECT_EQ(grid.Row(), 2);
+
+    grid.SetRow(1);
+    DeleteGridRow(grid, 2);
+    EXPECT_EQ(CellsOf(grid), (std::vector<std::vector<std::string>>{{"h"}, {"b"}}));
+    EXPECT_EQ(grid.Row(), 1); // never above row 1
+
+    DeleteGridRow(grid, 0); // the header stays
+    DeleteGridRow(grid, 9);
+    EXPECT_EQ(CellsOf(grid), (std::vector<std::vector<std::string>>{{"h"}, {"b"}}));
+}
+
+// ---- Column calculations.
+
+TEST(Grid, ColumnAverageTakesOnlyNumericCells) {
+    TGrid grid = GridOf({{"7.5"}, {" "}, {"abc"}, {"-1"}, {"8.5"}});
+    EXPECT_DOUBLE_EQ(ColumnAverage(grid, 0, 0, 4), 8.0);
+    EXPECT_DOUBLE_EQ(ColumnSum(grid, 0, 0, 4), 16.0);
+}
+
+TEST(Grid, NumericCellRules) {
+    struct Case {
+        std::string text;
+        bool numeric;
+        double value;
+    };
+    for (const Case& c : {Case{"7.5", true, 7.5}, Case{" \t7.5\r ", true, 7.5}, Case{"0", true, 0},
+                          Case{"-0", true, 0}, Case{"", false, 0}, Case{"   ", false, 0},
+                          Case{"-1", false, 0}, Case{"1e2", true, 100}, Case{"abc", false, 0},
+                          Case{"7,5", false, 0}, Case{"nan", false, 0}, Case{"inf", false, 0},
+                          Case{"Hours", false, 0}, Case{"1e999", false, 0}}) {
+        double value = -99;
+        EXPECT_EQ(NumericCell(c.text, value, Locale::English()), c.numeric) << '"' << c.text << '"';
+        if (c.numeric) {
+            EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+        }
+    }
+    Locale german;
+    german.DecimalSeparator = ',';
+    double value = 0;
+    EXPECT_TRUE(NumericCell("7,5", value, german));
+    EXPECT_DOUBLE_EQ(value, 7.5);
+}
+
+TEST(Grid, ColumnRangesAreClampedToTheGrid) {
+    TGrid grid = GridOf({{"Hours"}, {"2"}, {"4"}, {""}});
+    EXPECT_DOUBLE_EQ(ColumnAverage(grid, 0, -10, 1000), 3.0);
+    EXPECT_DOUBLE_EQ(ColumnSum(grid, 0, INT_MIN, INT_MAX), 6.0);
+    EXPECT_DOUBLE_EQ(ColumnAverage(grid, 0, 3, 3), 0.0); // nothing numeric
+    EXPECT_DOUBLE_EQ(ColumnAverage(grid, 0, 5, 2), 0.0); // empty range
+    EXPECT_DOUBLE_EQ(ColumnAverage(grid, 9, 0, 3), 0.0); // no such column
+    EXPECT_DOUBLE_EQ(ColumnSum(grid, -1, 0, 3), 0.0);
+}
+
+TEST(Grid, WeekdayAverageTakesEveryseventhRowFromTheWeekdaysFirst) {
+    // 2024: 1 January is a Monday. Row n holds day n.
+    TGrid grid(2, 367);
+    grid.SetCell(1, 0, "Hours");
+    for (int r = 1; r <= 366; ++r)
+        grid.SetCell(1, r, std::to_string(r));
+    // Mondays: rows 1, 8, ..., 365 (53 of them); average of 1 + 7k for k = 0..52.
+    EXPECT_DOUBLE_EQ(WeekdayAverage(grid, 2024, 1, 0, 366, 1), 183.0);
+    // Sundays: rows 7, 14, ..., 364.
+    EXPECT_DOUBLE_EQ(WeekdayAverage(grid, 2024, 7, 0, 366, 1), (7.0 + 364.0) / 2);
+    // A part of the year: Tuesdays among rows 10..20 are 16 only (9 is before the range).
+    EXPECT_DOUBLE_EQ(WeekdayAverage(grid, 2024, 2, 10, 20, 1), 16.0);
+    // Row 0 never counts, even with a number in it.
+    grid.SetCell(1, 0, "1000");
+    EXPECT_DOUBLE_EQ(WeekdayAverage(grid, 2024, 1, -5, 1, 1), 1.0);
+    // 2023 began on a Sunday: its Mondays are rows 2, 9, ...
+    EXPECT_DOUBLE_EQ(WeekdayAverage(grid, 2023, 1, 0, 9, 1), 5.5);
+}
+
+TEST(Grid, WeekdayAverageOutsideTheGridOrWithBadArgumentsIsZero) {
+    TGrid grid(2, 10);
+    for (int r = 1; r < 10; ++r)
+        grid.SetCell(1, r, "5");
+    EXPECT_DOUBLE_EQ(WeekdayAverage(grid, 2024, 1, 20, 400, 1), 0.0);
+    EXPECT_DOUBLE_EQ(WeekdayAverage(grid, 2024, 1, INT_MAX, INT_MAX, 1), 0.0);
+    EXPECT_DOUBLE_EQ(WeekdayAverage(grid, 2024, 1, INT_MAX - 3, INT_MAX, 1), 0.0);
+    EXPECT_DOUBLE_EQ(WeekdayAverage(grid, 2024, 0, 0, 9, 1), 0.0);
+    EXPECT_DOUBLE_EQ(WeekdayAverage(grid, 2024, 8, 0, 9, 1), 0.0);
+    EXPECT_DOUBLE_EQ(WeekdayAverage(grid, 0, 1, 0, 9, 1), 0.0);
+    EXPECT_DOUBLE_EQ(WeekdayAverage(grid, 10000, 1, 0, 9, 1), 0.0);
+    EXPECT_DOUBLE_EQ(WeekdayAverage(grid, 2024, 1, 0, 9, 1), 5.0);
+}
+
+TEST(Grid, ColumnTotalFromRoundsDownAndSkipsTheHeader) {
+    TGrid grid = GridOf({{"12"}, {"10.75"}, {"x"}, {"4.5"}, {"-3"}});
+    EXPECT_EQ(ColumnTotalFrom(grid, 0, 0), 15);
+    EXPECT_EQ(ColumnTotalFrom(grid, 0, -4), 15);
+    EXPECT_EQ(ColumnTotalFrom(grid, 0, 3), 4);
+    EXPECT_EQ(ColumnTotalFrom(grid, 0, 99), 0);
+    TGrid huge = GridOf({{"h"}, {"3e9"}});
+    EXPECT_EQ(ColumnTotalFrom(huge, 0, 1), INT_MAX);
+}
+
+TEST(Grid, IsBlankCell) {
+    EXPECT_TRUE(IsBlankCell(""));
+    EXPECT_TRUE(IsBlankCell(" "));
+    EXPECT_TRUE(IsBlankCell("   "));
+    EXPECT_FALSE(IsBlankCell("*"));
+    EXPECT_FALSE(IsBlankCell(" x "));
+}
+
+} // namespace
+} // namespace core

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "core/shared/grid.h"
+#include "core/vemora/cycle.h"

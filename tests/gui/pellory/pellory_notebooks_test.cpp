@@ -1,0 +1,264 @@
+#include "gui/pellory/add_topic.h"
+#include "gui/pellory/line_number_edit.h"
+#include "gui/pellory/main_window.h"
+#include "gui/pellory/topic_notebook.h"
+#include "core/shared/datetime.h"
+#include "core/shared/file_io.h"
+#include "support/test_support.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+using testsupport::MessageCatcher;
+using testsupport::OnNextDialog;
+using testsupport::ReadFile;
+using testsupport::TestEnvironment;
+using testsupport::WriteFile;
+
+namespace {
+
+std::unique_ptr<pellory::TForm1> Start(TestEnvironment& test) {
+    auto window = std::make_unique<pellory::TForm1>(test.env, std::nullopt);
+    window->Timer1->setInterval(0);
+    window->Timer1->start();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(window->Started(), 5000); }();
+    window->showNormal();
+    window->resize(1200, 800);
+    QApplication::setActiveWindow(window.get());
+    return window;
+}
+
+void Choose(QListWidget* list, const QString& entry) {
+    const auto items = list->findItems(entry, Qt::MatchExactly);
+    QVERIFY2(!items.isEmpty(), qPrintable(entry));
+    list->scrollToItem(items.front());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(items.front()).center());
+}
+
+QStringList Items(QListWidget* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
+} // namespace
+
+class PelloryNotebooksTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void listsNotebookKeepsEachTopicsText() {
+        TestEnvironment test(core::EncodeDate(2024, 3, 5));
+        auto window = Start(test);
+        QTest::mouseClick(window->btnGoals, Qt::LeftButton);
+        pellory::TJournal* journal = window->Journal;
+        QCOMPARE(journal->Topic_list->count(), 87);
+        QCOMPARE(journal->Title_Label->text(), QString());
+        QCOMPARE(journal->todo->toPlainText(), QString());
+
+        Choose(journal->Topic_list, QStringLiteral("Bucket List"));
+        QCOMPARE(journal->Title_Label->text(), QStringLiteral("Bucket List"));
+        journal->todo->setPlainText(QStringLiteral("see the sea\nlearn to sail"));
+        Choose(journal->Topic_list, QStringLiteral("My Life Highlights."));
+        QCOMPARE(ReadFile(test.Path("Journal/Bucket List_todo.txt")),
+                 std::string("see the sea\r\nlearn to sail\r\n"));
+        journal->todo->setPlainText(QStringLiteral("wedding"));
+        Choose(journal->Topic_list, QStringLiteral("Bucket List"));
+        QCOMPARE(ReadFile(test.Path("Journal/My Life Highlights_todo.txt")),
+                 std::string("wedding\r\n"));
+        QCOMPARE(journal->todo->toPlainText(), QStringLiteral("see the sea\nlearn to sail"));
+        QVERIFY(journal->todo->Gutter()->width() > 0);
+        QVERIFY(journal->todo->viewport()->x() >= journal->todo->Gutter()->width());
+
+        // Closing writes the open topic; the unchanged list leaves no list file.
+        journal->todo->setPlainText(QStringLiteral("see the sea"));
+        window->close();
+        QCOMPARE(ReadFile(test.Path("Journal/Bucket List_todo.txt")),
+                 std::string("see the sea\r\n"));
+        QVERIFY(!core::FileExists(test.Path("Config/Journal_Topics.txt")));
+    }
+
+    void deletingTheOpenTopicRemovesItsFilesForGood() {
+        TestEnvironment test(core::EncodeDate(2024, 3, 5));
+        auto window = Start(test);
+        QTest::mouseClick(window->btnGoals, Qt::LeftButton);
+        pellory::TJournal* journal = window->Journal;
+        Choose(journal->Topic_list, QStringLiteral("Bucket List"));
+        journal->todo->setPlainText(QStringLiteral("see the sea"));
+        Choose(journal->Topic_list, QStringLiteral("Foods I Love"));
+        Choose(journal->Topic_list, QStringLiteral("Bucket List"));
+        QVERIFY(core::FileExists(test.Path("Journal/Bucket List_todo.txt")));
+        {
+            MessageCatcher no(QMessageBox::No);
+            QTest::mouseClick(journal->Topic_Delete_Button, Qt::LeftButton);
+            QCOMPARE(no.messages[0].text,
+                     QStringLiteral("Are you sure you wan to delete'Bucket List'"));
+            QCOMPARE(no.messages[0].icon, QMessageBox::Warning);
+        }
+        QCOMPARE(journal->Topic_list->count(), 87);
+        {
+            MessageCatcher yes(QMessageBox::Yes);
+            QTest::mouseClick(journal->Topic_Delete_Button, Qt::LeftButton);
+        }
+        QVERIFY(!core::FileExists(test.Path("Journal/Bucket List_todo.txt")));
+        QCOMPARE(journal->Topic_list->count(), 86);
+        QVERIFY(journal->Topic_list->findItems(QStringLiteral("Bucket List"), Qt::MatchExactly)
+                    .isEmpty());
+        QCOMPARE(journal->Model().CurrentTopic, std::string("Best Childhood Memories"));
+        QCOMPARE(journal->Title_Label->text(), QStringLiteral("Best Childhood Memories"));
+        QCOMPARE(journal->todo->toPlainText(), QString());
+        // The changed list is kept, and the deleted topic's files are not written again.
+        QVERIFY(core::FileExists(test.Path("Config/Journal_Topics.txt")));
+        window->close();
+        QVERIFY(!core::FileExists(test.Path("Journal/Bucket List_todo.txt")));
+        QVERIFY(ReadFile(test.Path("Config/Journal_Topics.txt")).find("Bucket List") ==
+                std::string::npos);
+
+        // A quote in the topic is doubled in the question.
+        TestEnvironment other(core::EncodeDate(2024, 3, 5));
+        QDir().mkpath(QString::fromStdString(other.Path("Config")));
+        WriteFile(other.Path("Config/Journal_Topics.txt"), "Dad's Jokes\r\n");
+        auto second = Start(other);
+        QTest::mouseClick(second->btnGoals, Qt::LeftButton);
+        MessageCatcher no(QMessageBox::No);
+        QTest::mouseClick(second->Journal->Topic_Delete_Button, Qt::LeftButton);
+        QCOMPARE(no.messages[0].text,
+                 QStringLiteral("Are you sure you wan to delete'Dad''s Jokes'"));
+    }
+
+    void decisionNotebookReadsSevenFiles() {
+        TestEnvironment test(core::EncodeDate(2024, 3, 5));
+        QDir().mkpath(QString::fromStdString(test.Path("Decision")));
+        const char* fields[] = {"plus", "minus", "made", "Done", "NextStep", "Links", "Other"};
+        for (const char* field : fields)
+            WriteFile(test.Path(std::string("Decision/Buy a New car_") + field + ".txt"),
+                      std::string(field) + " text\r\n");
+        auto window = Start(test);
+        QTest::mouseClick(window->Image4, Qt::LeftButton);
+        pellory::TDecision* decision = window->Decision;
+        QCOMPARE(decision->Topic_list->count(), 9);
+        Choose(decision->Topic_list, QStringLiteral("Buy a New car"));
+        QCOMPARE(decision->Title_Label->text(), QStringLiteral("Buy a New car?"));
+        QCOMPARE(decision->plus->toPlainText(), QStringLiteral("plus text"));
+        QCOMPARE(decision->minus->toPlainText(), QStringLiteral("minus text"));
+        QCOMPARE(decision->made->toPlainText(), QStringLiteral("made text"));
+        QCOMPARE(decision->Done->toPlainText(), QStringLiteral("Done text"));
+        QCOMPARE(decision->Other->toPlainText(), QStringLiteral("Other text"));
+        QVERIFY(!decision->Done->isVisible());
+        QCOMPARE(decision->Against_Label->text(), QStringLiteral("Reasons Against"));
+
+        // "Reasons For" takes half the page less 10, and "Reasons Against" starts at the splitter.
+        const int page = decision->Edit_Splitter->width();
+        QCOMPARE(decision->plus->width(), page / 2 - 10);
+        QCOMPARE(decision->Against_Label->x(), decision->Edit_Splitter->sizes().front());
+
+        decision->made->setPlainText(QStringLiteral("buy in spring"));
+        Choose(decision->Topic_list, QStringLiteral("Get married"));
+        QCOMPARE(ReadFile(test.Path("Decision/Buy a New car_made.txt")),
+                 std::string("buy in spring\r\n"));
+        QCOMPARE(ReadFile(test.Path("Decision/Buy a New car_Links.txt")),
+                 std::string("Links text\r\n"));
+        QCOMPARE(decision->plus->toPlainText(), QString());
+    }
+
+    void addedTopicsOutliveARestart() {
+        TestEnvironment test(core::EncodeDate(2024, 3, 5));
+        {
+            auto window = Start(test);
+            QTest::mouseClick(window->Image4, Qt::LeftButton);
+            pellory::TDecision* decision = window->Decision;
+            OnNextDialog([](QWidget* dialog) {
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("Add Topic"));
+                auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("edit1"));
+                QCOMPARE(edit->text(), QStringLiteral("Topic Name"));
+                QTRY_VERIFY_WITH_TIMEOUT(edit->hasFocus(), 3000);
+                edit->setText(QStringLiteral("Learn the piano"));
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("OKBtn")),
+                                  Qt::LeftButton);
+            });
+            QTest::mouseClick(decision->Topic_Add_Button, Qt::LeftButton);
+            QCOMPARE(decision->Topic_list->count(), 10);
+            QCOMPARE(decision->Topic_list->item(9)->text(), QStringLiteral("Learn the piano"));
+            QVERIFY(core::FileExists(test.Path("Config/Decision_Topics.txt")));
+
+            OnNextDialog([](QWidget* dialog) {
+                dialog->findChild<QLineEdit*>(QStringLiteral("edit1"))
+                    ->setText(QStringLiteral("get MARRIED"));
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("OKBtn")),
+                                  Qt::LeftButton);
+            });
+            QTest::mouseClick(decision->Topic_Add_Button, Qt::LeftButton);
+            OnNextDialog([](QWidget* dialog) {
+                dialog->findChild<QLineEdit*>(QStringLiteral("edit1"))
+                    ->setText(QStringLiteral("Other"));
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("CancelBtn")),
+                                  Qt::LeftButton);
+            });
+            QTest::mouseClick(decision->Topic_Add_Button, Qt::LeftButton);
+            QCOMPARE(decision->Topic_list->count(), 10);
+            window->close();
+        }
+        auto again = Start(test);
+        QCOMPARE(again->Decision->Topic_list->count(), 10);
+        QCOMPARE(again->Decision->Topic_list->item(9)->text(), QStringLiteral("Learn the piano"));
+        QCOMPARE(again->Journal->Topic_list->count(), 87);
+    }
+
+    void movingTopicsUpAndDown() {
+        TestEnvironment test(core::EncodeDate(2024, 3, 5));
+        auto window = Start(test);
+        QTest::mouseClick(window->Image4, Qt::LeftButton);
+        pellory::TDecision* decision = window->Decision;
+        const QStringList before = Items(decision->Topic_list);
+        {
+            MessageCatcher catcher;
+            QTest::mouseClick(decision->topic_up_button, Qt::LeftButton);
+            QTest::mouseClick(decision->topic_down_button, Qt::LeftButton);
+            QCOMPARE(catcher.messages.size(), std::size_t(2));
+            QCOMPARE(catcher.messages[0].text, QStringLiteral("Select a topic to move up"));
+            QCOMPARE(catcher.messages[1].text, QStringLiteral("Select a topic to move down"));
+        }
+        Choose(decision->Topic_list, QStringLiteral("Ask for a raise"));
+        QTest::mouseClick(decision->topic_up_button, Qt::LeftButton);
+        QCOMPARE(Items(decision->Topic_list), before);
+        QCOMPARE(decision->Topic_list->currentRow(), 0);
+        Choose(decision->Topic_list, QStringLiteral("Home School kids"));
+        QTest::mouseClick(decision->topic_down_button, Qt::LeftButton);
+        QCOMPARE(Items(decision->Topic_list), before);
+
+        Choose(decision->Topic_list, QStringLiteral("Buy a New car"));
+        decision->plus->setPlainText(QStringLiteral("roomy"));
+        QTest::mouseClick(decision->topic_down_button, Qt::LeftButton);
+        QCOMPARE(decision->Topic_list->item(2)->text(), QStringLiteral("Buy a New car"));
+        QCOMPARE(decision->Topic_list->currentRow(), 2);
+        // Moving changes neither the open topic nor its text.
+        QCOMPARE(decision->Model().CurrentTopic, std::string("Buy a New car"));
+        QCOMPARE(decision->plus->toPlainText(), QStringLiteral("roomy"));
+        QTest::mouseClick(decision->topic_up_button, Qt::LeftButton);
+        QTest::mouseClick(decision->topic_up_button, Qt::LeftButton);
+        QCOMPARE(decision->Topic_list->item(0)->text(), QStringLiteral("Buy a New car"));
+        window->close();
+        QCOMPARE(ReadFile(test.Path("Config/Decision_Topics.txt")).substr(0, 15),
+                 std::string("Buy a New car\r\n"));
+        QCOMPARE(ReadFile(test.Path("Decision/Buy a New car_plus.txt")), std::string("roomy\r\n"));
+    }
+};
+
+QTEST_MAIN(PelloryNotebooksTest)
+#include "pellory_notebooks_test.moc"

@@ -1,0 +1,275 @@
+#include "gui/pellory/day_note.h"
+#include "gui/pellory/main_window.h"
+#include "gui/pellory/printing.h"
+#include "core/shared/datetime.h"
+#include "core/shared/file_io.h"
+#include "support/test_support.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+using testsupport::MessageCatcher;
+using testsupport::ReadFile;
+using testsupport::TestEnvironment;
+using testsupport::WriteFile;
+
+namespace {
+
+const QColor kWeekend(255, 255, 240);
+
+// A started main window on a set day.
+struct Planner {
+    explicit Planner(core::TDateTime now, std::optional<std::string> argument = std::nullopt)
+        : test(now), window(test.env, std::move(argument)) {
+        window.Timer1->setInterval(0);
+        window.Timer1->start();
+        QTRY_VERIFY_WITH_TIMEOUT(window.Started(), 5000);
+        window.showNormal();
+        window.resize(1050, 700);
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    pellory::TEdit* Note(int tag) const { return window.DayNotes().value(QString::number(tag)); }
+    QString Heading(int tag) const { return Note(tag)->Date_Label->text(); }
+    std::string NotePath(const std::string& stem) const { return test.Path("DB/" + stem + ".txt"); }
+
+    TestEnvironment test;
+    pellory::TForm1 window;
+};
+
+core::TDateTime Day(int y, int m, int d, double time = 0.0) {
+    return core::EncodeDate(y, m, d) + time;
+}
+
+int PdfPageCount(const std::string& pdf) {
+    int count = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
+         at = pdf.find("/Type /Page", at + 1))
+        if (pdf.compare(at, 12, "/Type /Pages") != 0)
+            ++count;
+    return count;
+}
+
+} // namespace
+
+class PelloryWeekTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void startsTodayWithWeekendColoursAcrossTheYearEnd() {
+        Planner planner(Day(2024, 12, 29, 0.75));
+        WriteFile(planner.NotePath("Jan-01-2025"), "new year\r\nparty\r\n");
+        // The file was written after the start: move away and back to read it.
+        QTest::mouseClick(planner.window.Right, Qt::LeftButton);
+        QTest::mouseClick(planner.window.Left, Qt::LeftButton);
+
+        const char* headings[] = {"Sunday Dec 29",    "Monday Dec 30",   "Tuesday Dec 31",
+                                  "Wednesday Jan 01", "Thursday Jan 02", "Friday Jan 03",
+                                  "Saturday Jan 04"};
+        for (int tag = 1; tag <= 7; ++tag) {
+            pellory::TEdit* note = planner.Note(tag);
+            QCOMPARE(planner.Heading(tag), QString::fromLatin1(headings[tag - 1]));
+            const QColor expected = (tag == 1 || tag == 7) ? kWeekend : QColor(Qt::white);
+            QCOMPARE(note->Memo1->palette().color(QPalette::Base), expected);
+            QCOMPARE(note->BottomBar->palette().color(QPalette::Window), expected);
+        }
+        QCOMPARE(planner.Note(1)->Note().NoteFile, planner.NotePath("Dec-29-2024"));
+        QCOMPARE(planner.Note(7)->Note().NoteFile, planner.NotePath("Jan-04-2025"));
+        QCOMPARE(planner.Note(4)->Memo1->toPlainText(), QStringLiteral("new year\nparty"));
+        // Panel7 sits sixth from the left and Panel6 last.
+        QCOMPARE(planner.window.Panel7->property("Tag").toInt(), 6);
+        QVERIFY(planner.window.Panel6->x() > planner.window.Panel7->x());
+        QCOMPARE(planner.window.Date_Picker->date(), QDate(2024, 12, 29));
+    }
+
+    void dayNumberArgumentOpensThatDay() {
+        Planner planner(Day(2024, 12, 29), std::string("45356"));
+        QCOMPARE(planner.Heading(1), QStringLiteral("Tuesday Mar 05"));
+        QCOMPARE(planner.window.Date_Picker->date(), QDate(2024, 3, 5));
+        QCOMPARE(planner.window.DayOffset(), 45356 - 45655);
+
+        Planner notANumber(Day(2024, 12, 29), std::string("tomorrow"));
+        QCOMPARE(notANumber.Heading(1), QStringLiteral("Sunday Dec 29"));
+    }
+
+    void leavingANoteWritesAllSevenFiles() {
+        Planner planner(Day(2024, 3, 5, 0.4));
+        QPlainTextEdit* memo = planner.Note(3)->Memo1;
+        memo->setFocus();
+        QTRY_VERIFY(memo->hasFocus());
+        QTest::keyClicks(memo, "call Anna");
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClicks(memo, "dentist 3pm");
+        planner.Note(5)->Memo1->setFocus();
+        QTRY_VERIFY(planner.Note(5)->Memo1->hasFocus());
+
+        const char* stems[] = {"Mar-05-2024", "Mar-06-2024", "Mar-07-2024", "Mar-08-2024",
+                               "Mar-09-2024", "Mar-10-2024", "Mar-11-2024"};
+        for (const char* stem : stems)
+            QVERIFY2(core::FileExists(planner.NotePath(stem)), stem);
+        QCOMPARE(ReadFile(planner.NotePath("Mar-07-2024")),
+                 std::string("call Anna\r\ndentist 3pm\r\n"));
+        QCOMPARE(ReadFile(planner.NotePath("Mar-05-2024")), std::string());
+    }
+
+    void arrowsAndPickerMoveEveryPanelWithoutLosingTypedText() {
+        Planner planner(Day(2024, 3, 5, 0.9));
+        // Picked ten days ahead at another time of day: the first panel shows exactly that day.
+        planner.window.Date_Picker->setDate(QDate(2024, 3, 15));
+        QCOMPARE(planner.Heading(1), QStringLiteral("Friday Mar 15"));
+        QCOMPARE(planner.Heading(7), QStringLiteral("Thursday Mar 21"));
+
+        // Typed into a note that has no file yet; the arrow does not take the focus.
+        QPlainTextEdit* memo = planner.Note(2)->Memo1;
+        memo->setFocus();
+        QTRY_VERIFY(memo->hasFocus());
+        QTest::keyClicks(memo, "pay rent");
+        QTest::mouseClick(planner.window.Right, Qt::LeftButton);
+        QVERIFY(memo->hasFocus());
+        for (int tag = 1; tag <= 7; ++tag)
+            QCOMPARE(planner.Note(tag)->NoteDate(), Day(2024, 3, 15) + tag);
+        QCOMPARE(planner.window.Date_Picker->date(), QDate(2024, 3, 16));
+        QCOMPARE(ReadFile(planner.NotePath("Mar-16-2024")), std::string("pay rent\r\n"));
+        // The text went with its day: now shown by the first panel.
+        QCOMPARE(planner.Note(1)->Memo1->toPlainText(), QStringLiteral("pay rent"));
+        QCOMPARE(planner.Note(2)->Memo1->toPlainText(), QString());
+
+        QTest::mouseClick(planner.window.Left, Qt::LeftButton);
+        QTest::mouseClick(planner.window.Left, Qt::LeftButton);
+        QCOMPARE(planner.Heading(1), QStringLiteral("Thursday Mar 14"));
+        QCOMPARE(planner.window.Date_Picker->date(), QDate(2024, 3, 14));
+        QCOMPARE(planner.Note(3)->Memo1->toPlainText(), QStringLiteral("pay rent"));
+        // Days nobody typed into leave no files behind when the week moves.
+        QVERIFY(!core::FileExists(planner.NotePath("Mar-21-2024")));
+    }
+
+    void layoutFollowsTheWindowWidth() {
+        Planner planner(Day(2024, 3, 5));
+        planner.window.resize(700, 600);
+        QTRY_COMPARE(planner.window.width(), 700);
+        for (int tag = 1; tag <= 7; ++tag) {
+            QCOMPARE(planner.Note(tag)->HostPanel->width(), 100);
+            QCOMPARE(planner.Note(tag)->Memo1->width(), 98);
+            QCOMPARE(planner.Note(tag)->height(), 600 - 132);
+            QCOMPARE(planner.Note(tag)->HostPanel->x(), (tag - 1) * 100);
+            // The panel is as tall as the page, so the note is never cut off.
+            QTRY_COMPARE(planner.Note(tag)->HostPanel->height(), planner.window.WeekPage->height());
+            QVERIFY(planner.Note(tag)->height() <= planner.window.WeekPage->height());
+        }
+        // 700 is narrower than 540 plus the picker: the picker stays at 270.
+        QCOMPARE(planner.window.Date_Picker->x(), 270);
+        planner.window.resize(1400, 600);
+        QTRY_COMPARE(planner.window.width(), 1400);
+        QCOMPARE(planner.window.Date_Picker->x(), (1400 - planner.window.Date_Picker->width()) / 2);
+        QCOMPARE(planner.Note(1)->Memo1->width(), 198);
+
+        planner.window.SmallCalendar1->trigger();
+        QTRY_COMPARE(planner.window.width(), 770);
+        QCOMPARE(planner.window.height(), 550);
+        QCOMPARE(planner.Note(1)->HostPanel->width(), 110);
+    }
+
+    void dayFolderIsCreatedAndOpened() {
+        Planner planner(Day(2024, 3, 5));
+        pellory::TEdit* note = planner.Note(2);
+        QVERIFY(note->FolderCreate->isVisible());
+        QVERIFY(!note->FolderOpen->isVisible());
+        QTest::mouseClick(note->FolderCreate, Qt::LeftButton);
+        QVERIFY(core::DirectoryExists(planner.test.Path("UserData/Mar-06-2024")));
+        QVERIFY(note->FolderOpen->isVisible());
+        QVERIFY(!note->FolderCreate->isVisible());
+        QCOMPARE(planner.test.shell.calls.back().what, std::string("OpenFolder"));
+        QCOMPARE(planner.test.shell.calls.back().target, planner.test.Path("UserData/Mar-06-2024"));
+        // The picture follows the folder when the week moves.
+        QTest::mouseClick(planner.window.Right, Qt::LeftButton);
+        QVERIFY(planner.Note(1)->FolderOpen->isVisible());
+        QVERIFY(planner.Note(2)->FolderCreate->isVisible());
+    }
+
+    void printingANoteGivesAPdfWithThePagesItCounts() {
+        Planner planner(Day(2024, 3, 5));
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("note.pdf"));
+        pellory::SetPrintOutputFile(pdf);
+        QStringList lines;
+        for (int i = 1; i <= 150; ++i)
+            lines << QStringLiteral("item %1").arg(i);
+        planner.Note(1)->Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+        MessageCatcher catcher;
+        QTest::mouseClick(planner.Note(1)->print_button, Qt::LeftButton);
+        pellory::SetPrintOutputFile(QString());
+        QCOMPARE(catcher.messages.size(), std::size_t(1));
+        const QString text = catcher.messages[0].text;
+        QVERIFY2(text.endsWith(QStringLiteral(" pages printed")), qPrintable(text));
+        const int pages = text.section(QLatin1Char(' '), 0, 0).toInt();
+        QVERIFY2(pages >= 3, qPrintable(text));
+        const std::string content = ReadFile(pdf.toStdString());
+        QCOMPARE(PdfPageCount(content), pages);
+        QCOMPARE(pellory::PrintTitle, std::string("Tuesday Mar 05"));
+    }
+
+    void editMenuActsOnTheNoteInUse() {
+        Planner planner(Day(2024, 3, 5));
+        QPlainTextEdit* memo = planner.Note(4)->Memo1;
+        memo->setFocus();
+        QTRY_VERIFY(memo->hasFocus());
+        QTest::keyClicks(memo, "abc");
+        QCOMPARE(planner.window.CurrentNote(), planner.Note(4));
+        planner.window.SelectAll1->trigger();
+        planner.window.Cut1->trigger();
+        QCOMPARE(memo->toPlainText(), QString());
+        planner.window.Undo1->trigger();
+        QCOMPARE(memo->toPlainText(), QStringLiteral("abc"));
+    }
+
+    void printerSetupShowsTheSystemDialog() {
+        Planner planner(Day(2024, 3, 5));
+        bool shown = false;
+        std::function<void()> answer = [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown = true;
+                dialog->reject();
+            } else {
+                QTimer::singleShot(10, answer);
+            }
+        };
+        QTimer::singleShot(0, answer);
+        planner.window.PrinterSetup1->trigger();
+        QVERIFY(shown);
+    }
+
+    void closingWritesTheNotes() {
+        auto planner = std::make_unique<Planner>(Day(2024, 3, 5));
+        planner->Note(6)->Memo1->setPlainText(QStringLiteral("weekend plans"));
+        planner->window.Exit1->trigger();
+        QCOMPARE(ReadFile(planner->NotePath("Mar-10-2024")), std::string("weekend plans\r\n"));
+    }
+
+    void unwritableNoteFolderShowsTheErrorAndKeepsTheText() {
+        Planner planner(Day(2024, 3, 5));
+        QDir(QString::fromStdString(planner.test.Path("DB"))).removeRecursively();
+        planner.Note(1)->Memo1->setPlainText(QStringLiteral("keep me"));
+        MessageCatcher catcher;
+        planner.window.SaveAllNotes();
+        QVERIFY(!catcher.messages.empty());
+        QCOMPARE(catcher.messages[0].icon, QMessageBox::Critical);
+        QCOMPARE(planner.Note(1)->Memo1->toPlainText(), QStringLiteral("keep me"));
+    }
+};
+
+QTEST_MAIN(PelloryWeekTest)
+#include "pellory_week_test.moc"

@@ -1,0 +1,438 @@
+#include "support/test_support.h"
+#include "gui/vemora/main_window.h"
+
+#include <QBarCategoryAxis>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineSeries>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <filesystem>
+
+using namespace vemora;
+using core::EncodeDate;
+
+namespace {
+
+// A tracker that remembers what the main window asked of it.
+class FakeTracker : public TTracker {
+public:
+    void ShowDate(core::TDateTime date) override {
+        shown.push_back(date);
+        loaded = true;
+    }
+    void SaveData() override { ++saves; }
+    void RepaintCharts() override { ++repaints; }
+    bool Loaded() const override { return loaded; }
+    void StopAlarm() override { ++stops; }
+
+    std::vector<core::TDateTime> shown;
+    int saves = 0;
+    int repaints = 0;
+    int stops = 0;
+    bool loaded = false;
+};
+
+const char* kSettings = "[Calendar]\r\nui_Goal=%1\r\nui_LastPeriod=3/1/2008\r\n"
+                        "ui_CycleLength=28\r\nui_luteal=14\r\n";
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        // The exit routine saves the theme; a home of this process's own keeps that away from
+        // tests running beside it.
+        qputenv("HOME", settingsHome.path().toLocal8Bit());
+        QStandardPaths::setTestModeEnabled(true);
+        TForm1::SetEndProgramHook([this] { ++programEnds; });
+    }
+
+    void init() {
+        test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2008, 3, 5) + 0.5);
+        catcher = std::make_unique<testsupport::MessageCatcher>();
+    }
+
+    void cleanup() {
+        window.reset();
+        catcher.reset();
+        test.reset();
+    }
+
+    void firstStartLandsOnTheCalendarAtToday() {
+        Start();
+        QCOMPARE(window->ActiveView(), QStringLiteral("calendar"));
+        QCOMPARE(window->Date_Picker->date(), QDate(2008, 3, 5));
+        QCOMPARE(window->Calendar()->CalendarDate(), EncodeDate(2008, 3, 5));
+        QCOMPARE(window->ui_calendar_day->text(), QStringLiteral("Wednesday, March 5, 2008"));
+        QCOMPARE(window->ui_calendar_day2->text(), window->ui_calendar_day->text());
+        QCOMPARE(window->ui_todo_day->text(), window->ui_calendar_day->text());
+        QCOMPARE(window->ui_calendarmonth->text(), QStringLiteral("March"));
+        QCOMPARE(window->pgMain->currentIndex(), 0);
+        QCOMPARE(window->ui_pg->currentIndex(), 0);
+        QCOMPARE(window->ui_view->text(), QStringLiteral("Ovulation Calendar"));
+        QVERIFY(window->pnlFooter->isVisible());
+        QCOMPARE(window->NoteKey(), QStringLiteral("Y2008M3D5"));
+        // Defaults: today is the last period, 28/14, "Avoid Pregnancy".
+        QCOMPARE(window->ui_goal->currentText(), QStringLiteral("Avoid Pregnancy"));
+        QCOMPARE(window->ui_LastPeriod->date(), QDate(2008, 3, 5));
+        QCOMPARE(window->ui_advise->toPlainText(),
+                 QStringLiteral("Critical Day. Abstain from intercourse."));
+        QVERIFY(std::filesystem::exists(test->Path("Config/application.ini")));
+        QCOMPARE(window->ui_tile_red_caption->text(), QStringLiteral("Menstrual Flow"));
+        QCOMPARE(window->ui_tile_green->BrushColor(), ToQColor(kFertileColour));
+        QVERIFY(catcher->messages.empty());
+    }
+
+    void iconBarFollowsTheSlotRule() {
+        Start();
+        const int w = window->width() / 13;
+        for (int k = 0; k < 13; ++k) {
+            auto* icon =
+                window->findChild<QToolButton*>(QString::fromLatin1(TForm1::kIconNames[k]));
+            QVERIFY(icon);
+            QCOMPARE(icon->x(), k * w + (w - icon->width()) / 2);
+            QCOMPARE(window->IconLabels[k]->x(), k * w + (w - window->IconLabels[k]->width()) / 2);
+        }
+        QCOMPARE(window->IconLabels[8]->text(), QStringLiteral("Baby & Kids"));
+    }
+
+    void clickingADayFillsTheDayPanel() {
+        WriteSettings(1);
+        Start();
+        ClickDay(15);
+        QCOMPARE(window->Date_Picker->date(), QDate(2008, 3, 15));
+        QCOMPARE(window->ui_calendar_day->text(), QStringLiteral("Saturday, March 15, 2008"));
+        QCOMPARE(window->ui_advise_tile->BrushColor(), ToQColor(kOvulationColour));
+        QCOMPARE(window->ui_advise->toPlainText(),
+                 QStringLiteral("Fertile Day. You have a good chance to conceive a baby."));
+        QCOMPARE(window->ui_baby_birthday->toPlainText(),
+                 QStringLiteral("If you conceive on this day, your baby will be born approximately "
+                                "Saturday, December 6, 2008\nYour baby's Zodiac sign will be "
+                                "'Sagittarius'"));
+        const QList<QPointF> points = window->Series1->points();
+        QCOMPARE(points.size(), 11);
+        QCOMPARE(points[6], QPointF(6, 30)); // 13 March, two days before ovulation
+        QCOMPARE(points[8], QPointF(8, 7));
+        ClickDay(3);
+        QCOMPARE(window->ui_advise_tile->BrushColor(), ToQColor(kFlowColours[2]));
+        QCOMPARE(window->ui_advise->toPlainText(),
+                 QStringLiteral("Critical Day. Abstain from intercourse."));
+    }
+
+    void goalOutsideTheListKeepsTheMemos() {
+        WriteSettings(7);
+        Start();
+        QCOMPARE(window->ui_goal->currentIndex(), -1);
+        QVERIFY(window->ui_advise->toPlainText().isEmpty());
+        QVERIFY(window->ui_baby_birthday->toPlainText().isEmpty());
+        ClickDay(15);
+        QCOMPARE(window->ui_advise_tile->BrushColor(), ToQColor(kOvulationColour));
+        QVERIFY(window->ui_advise->toPlainText().isEmpty());
+    }
+
+    void rightArrowInTheCalendarViewMovesEverything() {
+        WriteSettings(0);
+        std::filesystem::create_directories(test->Path("Data/Notes"));
+        testsupport::WriteFile(test->Path("Data/Notes/Y2008M3D6.txt"), "kept note\r\n");
+        Start();
+        QTest::mouseClick(window->ArrowRight, Qt::LeftButton);
+        QCOMPARE(window->Date_Picker->date(), QDate(2008, 3, 6));
+        QCOMPARE(window->Calendar()->CalendarDate(), EncodeDate(2008, 3, 6));
+        QCOMPARE(window->ui_calendar_day->text(), QStringLiteral("Thursday, March 6, 2008"));
+        QCOMPARE(window->NoteKey(), QStringLiteral("Y2008M3D6"));
+        QCOMPARE(window->ui_note->toPlainText(), QStringLiteral("kept note"));
+        QTest::mouseClick(window->ArrowLeft, Qt::LeftButton);
+        QCOMPARE(window->Calendar()->CalendarDate(), EncodeDate(2008, 3, 5));
+        QVERIFY(window->ui_note->toPlainText().isEmpty());
+        // Across a month end the month label and the chart follow.
+        for (int i = 0; i < 27; ++i)
+            QTest::mouseClick(window->ArrowRight, Qt::LeftButton);
+        QCOMPARE(window->Date_Picker->date(), QDate(2008, 4, 1));
+        QCOMPARE(window->ui_calendarmonth->text(), QStringLiteral("April"));
+        QCOMPARE(window->Calendar()->Month(), 4);
+    }
+
+    void rightArrowInATrackerViewMovesThePickerAndTheTracker() {
+        Start();
+        FakeTracker weight;
+        FakeTracker basal;
+        window->RegisterTracker(QStringLiteral("weight"), &weight);
+        window->RegisterTracker(QStringLiteral("basal"), &basal);
+        QTest::mouseClick(window->Icons[4], Qt::LeftButton);
+        QCOMPARE(window->ActiveView(), QStringLiteral("weight"));
+        QCOMPARE(window->ui_pg->currentIndex(), 5);
+        QCOMPARE(weight.shown.size(), 1u);
+        QCOMPARE(weight.saves, 0); // nothing loaded yet, nothing to save
+        const int repaints = basal.repaints;
+        QTest::mouseClick(window->ArrowRight, Qt::LeftButton);
+        QCOMPARE(window->Date_Picker->date(), QDate(2008, 3, 6));
+        QCOMPARE(window->Calendar()->CalendarDate(), EncodeDate(2008, 3, 5));
+        QCOMPARE(window->NoteKey(), QStringLiteral("Y2008M3D5"));
+        QCOMPARE(weight.shown.back(), EncodeDate(2008, 3, 6));
+        QCOMPARE(weight.saves, 1);
+        QCOMPARE(basal.repaints, repaints + 1);
+        QVERIFY(basal.shown.empty());
+        // The picker itself runs the dispatcher too.
+        window->Date_Picker->setDate(QDate(2008, 3, 20));
+        QCOMPARE(weight.shown.back(), EncodeDate(2008, 3, 20));
+        QCOMPARE(window->Calendar()->CalendarDate(), EncodeDate(2008, 3, 5));
+        // SetSelectedDate moves the picker and nothing else.
+        const std::size_t calls = weight.shown.size();
+        window->SetSelectedDate(EncodeDate(2008, 3, 25));
+        QCOMPARE(window->Date_Picker->date(), QDate(2008, 3, 25));
+        QCOMPARE(weight.shown.size(), calls);
+    }
+
+    void dockedTrackerFillsItsPanelAndGetsTheDate() {
+        Start();
+        auto* form = new QWidget();
+        FakeTracker exercise;
+        QVERIFY(!window->DockTracker(QStringLiteral("note"), form, &exercise));
+        QVERIFY(window->DockTracker(QStringLiteral("exercise"), form, &exercise));
+        QCOMPARE(form->parentWidget(), window->pnlExercise);
+        QTest::mouseClick(window->Icons[3], Qt::LeftButton);
+        QTRY_COMPARE(form->size(), window->pnlExercise->size());
+        QVERIFY(form->isVisible());
+        QCOMPARE(exercise.shown.back(), EncodeDate(2008, 3, 5));
+    }
+
+    void viewSwitchTable() {
+        Start();
+        struct Row {
+            int icon;
+            const char* view;
+            int pgMain, uiPg;
+            bool footer, dateBar;
+            const char* title;
+        } rows[] = {
+            {1, "basal", 1, 1, true, true, "Basal Temperature"},
+            {5, "health", 5, 4, false, false, "Health Information"},
+            {6, "heart", 0, 9, false, true, "Blood Pressure Tracker"},
+            {8, "kids", 6, 7, false, true, "Baby & Kids Tracker"},
+            {3, "exercise", 0, 6, false, true, "Exercise Tracker"},
+            {2, "eat", 0, 8, false, true, "Calorie Tracker"},
+            {9, "todo", 0, 2, false, true, "Today's ToDo"},
+            {10, "note", 0, 3, false, true, "Journal"},
+            {7, "sleep", 3, 7, false, false, "Journal"}, // the title stays
+            {0, "calendar", 0, 0, true, true, "Ovulation Calendar"},
+        };
+        for (const Row& row : rows) {
+            QTest::mouseClick(window->Icons[row.icon], Qt::LeftButton);
+            QCOMPARE(window->ActiveView(), QString::fromLatin1(row.view));
+            QCOMPARE(window->pgMain->currentIndex(), row.pgMain);
+            QCOMPARE(window->ui_pg->currentIndex(), row.uiPg);
+            QCOMPARE(window->pnlFooter->isVisible(), row.footer);
+            QCOMPARE(window->Date_Panel->isVisible(), row.dateBar);
+            QCOMPARE(window->ui_view->text(), QString::fromLatin1(row.title));
+            QVERIFY(!window->nav_panel->isVisible());
+        }
+        // The basal view centres the picker panel left of the middle.
+        QTest::mouseClick(window->Icons[1], Qt::LeftButton);
+        QCOMPARE(window->DatePicker_Panel->x(),
+                 (window->width() - window->DatePicker_Panel->width()) / 2 - 200);
+        QTest::mouseClick(window->Icons[0], Qt::LeftButton);
+        QCOMPARE(window->DatePicker_Panel->x(), 0);
+    }
+
+    void captionSelectsTodayButKeepsTheView() {
+        Start();
+        FakeTracker exercise;
+        window->RegisterTracker(QStringLiteral("exercise"), &exercise);
+        QTest::mouseClick(window->Icons[3], Qt::LeftButton);
+        QTest::mouseClick(window->ArrowRight, Qt::LeftButton);
+        QTest::mouseClick(window->ArrowRight, Qt::LeftButton);
+        QCOMPARE(window->Date_Picker->date(), QDate(2008, 3, 7));
+        QTest::mouseClick(window->IconLabels[1], Qt::LeftButton); // "Basal Temp"
+        QCOMPARE(window->ActiveView(), QStringLiteral("exercise"));
+        QCOMPARE(window->Date_Picker->date(), QDate(2008, 3, 5));
+        QCOMPARE(exercise.shown.back(), EncodeDate(2008, 3, 5));
+    }
+
+    void journalNoteIsWrittenWhenAnotherDayIsSelected() {
+        Start();
+        const std::string note5 = test->Path("Data/Notes/Y2008M3D5.txt");
+        // An empty memo writes nothing.
+        ClickDay(6);
+        QVERIFY(!std::filesystem::exists(note5));
+        ClickDay(5);
+        QTest::mouseClick(window->Icons[10], Qt::LeftButton);
+        QCOMPARE(window->ui_pg->currentIndex(), 3);
+        QCOMPARE(window->ui_calendar_day2->text(), QStringLiteral("Wednesday, March 5, 2008"));
+        window->ui_note->setFocus();
+        QTest::keyClicks(window->ui_note, QStringLiteral("Dear diary <b>"));
+        QTest::mouseClick(window->Icons[0], Qt::LeftButton);
+        ClickDay(6);
+        QCOMPARE(testsupport::ReadFile(note5), std::string("Dear diary <b>\r\n"));
+        QVERIFY(window->ui_note->toPlainText().isEmpty());
+        ClickDay(5);
+        QCOMPARE(window->ui_note->toPlainText(), QStringLiteral("Dear diary <b>"));
+    }
+
+    void noteOfTheDayOnScreenIsKeptAtExit() {
+        Start();
+        window->ui_note->setPlainText(QStringLiteral("first\nsecond"));
+        window->close();
+        QCOMPARE(testsupport::ReadFile(test->Path("Data/Notes/Y2008M3D5.txt")),
+                 std::string("first\r\nsecond\r\n"));
+    }
+
+    void unwritableNoteIsReportedAndKept() {
+        Start();
+        std::filesystem::remove_all(test->Path("Data/Notes"));
+        window->ui_note->setPlainText(QStringLiteral("precious"));
+        ClickDay(6);
+        QCOMPARE(catcher->messages.size(), 1u);
+        QCOMPARE(window->ui_note->toPlainText(), QStringLiteral("precious"));
+        QCOMPARE(window->NoteKey(), QStringLiteral("Y2008M3D5"));
+    }
+
+    void plannerIsLaunchedWithTheDayNumber() {
+        Start();
+        QTest::mouseClick(window->Icons[11], Qt::LeftButton);
+        QCOMPARE(test->shell.calls.size(), 1u);
+        QCOMPARE(test->shell.calls[0].what, std::string("StartProgram"));
+        QCOMPARE(test->shell.calls[0].target, test->Path("Calendar/pellory"));
+        QCOMPARE(test->shell.calls[0].arguments, std::vector<std::string>{"39512"});
+        ClickDay(6);
+        const QPoint cell = window->Calendar()->CellOfDay(6);
+        QTest::mouseDClick(window->Calendar(), Qt::LeftButton, {},
+                           window->Calendar()->CellRect(cell.x(), cell.y()).center());
+        QCOMPARE(test->shell.calls.back().arguments, std::vector<std::string>{"39513"});
+        window->mCalendar->trigger();
+        QCOMPARE(test->shell.calls.size(), 3u);
+        QTest::mouseClick(window->OpenCalendar, Qt::LeftButton);
+        QCOMPARE(test->shell.calls.size(), 4u);
+    }
+
+    void helpMenuOpensTheShippedDocument() {
+        Start();
+        window->SpTBXItem15->trigger();
+        QCOMPARE(test->shell.calls.back().what, std::string("OpenDocument"));
+        QCOMPARE(test->shell.calls.back().target, test->Path("Help/index.html"));
+        window->SpTBXItem2->trigger();
+        QCOMPARE(test->shell.calls.back().what, std::string("OpenFolder"));
+    }
+
+    void cycleSettingsRepaintAndAreSavedAtExit() {
+        WriteSettings(0);
+        Start();
+        FakeTracker basal;
+        window->RegisterTracker(QStringLiteral("basal"), &basal);
+        ClickDay(12);
+        const QImage before = window->Calendar()->grab().toImage();
+        basal.repaints = 0;
+
+        window->ui_goal->setCurrentIndex(1);
+        QCOMPARE(basal.repaints, 1);
+        QVERIFY(window->Calendar()->grab().toImage() != before);
+        QCOMPARE(window->ui_advise->toPlainText(),
+                 QStringLiteral("Fertile Day. You have a good chance to conceive a baby."));
+
+        window->ui_LastPeriod->setDate(QDate(2008, 3, 3));
+        QCOMPARE(basal.repaints, 2);
+        QCOMPARE(window->Series1->points().size(), 11);
+        QCOMPARE(window->Series1->points()[6].y(), 30.0); // 15 March now
+        // 12 March was fertile (index 11) and is now neutral (index 9).
+        QCOMPARE(window->ui_advise_tile->BrushColor(), ToQColor(kNeutralColour));
+
+        window->ui_cycle->setFocus();
+        QTest::keyClick(window->ui_cycle, Qt::Key_Up);
+        QTest::keyClick(window->ui_cycle, Qt::Key_Up);
+        QCOMPARE(window->ui_cycle->value(), 30);
+        QCOMPARE(basal.repaints, 4); // the dispatcher runs on each change
+        QTest::keyClick(window->ui_luteal, Qt::Key_Down);
+        QCOMPARE(window->ui_luteal->value(), 13);
+        // Ovulation on 3 + 17 = 20 March: two days before it has the highest chance.
+        QCOMPARE(window->Series1->points()[6].y(), 30.0);
+        auto* days =
+            qobject_cast<QBarCategoryAxis*>(window->Chart1->chart()->axes(Qt::Horizontal).first());
+        QVERIFY(days);
+        QCOMPARE(days->categories()[6], QStringLiteral("18"));
+        QCOMPARE(days->titleText(), QStringLiteral("March"));
+
+        window->close();
+        const std::string ini = testsupport::ReadFile(test->Path("Config/application.ini"));
+        QVERIFY(ini.find("ui_Goal=1\r\n") != std::string::npos);
+        QVERIFY(ini.find("ui_LastPeriod=3/3/2008\r\n") != std::string::npos);
+        QVERIFY(ini.find("ui_CycleLength=30\r\n") != std::string::npos);
+        QVERIFY(ini.find("ui_luteal=13\r\n") != std::string::npos);
+    }
+
+    void spinBoxesKeepTheirRangesAndThePickerAcceptsAnyDate() {
+        test->clock.Set(EncodeDate(2031, 7, 9));
+        std::filesystem::create_directories(test->Path("Config"));
+        testsupport::WriteFile(test->Path("Config/application.ini"),
+                               "[Calendar]\r\nui_CycleLength=55\r\nui_luteal=3\r\n");
+        Start();
+        QCOMPARE(window->ui_cycle->value(), 40);
+        QCOMPARE(window->ui_luteal->value(), 10);
+        QCOMPARE(window->ui_LastPeriod->date(), QDate(2031, 7, 9));
+        window->ui_LastPeriod->setDate(QDate(2003, 5, 1));
+        QCOMPARE(window->ui_LastPeriod->date(), QDate(2003, 5, 1));
+    }
+
+    void trayStopAlarmReachesSleepAndKids() {
+        Start();
+        FakeTracker sleep;
+        FakeTracker kids;
+        window->RegisterTracker(QStringLiteral("sleep"), &sleep);
+        window->RegisterTracker(QStringLiteral("kids"), &kids);
+        window->TrayStopAlarm->trigger();
+        QCOMPARE(sleep.stops, 1);
+        QCOMPARE(kids.stops, 1);
+    }
+
+    void closingBeforeTheFirstTickDocksNothing() {
+        window = std::make_unique<TForm1>(test->env);
+        const int ends = programEnds;
+        window->close();
+        QCOMPARE(programEnds, ends + 1);
+        QTest::qWait(700);
+        QCOMPARE(programEnds, ends + 2); // the first tick ends it again, before docking
+        QVERIFY(!window->Ready());
+        QVERIFY(window->Calendar() == nullptr);
+        QVERIFY(!std::filesystem::exists(test->Path("Config/application.ini")));
+    }
+
+private:
+    QTemporaryDir settingsHome;
+    void WriteSettings(int goal) {
+        std::filesystem::create_directories(test->Path("Config"));
+        testsupport::WriteFile(test->Path("Config/application.ini"),
+                               QString::fromLatin1(kSettings).arg(goal).toStdString());
+    }
+
+    void Start() {
+        window = std::make_unique<TForm1>(test->env);
+        QSignalSpy started(window.get(), &TForm1::StartupFinished);
+        QVERIFY(started.wait(5000));
+        QVERIFY(window->Ready());
+        QVERIFY(window->isVisible());
+    }
+
+    void ClickDay(int day) {
+        TMyCalendar* calendar = window->Calendar();
+        const QPoint cell = calendar->CellOfDay(day);
+        QTest::mouseClick(calendar, Qt::LeftButton, {},
+                          calendar->CellRect(cell.x(), cell.y()).center());
+        QCOMPARE(calendar->Day(), day);
+    }
+
+    std::unique_ptr<testsupport::TestEnvironment> test;
+    std::unique_ptr<testsupport::MessageCatcher> catcher;
+    std::unique_ptr<TForm1> window;
+    int programEnds = 0;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "vemora_main_window_test.moc"

@@ -1,0 +1,185 @@
+#include "gui/shared/html_report_printer.h"
+#include "support/test_support.h"
+#include "gui/vemora/main_window.h"
+
+#include <QChartView>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QImage>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <filesystem>
+
+using namespace vemora;
+using core::EncodeDate;
+
+class ReportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        // The exit routine saves the theme; a home of this process's own keeps that away from
+        // tests running beside it.
+        qputenv("HOME", settingsHome.path().toLocal8Bit());
+        QStandardPaths::setTestModeEnabled(true);
+        TForm1::SetEndProgramHook([] {});
+    }
+
+    void init() {
+        test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2008, 3, 20) + 0.4);
+        catcher = std::make_unique<testsupport::MessageCatcher>();
+        std::filesystem::create_directories(test->Path("Config"));
+        testsupport::WriteFile(test->Path("Config/application.ini"),
+                               "[Calendar]\r\nui_Goal=1\r\nui_LastPeriod=3/1/2008\r\n"
+                               "ui_CycleLength=28\r\nui_luteal=14\r\n");
+        window = std::make_unique<TForm1>(test->env);
+        QSignalSpy started(window.get(), &TForm1::StartupFinished);
+        QVERIFY(started.wait(5000));
+        TMyCalendar* calendar = window->Calendar();
+        const QPoint cell = calendar->CellOfDay(15);
+        QTest::mouseClick(calendar, Qt::LeftButton, {},
+                          calendar->CellRect(cell.x(), cell.y()).center());
+        QCOMPARE(window->Date_Picker->date(), QDate(2008, 3, 15));
+    }
+
+    void cleanup() {
+        window.reset();
+        catcher.reset();
+        test.reset();
+    }
+
+    void htmlLinkWritesTheReportAndOpensIt() {
+        QTest::mouseClick(window->Label9, Qt::LeftButton);
+        const std::string html = testsupport::ReadFile(test->Path("Build/calendar.html"));
+        const std::string expected =
+            "<html><head><title>Vemora</title></head>\r\n"
+            "<body><center>\r\n"
+            "<h3><u>Vemora</u></h3>\r\n"
+            "<b>Goal: Conceive</b>\r\n"
+            "<br><br>\r\n"
+            "<center><b>::: March&nbsp;2008&nbsp;Calendar ::: </b></center>\r\n"
+            "<table border=0>\r\n"
+            "<tr><td>\r\n"
+            "<img border=3 border-color=silver src=calendar.jpg>\r\n"
+            "</td>\r\n"
+            "<td>\r\n"
+            "<img border=0 border-color=silver src=legend.jpg>\r\n"
+            "<tr><td>\r\n"
+            "<br clear=all><br>\r\n"
+            "<b>Pregnancy Probability Chart  </b> <br>\r\n"
+            "<img border=1 src=chart.jpg>\r\n"
+            "<br clear=all><br>\r\n"
+            "<td>\r\n"
+            "<b>Last Period : </b> Mar 01, 2008  <br>\r\n"
+            "<b>Cylce Length : </b> 28 &nbsp; days <br>\r\n"
+            "<b>Luteal Phase : </b> 14 &nbsp; days <br>\r\n"
+            "<b>Created : </b> Mar 20, 2008 <br>\r\n"
+            "</td></tr></table>\r\n"
+            "<center><body></html>\r\n";
+        QCOMPARE(QString::fromStdString(html), QString::fromStdString(expected));
+
+        const QImage calendarPicture(QString::fromStdString(test->Path("Build/calendar.jpg")));
+        QCOMPARE(calendarPicture.size(), window->Calendar()->size());
+        const QImage chartPicture(QString::fromStdString(test->Path("Build/chart.jpg")));
+        QCOMPARE(chartPicture.size(), window->Chart1->size());
+        // The ovulation day in the picture keeps its colour (quality 100 is close to exact).
+        const QPoint cell = window->Calendar()->CellOfDay(15);
+        const QRect r = window->Calendar()->CellRect(cell.x(), cell.y());
+        const QColor pixel = calendarPicture.pixelColor(r.right() - 3, r.bottom() - 3);
+        QVERIFY(qAbs(pixel.green() - 215) < 6 && qAbs(pixel.red() - 45) < 6);
+        // Progressive JPEG: a start-of-frame marker of the progressive kind.
+        const std::string jpeg = testsupport::ReadFile(test->Path("Build/calendar.jpg"));
+        QVERIFY(jpeg.find("\xFF\xC2") != std::string::npos);
+
+        QCOMPARE(test->shell.calls.back().what, std::string("OpenDocument"));
+        QCOMPARE(test->shell.calls.back().target, test->Path("Build/calendar.html"));
+        QVERIFY(catcher->messages.empty());
+    }
+
+    void secondReportReplacesTheFirst() {
+        QTest::mouseClick(window->Label9, Qt::LeftButton);
+        window->ui_goal->setCurrentIndex(3);
+        QTest::mouseClick(window->Label9, Qt::LeftButton);
+        const std::string html = testsupport::ReadFile(test->Path("Build/calendar.html"));
+        QVERIFY(html.find("<b>Goal: Conceive a Gril</b>\r\n") != std::string::npos);
+        QVERIFY(html.find("<b>Goal: Conceive</b>") == std::string::npos);
+        int files = 0;
+        for ([[maybe_unused]] const auto& entry :
+             std::filesystem::directory_iterator(test->Path("Build")))
+            ++files;
+        QCOMPARE(files, 3);
+    }
+
+    void unwritableReportFolderShowsAnErrorAndOpensNothing() {
+        std::filesystem::remove_all(test->Path("Build"));
+        testsupport::WriteFile(test->Path("Build"), "not a folder");
+        const std::size_t calls = test->shell.calls.size();
+        QTest::mouseClick(window->Label9, Qt::LeftButton);
+        QCOMPARE(catcher->messages.size(), 1u);
+        QCOMPARE(catcher->messages[0].icon, QMessageBox::Critical);
+        QCOMPARE(test->shell.calls.size(), calls);
+    }
+
+    void printLinkPrintsOnePageWithoutADialog() {
+        QTemporaryDir out;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = out.filePath(QStringLiteral("calendar.pdf"));
+        printer.setOutputFileName(pdf);
+        window->SetReportPrinter(&printer);
+        QTest::mouseClick(window->ui_print_link, Qt::LeftButton);
+        QVERIFY(catcher->messages.empty());
+        const std::string content = testsupport::ReadFile(pdf.toStdString());
+        QVERIFY(content.rfind("%PDF", 0) == 0);
+        QVERIFY(content.find("/Count 1") != std::string::npos);
+        // The two pictures beside the page are found and embedded.
+        int images = 0;
+        for (std::size_t at = content.find("/Subtype /Image"); at != std::string::npos;
+             at = content.find("/Subtype /Image", at + 1))
+            ++images;
+        QVERIFY(images >= 2);
+        QVERIFY(std::filesystem::exists(test->Path("Build/calendar.html")));
+    }
+
+    void printerReportsAMissingPage() {
+        QTemporaryDir out;
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(out.filePath(QStringLiteral("none.pdf")));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 gui::PrintHtmlReport(out.filePath(QStringLiteral("missing.html")),
+                                                      gui::ReportWait::FixedDelay, &printer));
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    }
+
+    void longPagesBreakIntoPages() {
+        QTemporaryDir out;
+        const QString page = out.filePath(QStringLiteral("long report.html"));
+        std::string html = "<html><body>";
+        for (int i = 0; i < 400; ++i)
+            html += "<p>line " + std::to_string(i) + "</p>";
+        html += "</body></html>";
+        testsupport::WriteFile(page.toStdString(), html);
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = out.filePath(QStringLiteral("long.pdf"));
+        printer.setOutputFileName(pdf);
+        gui::PrintHtmlReport(page, gui::ReportWait::FixedDelay, &printer);
+        const std::string content = testsupport::ReadFile(pdf.toStdString());
+        const std::size_t count = content.find("/Count ");
+        QVERIFY(count != std::string::npos);
+        QVERIFY(std::stoi(content.substr(count + 7)) > 1);
+    }
+
+private:
+    QTemporaryDir settingsHome;
+    std::unique_ptr<testsupport::TestEnvironment> test;
+    std::unique_ptr<testsupport::MessageCatcher> catcher;
+    std::unique_ptr<TForm1> window;
+};
+
+QTEST_MAIN(ReportTest)
+#include "vemora_report_test.moc"

@@ -1,0 +1,68 @@
+#include "support/test_support.h"
+
+#include "gui/shared/message_box.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QTimer>
+
+#include <fstream>
+#include <sstream>
+
+namespace testsupport {
+
+TestEnvironment::TestEnvironment(core::TDateTime now) : clock(now) {
+    env.ProgramFolder = home.path().toStdString() + "/";
+    env.ExecutablePath = env.ProgramFolder + "vemora";
+    env.ConfigHome = configHome.path().toStdString();
+    env.Locale = core::Locale::English();
+    env.Shell = &shell;
+    env.Clock = &clock;
+}
+
+MessageCatcher::MessageCatcher(QMessageBox::StandardButton answerWith) : answer(answerWith) {
+    gui::SetMessageHook([this](QMessageBox::Icon icon, const QString& title, const QString& text,
+                               QMessageBox::StandardButtons) {
+        messages.push_back({icon, title, text});
+        return answer;
+    });
+}
+
+MessageCatcher::~MessageCatcher() {
+    gui::SetMessageHook(nullptr);
+}
+
+void OnNextDialog(std::function<void(QWidget*)> answer) {
+    QTimer::singleShot(0, [answer] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr) {
+            OnNextDialog(answer);
+            return;
+        }
+        answer(dialog);
+    });
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void WriteFile(const std::string& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+}
+
+QStringList FoldersUnder(const QString& root) {
+    QStringList folders;
+    QDirIterator it(root, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    const QDir base(root);
+    while (it.hasNext())
+        folders << base.relativeFilePath(it.next());
+    folders.sort();
+    return folders;
+}
+
+} // namespace testsupport
