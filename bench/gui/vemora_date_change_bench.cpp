@@ -2,6 +2,7 @@
 // of the month calendar, the day panel with the chart rebuild, the journal and the repaint.
 
 #include "gui/vemora/main_window.h"
+#include "gui/vemora/my_calendar.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -15,14 +16,16 @@
 namespace {
 
 vemora::TForm1* g_window = nullptr;
+QToolButton* g_arrowRight = nullptr;
+QChartView* g_chart = nullptr;
 
 void BM_CalendarViewDateChange(benchmark::State& state) {
     const bool paint = state.range(0) != 0;
     for (auto _ : state) {
-        g_window->ArrowRight->click();
+        g_arrowRight->click();
         if (paint) {
             g_window->Calendar()->repaint();
-            g_window->Chart1->repaint();
+            g_chart->repaint();
             QApplication::processEvents();
         }
     }
@@ -44,7 +47,7 @@ int main(int argc, char** argv) {
     environment.ConfigHome = home.path().toStdString() + "/config";
     environment.Shell = &shell;
     environment.Clock = &clock;
-    vemora::TForm1::SetEndProgramHook([] {});
+    environment.EndProgram = [] {};
     vemora::TForm1 window(environment);
     QEventLoop startup;
     QObject::connect(&window, &vemora::TForm1::StartupFinished, &startup, &QEventLoop::quit);
@@ -53,6 +56,8 @@ int main(int argc, char** argv) {
     if (!window.Ready())
         return 1;
     g_window = &window;
+    g_arrowRight = window.findChild<QToolButton*>(QStringLiteral("ArrowRight"));
+    g_chart = window.findChild<QChartView*>(QStringLiteral("Chart1"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -18,6 +18,8 @@ TestEnvironment::TestEnvironment(core::TDateTime now) : clock(now) {
     env.Locale = core::Locale::English();
     env.Shell = &shell;
     env.Clock = &clock;
+    // A window under test never ends the test program; a test that counts the ends sets its own.
+    env.EndProgram = [] {};
 }
 
 MessageCatcher::MessageCatcher(QMessageBox::StandardButton answerWith) : answer(answerWith) {

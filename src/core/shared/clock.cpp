@@ -6,10 +6,6 @@
 
 namespace core {
 
-namespace {
-const Clock* g_clock = nullptr;
-}
-
 TDateTime SystemClock::Now() const {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
@@ -25,11 +21,7 @@ TDateTime SystemClock::Now() const {
 
 const Clock& AppClock() {
     static const SystemClock system;
-    return g_clock != nullptr ? *g_clock : system;
-}
-
-void SetAppClock(const Clock* clock) {
-    g_clock = clock;
+    return system;
 }
 
 } // namespace core

@@ -28,8 +28,7 @@ private:
     TDateTime now_;
 };
 
-// The clock the programs use; the system clock unless a test has put another one in place.
+// The machine's clock, for a program that was given no other.
 const Clock& AppClock();
-void SetAppClock(const Clock* clock);
 
 } // namespace core

@@ -1,15 +1,13 @@
 #include "core/vemora/config.h"
 
-#include "core/vemora/autostart.h"
 #include "core/shared/file_io.h"
 #include "core/shared/format.h"
+#include "core/vemora/autostart.h"
+
+#include <functional>
+#include <vector>
 
 namespace vemora {
-
-int WindowLeft = 2;
-int WindowTop = 2;
-int WindowWidth = 800;
-int WindowHeight = 600;
 
 std::optional<core::TDateTime> ReadStoredDate(const std::string& text, const core::Locale& locale) {
     core::TDateTime date = 0;
@@ -38,6 +36,104 @@ TConfig::TConfig(const std::string& configDir, TCycleControls& cycle, const core
     }
 }
 
+// One setting of application.ini: where it is stored, its default, and how it is read into
+// and written from the settings object. The table is in the order the keys are written.
+struct TSettingKey {
+    const char* Section;
+    const char* Key;
+    std::function<void(TConfig&, const core::TIniFile&)> Read;
+    std::function<void(const TConfig&, core::TIniFile&)> Write;
+};
+
+namespace {
+
+TSettingKey Text(const char* section, const char* key, std::string TConfig::*member,
+                 const char* fallback) {
+    return {section, key,
+            [=](TConfig& config, const core::TIniFile& ini) {
+                config.*member = ini.ReadString(section, key, fallback);
+            },
+            [=](const TConfig& config, core::TIniFile& ini) {
+                ini.WriteString(section, key, config.*member);
+            }};
+}
+
+TSettingKey Number(const char* section, const char* key, int TConfig::*member, int fallback) {
+    return {section, key,
+            [=](TConfig& config, const core::TIniFile& ini) {
+                config.*member = ini.ReadInteger(section, key, fallback);
+            },
+            [=](const TConfig& config, core::TIniFile& ini) {
+                ini.WriteInteger(section, key, config.*member);
+            }};
+}
+
+TSettingKey Flag(const char* section, const char* key, bool TConfig::*member, bool fallback) {
+    return {section, key,
+            [=](TConfig& config, const core::TIniFile& ini) {
+                config.*member = ini.ReadBool(section, key, fallback);
+            },
+            [=](const TConfig& config, core::TIniFile& ini) {
+                ini.WriteBool(section, key, config.*member);
+            }};
+}
+
+} // namespace
+
+const std::vector<TSettingKey>& TConfig::Keys() {
+    static const std::vector<TSettingKey> keys = {
+        Text("Application", "Country", &TConfig::Country, "US"),
+        Flag("Application", "AutoStart", &TConfig::AutoStart, true),
+        Flag("Application", "AutoSizeGrid", &TConfig::AutoSizeGrid, true),
+        Number("Application", "Left", &TConfig::WindowLeft, 2),
+        Number("Application", "Top", &TConfig::WindowTop, 2),
+        Number("Application", "Heigth", &TConfig::WindowHeight, 600),
+        Number("Application", "Width", &TConfig::WindowWidth, 800),
+        {"Calendar", "ui_Goal",
+         [](TConfig& config, const core::TIniFile& ini) {
+             config.cycle_.SetGoalIndex(ini.ReadInteger("Calendar", "ui_Goal", 0));
+         },
+         [](const TConfig& config, core::TIniFile& ini) {
+             ini.WriteInteger("Calendar", "ui_Goal", config.cycle_.GoalIndex());
+         }},
+        {"Calendar", "ui_LastPeriod",
+         [](TConfig& config, const core::TIniFile& ini) {
+             core::TDateTime lastPeriod = config.clock_.Today();
+             const std::string stored = ini.ReadString("Calendar", "ui_LastPeriod", "");
+             if (const auto parsed = ReadStoredDate(stored, config.locale_))
+                 lastPeriod = *parsed;
+             config.cycle_.SetLastPeriod(lastPeriod);
+         },
+         [](const TConfig& config, core::TIniFile& ini) {
+             ini.WriteString("Calendar", "ui_LastPeriod",
+                             core::DateToStr(config.cycle_.LastPeriod(), config.locale_));
+         }},
+        {"Calendar", "ui_CycleLength",
+         [](TConfig& config, const core::TIniFile& ini) {
+             config.cycle_.SetCycleLength(ini.ReadInteger("Calendar", "ui_CycleLength", 28));
+         },
+         [](const TConfig& config, core::TIniFile& ini) {
+             ini.WriteInteger("Calendar", "ui_CycleLength", config.cycle_.CycleLength());
+         }},
+        {"Calendar", "ui_luteal",
+         [](TConfig& config, const core::TIniFile& ini) {
+             config.cycle_.SetLuteal(ini.ReadInteger("Calendar", "ui_luteal", 14));
+         },
+         [](const TConfig& config, core::TIniFile& ini) {
+             ini.WriteInteger("Calendar", "ui_luteal", config.cycle_.Luteal());
+         }},
+        Text("Sound", "Bed", &TConfig::BedSound, "Waves"),
+        Text("Sound", "WakeUp", &TConfig::WakeUpSound, "Buzz"),
+        // Read as "Feed", written as "feed": keys are the same whatever their case.
+        Text("Sound", "feed", &TConfig::FeedSound, "DrinkGulp"),
+        Text("ToDo", "Categories", &TConfig::ToDoCategories, kDefaultToDoCategories),
+        Text("Application", "Temperature_Units", &TConfig::TemperatureUnits, "F"),
+        Text("Application", "Measure_Units", &TConfig::MeasureUnits, "I"),
+        Number("BMI", "Height", &TConfig::BMIHeight, 72),
+    };
+    return keys;
+}
+
 void TConfig::LoadSettings() {
     try {
         ini_ = std::make_unique<core::TIniFile>(fileName_);
@@ -45,56 +141,16 @@ void TConfig::LoadSettings() {
         // An unreadable file gives the defaults; the next save replaces it.
         ini_ = std::make_unique<core::TIniFile>();
     }
-    core::TIniFile& ini = *ini_;
-    Country = ini.ReadString("Application", "Country", "US");
-    AutoStart = ini.ReadBool("Application", "AutoStart", true);
-    AutoSizeGrid = ini.ReadBool("Application", "AutoSizeGrid", true);
-    WindowLeft = ini.ReadInteger("Application", "Left", 2);
-    WindowTop = ini.ReadInteger("Application", "Top", 2);
-    WindowHeight = ini.ReadInteger("Application", "Heigth", 600);
-    WindowWidth = ini.ReadInteger("Application", "Width", 800);
-    TemperatureUnits = ini.ReadString("Application", "Temperature_Units", "F");
-    MeasureUnits = ini.ReadString("Application", "Measure_Units", "I");
-
-    cycle_.SetGoalIndex(ini.ReadInteger("Calendar", "ui_Goal", 0));
-    core::TDateTime lastPeriod = clock_.Today();
-    const std::string storedDate = ini.ReadString("Calendar", "ui_LastPeriod", "");
-    if (const auto parsed = ReadStoredDate(storedDate, locale_))
-        lastPeriod = *parsed;
-    cycle_.SetLastPeriod(lastPeriod);
-    cycle_.SetCycleLength(ini.ReadInteger("Calendar", "ui_CycleLength", 28));
-    cycle_.SetLuteal(ini.ReadInteger("Calendar", "ui_luteal", 14));
-
-    BedSound = ini.ReadString("Sound", "Bed", "Waves");
-    WakeUpSound = ini.ReadString("Sound", "WakeUp", "Buzz");
-    FeedSound = ini.ReadString("Sound", "Feed", "DrinkGulp");
-    ToDoCategories = ini.ReadString("ToDo", "Categories", kDefaultToDoCategories);
-    BMIHeight = ini.ReadInteger("BMI", "Height", 72);
+    for (const TSettingKey& key : Keys())
+        key.Read(*this, *ini_);
 }
 
 void TConfig::SaveSettings() {
     if (!ini_)
         ini_ = std::make_unique<core::TIniFile>();
-    core::TIniFile& ini = *ini_;
-    ini.WriteString("Application", "Country", Country);
-    ini.WriteBool("Application", "AutoStart", AutoStart);
-    ini.WriteBool("Application", "AutoSizeGrid", AutoSizeGrid);
-    ini.WriteInteger("Application", "Left", WindowLeft);
-    ini.WriteInteger("Application", "Top", WindowTop);
-    ini.WriteInteger("Application", "Heigth", WindowHeight);
-    ini.WriteInteger("Application", "Width", WindowWidth);
-    ini.WriteInteger("Calendar", "ui_Goal", cycle_.GoalIndex());
-    ini.WriteString("Calendar", "ui_LastPeriod", core::DateToStr(cycle_.LastPeriod(), locale_));
-    ini.WriteInteger("Calendar", "ui_CycleLength", cycle_.CycleLength());
-    ini.WriteInteger("Calendar", "ui_luteal", cycle_.Luteal());
-    ini.WriteString("Sound", "Bed", BedSound);
-    ini.WriteString("Sound", "WakeUp", WakeUpSound);
-    ini.WriteString("Sound", "feed", FeedSound);
-    ini.WriteString("ToDo", "Categories", ToDoCategories);
-    ini.WriteString("Application", "Temperature_Units", TemperatureUnits);
-    ini.WriteString("Application", "Measure_Units", MeasureUnits);
-    ini.WriteInteger("BMI", "Height", BMIHeight);
-    core::SaveFileDurably(fileName_, ini.Text());
+    for (const TSettingKey& key : Keys())
+        key.Write(*this, *ini_);
+    core::SaveFileDurably(fileName_, ini_->Text());
 }
 
 std::string WeightUnitLabel(const std::string& measureUnits) {

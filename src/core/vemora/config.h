@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vemora {
 
@@ -44,12 +45,6 @@ public:
     int luteal = 14;
 };
 
-// The main window's geometry, read at start-up and written at exit.
-extern int WindowLeft;
-extern int WindowTop;
-extern int WindowWidth;
-extern int WindowHeight;
-
 inline constexpr const char* kDefaultToDoCategories =
     "Today,Tomorrow,Yesterday,, @Home,@Work,@Play,@Family,@School,@Other";
 
@@ -60,6 +55,8 @@ struct TAutoStartPlace {
 };
 
 // The user settings of Config/application.ini.
+struct TSettingKey;
+
 class TConfig {
 public:
     // Loads the settings and saves them at once, so the file holds every key after a first start.
@@ -97,8 +94,16 @@ public:
     std::string FeedSound;
     std::string MeasureUnits;
     int BMIHeight = 72;
+    // The main window's geometry, read at start-up and written at exit.
+    int WindowLeft = 2;
+    int WindowTop = 2;
+    int WindowWidth = 800;
+    int WindowHeight = 600;
 
 private:
+    // Every key of the file, in the order it is written.
+    static const std::vector<TSettingKey>& Keys();
+
     TCycleControls& cycle_;
     const core::Clock& clock_;
     const core::Locale& locale_;

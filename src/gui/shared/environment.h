@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -23,6 +24,8 @@ struct Environment {
     core::Locale Locale = core::Locale::English();
     core::Shell* Shell = nullptr;
     const core::Clock* Clock = nullptr;
+    // How the program ends; the application's exit when empty (tests put their own in place).
+    std::function<void()> EndProgram;
 
     const core::Clock& GetClock() const { return Clock != nullptr ? *Clock : core::AppClock(); }
 };

@@ -10,7 +10,8 @@ namespace gui {
 
 namespace {
 
-QString g_current = QStringLiteral("Default");
+// The theme applied is kept with the application whose style and palette it set.
+constexpr const char* kThemeProperty = "organizerTheme";
 
 QPalette PaletteFor(const QString& name, const QPalette& base) {
     QPalette palette = base;
@@ -52,12 +53,15 @@ bool ApplyTheme(const QString& name) {
             app->setStyle(fusion);
         app->setPalette(PaletteFor(name, app->style()->standardPalette()));
     }
-    g_current = name;
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->setProperty(kThemeProperty, name);
     return true;
 }
 
 QString CurrentTheme() {
-    return g_current;
+    const QCoreApplication* app = QCoreApplication::instance();
+    const QString name = app != nullptr ? app->property(kThemeProperty).toString() : QString();
+    return name.isEmpty() ? QStringLiteral("Default") : name;
 }
 
 void LoadTheme() {

@@ -44,7 +44,7 @@ void TMyCalendar::SetHeartPictures(const QPixmap& heart, const QPixmap& ovulatio
     ovulationHeart_ = ovulationHeart;
 }
 
-void TMyCalendar::SetEntryMarks(const QString& view, const TEntryMarks* marks,
+void TMyCalendar::SetEntryMarks(const QString& view, const core::TEntryMarks* marks,
                                 const QPixmap& picture) {
     if (marks == nullptr)
         marks_.remove(view);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/shared/locale.h"
+#include "core/shared/tracker.h"
 #include "core/vemora/cycle.h"
-#include "core/vemora/tracker.h"
 
 #include <QColor>
 #include <QMap>
@@ -34,7 +34,7 @@ public:
     // The glyphs of the intercourse marks.
     void SetHeartPictures(const QPixmap& heart, const QPixmap& ovulationHeart);
     // The entry marks of a tracker's view; nullptr removes them.
-    void SetEntryMarks(const QString& view, const TEntryMarks* marks, const QPixmap& picture);
+    void SetEntryMarks(const QString& view, const core::TEntryMarks* marks, const QPixmap& picture);
 
     TCycleModel Model() const;
     // The colour other views use for a date's header.
@@ -71,7 +71,7 @@ private:
     QPixmap heart_;
     QPixmap ovulationHeart_;
     struct Marks {
-        const TEntryMarks* source = nullptr;
+        const core::TEntryMarks* source = nullptr;
         QPixmap picture;
     };
     QMap<QString, Marks> marks_;

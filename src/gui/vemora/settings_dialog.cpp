@@ -1,7 +1,7 @@
 #include "gui/vemora/settings_dialog.h"
 
-#include "gui/shared/radio_group.h"
 #include "core/vemora/config.h"
+#include "gui/shared/radio_group.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,6 +3,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+// Resources must be initialised from the global namespace, once.
+static void InitPictures() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(pictures);
+        return true;
+    }();
+    (void)done;
+}
+
 namespace vemora {
 
 TLinkLabel::TLinkLabel(const QString& text, QWidget* parent, bool underlined)
@@ -38,6 +47,11 @@ void TShape::paintEvent(QPaintEvent*) {
     painter.setPen(QColor(160, 160, 160));
     painter.setBrush(colour_);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+}
+
+QPixmap Picture(const QString& name) {
+    InitPictures();
+    return QPixmap(QStringLiteral(":/pictures/") + name);
 }
 
 } // namespace vemora

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QPixmap>
 #include <QWidget>
 
 namespace vemora {
@@ -33,5 +34,8 @@ protected:
 private:
     QColor colour_ = Qt::white;
 };
+
+// One of the pictures compiled into the program ("heart.png", "iconbar.png", ...).
+QPixmap Picture(const QString& name);
 
 } // namespace vemora

@@ -3,9 +3,9 @@
 #include "core/shared/comma_text.h"
 #include "core/shared/file_io.h"
 #include "core/shared/format.h"
-#include "support/test_files.h"
 #include "core/vemora/autostart.h"
 #include "support/failing_writes.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -53,10 +53,10 @@ TEST_F(Config, FirstStartWritesEveryKeyWithItsDefault) {
     EXPECT_EQ(config.ToDoCategories,
               "Today,Tomorrow,Yesterday,, @Home,@Work,@Play,@Family,@School,@Other");
     EXPECT_EQ(config.BMIHeight, 72);
-    EXPECT_EQ(WindowLeft, 2);
-    EXPECT_EQ(WindowTop, 2);
-    EXPECT_EQ(WindowWidth, 800);
-    EXPECT_EQ(WindowHeight, 600);
+    EXPECT_EQ(config.WindowLeft, 2);
+    EXPECT_EQ(config.WindowTop, 2);
+    EXPECT_EQ(config.WindowWidth, 800);
+    EXPECT_EQ(config.WindowHeight, 600);
     EXPECT_EQ(cycle_.goal, 0);
     EXPECT_EQ(cycle_.lastPeriod, core::EncodeDate(2024, 3, 5)); // today, without the time
     EXPECT_EQ(cycle_.cycleLength, 28);
@@ -76,10 +76,10 @@ TEST_F(Config, StoredValuesAreReadAndWrittenBack) {
     EXPECT_EQ(config.FeedSound, "Chime"); // stored as "Feed", read as "Feed"
     EXPECT_EQ(config.ToDoCategories, "Home,Work");
     EXPECT_EQ(config.BMIHeight, 65);
-    EXPECT_EQ(WindowLeft, 150);
-    EXPECT_EQ(WindowTop, -20);
-    EXPECT_EQ(WindowWidth, 1024);
-    EXPECT_EQ(WindowHeight, 700);
+    EXPECT_EQ(config.WindowLeft, 150);
+    EXPECT_EQ(config.WindowTop, -20);
+    EXPECT_EQ(config.WindowWidth, 1024);
+    EXPECT_EQ(config.WindowHeight, 700);
     EXPECT_EQ(cycle_.goal, 2);
     EXPECT_EQ(cycle_.lastPeriod, core::EncodeDate(2023, 12, 28));
     EXPECT_EQ(cycle_.cycleLength, 31);
@@ -93,10 +93,10 @@ TEST_F(Config, BadValuesGiveTheDefaults) {
     const TConfig config(ConfigDir(), cycle_, clock_, locale_);
     EXPECT_TRUE(config.AutoStart);
     EXPECT_TRUE(config.AutoSizeGrid);
-    EXPECT_EQ(WindowLeft, 2);
-    EXPECT_EQ(WindowTop, 2);
-    EXPECT_EQ(WindowHeight, 600);
-    EXPECT_EQ(WindowWidth, 800);
+    EXPECT_EQ(config.WindowLeft, 2);
+    EXPECT_EQ(config.WindowTop, 2);
+    EXPECT_EQ(config.WindowHeight, 600);
+    EXPECT_EQ(config.WindowWidth, 800);
     EXPECT_EQ(cycle_.goal, 0);
     EXPECT_EQ(cycle_.lastPeriod, core::EncodeDate(2024, 3, 5));
     EXPECT_EQ(cycle_.cycleLength, 28);
@@ -118,8 +118,8 @@ TEST_F(Config, ChangedValuesSurviveASaveAndALoad) {
         config.AutoStart = false;
         config.BMIHeight = 180;
         config.Country = " NZ ";
-        WindowLeft = 300;
-        WindowHeight = 640;
+        config.WindowLeft = 300;
+        config.WindowHeight = 640;
         cycle_.goal = 3;
         cycle_.cycleLength = 35;
         cycle_.luteal = 10;
@@ -130,7 +130,6 @@ TEST_F(Config, ChangedValuesSurviveASaveAndALoad) {
               (std::vector<std::string>{"Bed", "WakeUp", "feed"}));
 
     TCycleValues cycle;
-    WindowLeft = WindowHeight = 0;
     const TConfig config(ConfigDir(), cycle, clock_, locale_);
     EXPECT_EQ(config.FeedSound, "Lullaby");
     EXPECT_EQ(config.BedSound, "Ocean Waves");
@@ -139,8 +138,8 @@ TEST_F(Config, ChangedValuesSurviveASaveAndALoad) {
     EXPECT_FALSE(config.AutoStart);
     EXPECT_EQ(config.BMIHeight, 180);
     EXPECT_EQ(config.Country, " NZ ");
-    EXPECT_EQ(WindowLeft, 300);
-    EXPECT_EQ(WindowHeight, 640);
+    EXPECT_EQ(config.WindowLeft, 300);
+    EXPECT_EQ(config.WindowHeight, 640);
     EXPECT_EQ(cycle.goal, 3);
     EXPECT_EQ(cycle.cycleLength, 35);
     EXPECT_EQ(cycle.luteal, 10);

@@ -1,7 +1,9 @@
 // Vemora's first start in an empty program folder, a second start, the exit routine.
-#include "support/test_support.h"
 #include "core/vemora/autostart.h"
 #include "gui/vemora/main_window.h"
+#include "gui/vemora/my_calendar.h"
+#include "gui/vemora/widgets.h"
+#include "support/test_support.h"
 
 #include "gui/shared/theme.h"
 
@@ -61,7 +63,6 @@ private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
         // Closing a window must not end the test process's event loops.
-        vemora::TForm1::SetEndProgramHook([] {});
     }
 
     void firstStartMakesTheFoldersAndEverySetting() {
@@ -101,8 +102,8 @@ private slots:
         QCOMPARE(window.Config()->MeasureUnits, std::string("M"));
         QCOMPARE(window.Config()->FeedSound, std::string("Bell"));
         QCOMPARE(window.Config()->BMIHeight, 72);
-        QCOMPARE(vemora::WindowLeft, 2);
-        QCOMPARE(vemora::WindowTop, 40);
+        QCOMPARE(window.Config()->WindowLeft, 2);
+        QCOMPARE(window.Config()->WindowTop, 40);
         const std::string ini = testsupport::ReadFile(test.Path("Config/application.ini"));
         QVERIFY(ini.find("feed=Bell\r\n") != std::string::npos);
         QVERIFY(ini.find("Height=72\r\n") != std::string::npos);
@@ -125,7 +126,7 @@ private slots:
         {
             vemora::TForm1 window(test.env);
             WaitForStartup(window);
-            QVERIFY(window.chkAutoStart->isChecked());
+            QVERIFY(testsupport::Find<QAction>(&window, "chkAutoStart")->isChecked());
             window.close();
         }
         QVERIFY(QFile::exists(entry));
@@ -134,8 +135,8 @@ private slots:
         {
             vemora::TForm1 window(test.env);
             WaitForStartup(window);
-            window.chkAutoStart->trigger();
-            QVERIFY(!window.chkAutoStart->isChecked());
+            testsupport::Find<QAction>(&window, "chkAutoStart")->trigger();
+            QVERIFY(!testsupport::Find<QAction>(&window, "chkAutoStart")->isChecked());
             window.close();
         }
         QVERIFY(!QFile::exists(entry));
@@ -144,7 +145,7 @@ private slots:
             std::string::npos);
         vemora::TForm1 window(test.env);
         WaitForStartup(window);
-        QVERIFY(!window.chkAutoStart->isChecked());
+        QVERIFY(!testsupport::Find<QAction>(&window, "chkAutoStart")->isChecked());
     }
 
     void anUnwritableSettingsFileIsReportedAndTheProgramGoesOn() {
@@ -191,8 +192,8 @@ private slots:
         testsupport::TestEnvironment test(core::EncodeDate(2008, 3, 5));
         vemora::TForm1 window(test.env);
         WaitForStartup(window);
-        window.SpTBXItem15->trigger();
-        window.SpTBXItem2->trigger();
+        testsupport::Find<QAction>(&window, "SpTBXItem15")->trigger();
+        testsupport::Find<QAction>(&window, "SpTBXItem2")->trigger();
         QCOMPARE(test.shell.calls.size(), std::size_t(2));
         QCOMPARE(test.shell.calls[0].what, std::string("OpenDocument"));
         QCOMPARE(test.shell.calls[0].target, test.Path("Help/index.html"));

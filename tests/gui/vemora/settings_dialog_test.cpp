@@ -1,9 +1,9 @@
 // The units dialog and the settings it stores, driven through its controls.
 #include "core/shared/dir.h"
-#include "gui/shared/radio_group.h"
-#include "support/test_support.h"
 #include "core/vemora/config.h"
+#include "gui/shared/radio_group.h"
 #include "gui/vemora/settings_dialog.h"
+#include "support/test_support.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -1,6 +1,6 @@
-#include "support/test_support.h"
 #include "gui/vemora/about_dialog.h"
 #include "gui/vemora/widgets.h"
+#include "support/test_support.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,5 +1,5 @@
-#include "support/test_support.h"
 #include "gui/vemora/my_calendar.h"
+#include "support/test_support.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -10,7 +10,7 @@ using namespace vemora;
 
 namespace {
 
-class FakeMarks : public TEntryMarks {
+class FakeMarks : public core::TEntryMarks {
 public:
     bool HasEntry(core::TDateTime date) const override {
         return days.contains(core::DayNumber(date));

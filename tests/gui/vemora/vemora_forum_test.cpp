@@ -1,5 +1,8 @@
-#include "support/test_support.h"
 #include "gui/vemora/main_window.h"
+#include "gui/vemora/my_calendar.h"
+#include "gui/vemora/widgets.h"
+#include "support/test_support.h"
+#include "support/vemora_controls.h"
 
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -21,7 +24,6 @@ private slots:
         // tests running beside it.
         qputenv("HOME", settingsHome.path().toLocal8Bit());
         QStandardPaths::setTestModeEnabled(true);
-        TForm1::SetEndProgramHook([] {});
     }
 
     void forumMaximisesAndOtherViewsRestore() {
@@ -30,33 +32,35 @@ private slots:
         TForm1 window(test.env);
         QSignalSpy started(&window, &TForm1::StartupFinished);
         QVERIFY(started.wait(5000));
-        const QString title = window.ui_view->text();
-        QTest::mouseClick(window.Icons[12], Qt::LeftButton);
+        const QString title = testsupport::Find<QLabel>(&window, "ui_view")->text();
+        QTest::mouseClick(testsupport::Icon(&window, 12), Qt::LeftButton);
         QCOMPARE(window.ActiveView(), QStringLiteral("forum"));
-        QCOMPARE(window.pgMain->currentIndex(), 4);
-        QCOMPARE(window.ui_pg->currentIndex(), 0); // unchanged
+        QCOMPARE(testsupport::Find<QStackedWidget>(&window, "pgMain")->currentIndex(), 4);
+        QCOMPARE(testsupport::Find<QStackedWidget>(&window, "ui_pg")->currentIndex(),
+                 0); // unchanged
         QTRY_VERIFY(window.isMaximized());
-        QVERIFY(window.nav_panel->isVisible());
-        QVERIFY(!window.DatePicker_Panel->isVisible());
-        QVERIFY(!window.pnlFooter->isVisible());
-        QVERIFY(window.ui_view->text().isEmpty());
-        QVERIFY(title != window.ui_view->text());
+        QVERIFY(testsupport::Find<QWidget>(&window, "nav_panel")->isVisible());
+        QVERIFY(!testsupport::Find<QWidget>(&window, "DatePicker_Panel")->isVisible());
+        QVERIFY(!testsupport::Find<QWidget>(&window, "pnlFooter")->isVisible());
+        QVERIFY(testsupport::Find<QLabel>(&window, "ui_view")->text().isEmpty());
+        QVERIFY(title != testsupport::Find<QLabel>(&window, "ui_view")->text());
 #ifdef ORGANIZER_HAVE_WEBENGINE
-        QVERIFY(window.wb != nullptr);
+        QVERIFY(testsupport::Find<QWidget>(&window, "wb") != nullptr);
 #endif
         // The icon bar keeps the slot rule at the new width.
-        QTRY_COMPARE(window.Icons[12]->x(),
+        QTRY_COMPARE(testsupport::Icon(&window, 12)->x(),
                      12 * (window.width() / 13) +
-                         (window.width() / 13 - window.Icons[12]->width()) / 2);
-        QTest::mouseClick(window.Label8, Qt::LeftButton);
+                         (window.width() / 13 - testsupport::Icon(&window, 12)->width()) / 2);
+        QTest::mouseClick(testsupport::Find<QLabel>(&window, "Label8"), Qt::LeftButton);
         QCOMPARE(test.shell.calls.back().target, window.Branding().AppUrlForum);
 
-        QTest::mouseClick(window.Icons[0], Qt::LeftButton);
+        QTest::mouseClick(testsupport::Icon(&window, 0), Qt::LeftButton);
         QTRY_VERIFY(!window.isMaximized());
-        QVERIFY(!window.nav_panel->isVisible());
-        QVERIFY(window.DatePicker_Panel->isVisible());
-        QVERIFY(window.pnlFooter->isVisible());
-        QCOMPARE(window.ui_view->text(), QStringLiteral("Ovulation Calendar"));
+        QVERIFY(!testsupport::Find<QWidget>(&window, "nav_panel")->isVisible());
+        QVERIFY(testsupport::Find<QWidget>(&window, "DatePicker_Panel")->isVisible());
+        QVERIFY(testsupport::Find<QWidget>(&window, "pnlFooter")->isVisible());
+        QCOMPARE(testsupport::Find<QLabel>(&window, "ui_view")->text(),
+                 QStringLiteral("Ovulation Calendar"));
     }
 };
 

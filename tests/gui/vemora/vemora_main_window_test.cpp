@@ -1,5 +1,8 @@
-#include "support/test_support.h"
 #include "gui/vemora/main_window.h"
+#include "gui/vemora/my_calendar.h"
+#include "gui/vemora/widgets.h"
+#include "support/test_support.h"
+#include "support/vemora_controls.h"
 
 #include <QBarCategoryAxis>
 #include <QChartView>
@@ -23,7 +26,7 @@ using core::EncodeDate;
 namespace {
 
 // A tracker that remembers what the main window asked of it.
-class FakeTracker : public TTracker {
+class FakeTracker : public core::TTracker, public core::TDateColours, public core::TAlarmOwner {
 public:
     void ShowDate(core::TDateTime date) override {
         shown.push_back(date);
@@ -54,11 +57,11 @@ private slots:
         // tests running beside it.
         qputenv("HOME", settingsHome.path().toLocal8Bit());
         QStandardPaths::setTestModeEnabled(true);
-        TForm1::SetEndProgramHook([this] { ++programEnds; });
     }
 
     void init() {
         test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2008, 3, 5) + 0.5);
+        test->env.EndProgram = [this] { ++programEnds; };
         catcher = std::make_unique<testsupport::MessageCatcher>();
     }
 
@@ -71,25 +74,35 @@ private slots:
     void firstStartLandsOnTheCalendarAtToday() {
         Start();
         QCOMPARE(window->ActiveView(), QStringLiteral("calendar"));
-        QCOMPARE(window->Date_Picker->date(), QDate(2008, 3, 5));
+        QCOMPARE(testsupport::Find<QDateEdit>(window.get(), "Date_Picker")->date(),
+                 QDate(2008, 3, 5));
         QCOMPARE(window->Calendar()->CalendarDate(), EncodeDate(2008, 3, 5));
-        QCOMPARE(window->ui_calendar_day->text(), QStringLiteral("Wednesday, March 5, 2008"));
-        QCOMPARE(window->ui_calendar_day2->text(), window->ui_calendar_day->text());
-        QCOMPARE(window->ui_todo_day->text(), window->ui_calendar_day->text());
-        QCOMPARE(window->ui_calendarmonth->text(), QStringLiteral("March"));
-        QCOMPARE(window->pgMain->currentIndex(), 0);
-        QCOMPARE(window->ui_pg->currentIndex(), 0);
-        QCOMPARE(window->ui_view->text(), QStringLiteral("Ovulation Calendar"));
-        QVERIFY(window->pnlFooter->isVisible());
+        QCOMPARE(testsupport::Find<QLabel>(window.get(), "ui_calendar_day")->text(),
+                 QStringLiteral("Wednesday, March 5, 2008"));
+        QCOMPARE(testsupport::Find<QLabel>(window.get(), "ui_calendar_day2")->text(),
+                 testsupport::Find<QLabel>(window.get(), "ui_calendar_day")->text());
+        QCOMPARE(testsupport::Find<QLabel>(window.get(), "ui_todo_day")->text(),
+                 testsupport::Find<QLabel>(window.get(), "ui_calendar_day")->text());
+        QCOMPARE(testsupport::Find<QLabel>(window.get(), "ui_calendarmonth")->text(),
+                 QStringLiteral("March"));
+        QCOMPARE(testsupport::Find<QStackedWidget>(window.get(), "pgMain")->currentIndex(), 0);
+        QCOMPARE(testsupport::Find<QStackedWidget>(window.get(), "ui_pg")->currentIndex(), 0);
+        QCOMPARE(testsupport::Find<QLabel>(window.get(), "ui_view")->text(),
+                 QStringLiteral("Ovulation Calendar"));
+        QVERIFY(testsupport::Find<QWidget>(window.get(), "pnlFooter")->isVisible());
         QCOMPARE(window->NoteKey(), QStringLiteral("Y2008M3D5"));
         // Defaults: today is the last period, 28/14, "Avoid Pregnancy".
-        QCOMPARE(window->ui_goal->currentText(), QStringLiteral("Avoid Pregnancy"));
-        QCOMPARE(window->ui_LastPeriod->date(), QDate(2008, 3, 5));
-        QCOMPARE(window->ui_advise->toPlainText(),
+        QCOMPARE(testsupport::Find<QComboBox>(window.get(), "ui_goal")->currentText(),
+                 QStringLiteral("Avoid Pregnancy"));
+        QCOMPARE(testsupport::Find<QDateEdit>(window.get(), "ui_LastPeriod")->date(),
+                 QDate(2008, 3, 5));
+        QCOMPARE(testsupport::Find<QPlainTextEdit>(window.get(), "ui_advise")->toPlainText(),
                  QStringLiteral("Critical Day. Abstain from intercourse."));
         QVERIFY(std::filesystem::exists(test->Path("Config/application.ini")));
-        QCOMPARE(window->ui_tile_red_caption->text(), QStringLiteral("Menstrual Flow"));
-        QCOMPARE(window->ui_tile_green->BrushColor(), ToQColor(kFertileColour));
+        QCOMPARE(testsupport::Find<QLabel>(window.get(), "ui_tile_red_caption")->text(),
+                 QStringLiteral("Menstrual Flow"));
+        QCOMPARE(testsupport::Find<vemora::TShape>(window.get(), "ui_tile_green")->BrushColor(),
+                 ToQColor(kFertileColour));
         QVERIFY(catcher->messages.empty());
     }
 
@@ -97,47 +110,56 @@ private slots:
         Start();
         const int w = window->width() / 13;
         for (int k = 0; k < 13; ++k) {
-            auto* icon =
-                window->findChild<QToolButton*>(QString::fromLatin1(TForm1::kIconNames[k]));
+            auto* icon = window->findChild<QToolButton*>(testsupport::IconName(k));
             QVERIFY(icon);
             QCOMPARE(icon->x(), k * w + (w - icon->width()) / 2);
-            QCOMPARE(window->IconLabels[k]->x(), k * w + (w - window->IconLabels[k]->width()) / 2);
+            QCOMPARE(testsupport::IconCaption(window.get(), k)->x(),
+                     k * w + (w - testsupport::IconCaption(window.get(), k)->width()) / 2);
         }
-        QCOMPARE(window->IconLabels[8]->text(), QStringLiteral("Baby & Kids"));
+        QCOMPARE(testsupport::IconCaption(window.get(), 8)->text(), QStringLiteral("Baby & Kids"));
     }
 
     void clickingADayFillsTheDayPanel() {
         WriteSettings(1);
         Start();
         ClickDay(15);
-        QCOMPARE(window->Date_Picker->date(), QDate(2008, 3, 15));
-        QCOMPARE(window->ui_calendar_day->text(), QStringLiteral("Saturday, March 15, 2008"));
-        QCOMPARE(window->ui_advise_tile->BrushColor(), ToQColor(kOvulationColour));
-        QCOMPARE(window->ui_advise->toPlainText(),
+        QCOMPARE(testsupport::Find<QDateEdit>(window.get(), "Date_Picker")->date(),
+                 QDate(2008, 3, 15));
+        QCOMPARE(testsupport::Find<QLabel>(window.get(), "ui_calendar_day")->text(),
+                 QStringLiteral("Saturday, March 15, 2008"));
+        QCOMPARE(testsupport::Find<vemora::TShape>(window.get(), "ui_advise_tile")->BrushColor(),
+                 ToQColor(kOvulationColour));
+        QCOMPARE(testsupport::Find<QPlainTextEdit>(window.get(), "ui_advise")->toPlainText(),
                  QStringLiteral("Fertile Day. You have a good chance to conceive a baby."));
-        QCOMPARE(window->ui_baby_birthday->toPlainText(),
+        QCOMPARE(testsupport::Find<QPlainTextEdit>(window.get(), "ui_baby_birthday")->toPlainText(),
                  QStringLiteral("If you conceive on this day, your baby will be born approximately "
                                 "Saturday, December 6, 2008\nYour baby's Zodiac sign will be "
                                 "'Sagittarius'"));
-        const QList<QPointF> points = window->Series1->points();
+        const QList<QPointF> points = testsupport::ChanceSeries(window.get())->points();
         QCOMPARE(points.size(), 11);
         QCOMPARE(points[6], QPointF(6, 30)); // 13 March, two days before ovulation
         QCOMPARE(points[8], QPointF(8, 7));
         ClickDay(3);
-        QCOMPARE(window->ui_advise_tile->BrushColor(), ToQColor(kFlowColours[2]));
-        QCOMPARE(window->ui_advise->toPlainText(),
+        QCOMPARE(testsupport::Find<vemora::TShape>(window.get(), "ui_advise_tile")->BrushColor(),
+                 ToQColor(kFlowColours[2]));
+        QCOMPARE(testsupport::Find<QPlainTextEdit>(window.get(), "ui_advise")->toPlainText(),
                  QStringLiteral("Critical Day. Abstain from intercourse."));
     }
 
     void goalOutsideTheListKeepsTheMemos() {
         WriteSettings(7);
         Start();
-        QCOMPARE(window->ui_goal->currentIndex(), -1);
-        QVERIFY(window->ui_advise->toPlainText().isEmpty());
-        QVERIFY(window->ui_baby_birthday->toPlainText().isEmpty());
+        QCOMPARE(testsupport::Find<QComboBox>(window.get(), "ui_goal")->currentIndex(), -1);
+        QVERIFY(
+            testsupport::Find<QPlainTextEdit>(window.get(), "ui_advise")->toPlainText().isEmpty());
+        QVERIFY(testsupport::Find<QPlainTextEdit>(window.get(), "ui_baby_birthday")
+                    ->toPlainText()
+                    .isEmpty());
         ClickDay(15);
-        QCOMPARE(window->ui_advise_tile->BrushColor(), ToQColor(kOvulationColour));
-        QVERIFY(window->ui_advise->toPlainText().isEmpty());
+        QCOMPARE(testsupport::Find<vemora::TShape>(window.get(), "ui_advise_tile")->BrushColor(),
+                 ToQColor(kOvulationColour));
+        QVERIFY(
+            testsupport::Find<QPlainTextEdit>(window.get(), "ui_advise")->toPlainText().isEmpty());
     }
 
     void rightArrowInTheCalendarViewMovesEverything() {
@@ -145,20 +167,29 @@ private slots:
         std::filesystem::create_directories(test->Path("Data/Notes"));
         testsupport::WriteFile(test->Path("Data/Notes/Y2008M3D6.txt"), "kept note\r\n");
         Start();
-        QTest::mouseClick(window->ArrowRight, Qt::LeftButton);
-        QCOMPARE(window->Date_Picker->date(), QDate(2008, 3, 6));
+        QTest::mouseClick(testsupport::Find<QToolButton>(window.get(), "ArrowRight"),
+                          Qt::LeftButton);
+        QCOMPARE(testsupport::Find<QDateEdit>(window.get(), "Date_Picker")->date(),
+                 QDate(2008, 3, 6));
         QCOMPARE(window->Calendar()->CalendarDate(), EncodeDate(2008, 3, 6));
-        QCOMPARE(window->ui_calendar_day->text(), QStringLiteral("Thursday, March 6, 2008"));
+        QCOMPARE(testsupport::Find<QLabel>(window.get(), "ui_calendar_day")->text(),
+                 QStringLiteral("Thursday, March 6, 2008"));
         QCOMPARE(window->NoteKey(), QStringLiteral("Y2008M3D6"));
-        QCOMPARE(window->ui_note->toPlainText(), QStringLiteral("kept note"));
-        QTest::mouseClick(window->ArrowLeft, Qt::LeftButton);
+        QCOMPARE(testsupport::Find<QPlainTextEdit>(window.get(), "ui_note")->toPlainText(),
+                 QStringLiteral("kept note"));
+        QTest::mouseClick(testsupport::Find<QToolButton>(window.get(), "ArrowLeft"),
+                          Qt::LeftButton);
         QCOMPARE(window->Calendar()->CalendarDate(), EncodeDate(2008, 3, 5));
-        QVERIFY(window->ui_note->toPlainText().isEmpty());
+        QVERIFY(
+            testsupport::Find<QPlainTextEdit>(window.get(), "ui_note")->toPlainText().isEmpty());
         // Across a month end the month label and the chart follow.
         for (int i = 0; i < 27; ++i)
-            QTest::mouseClick(window->ArrowRight, Qt::LeftButton);
-        QCOMPARE(window->Date_Picker->date(), QDate(2008, 4, 1));
-        QCOMPARE(window->ui_calendarmonth->text(), QStringLiteral("April"));
+            QTest::mouseClick(testsupport::Find<QToolButton>(window.get(), "ArrowRight"),
+                              Qt::LeftButton);
+        QCOMPARE(testsupport::Find<QDateEdit>(window.get(), "Date_Picker")->date(),
+                 QDate(2008, 4, 1));
+        QCOMPARE(testsupport::Find<QLabel>(window.get(), "ui_calendarmonth")->text(),
+                 QStringLiteral("April"));
         QCOMPARE(window->Calendar()->Month(), 4);
     }
 
@@ -168,14 +199,16 @@ private slots:
         FakeTracker basal;
         window->RegisterTracker(QStringLiteral("weight"), &weight);
         window->RegisterTracker(QStringLiteral("basal"), &basal);
-        QTest::mouseClick(window->Icons[4], Qt::LeftButton);
+        QTest::mouseClick(testsupport::Icon(window.get(), 4), Qt::LeftButton);
         QCOMPARE(window->ActiveView(), QStringLiteral("weight"));
-        QCOMPARE(window->ui_pg->currentIndex(), 5);
+        QCOMPARE(testsupport::Find<QStackedWidget>(window.get(), "ui_pg")->currentIndex(), 5);
         QCOMPARE(weight.shown.size(), 1u);
         QCOMPARE(weight.saves, 0); // nothing loaded yet, nothing to save
         const int repaints = basal.repaints;
-        QTest::mouseClick(window->ArrowRight, Qt::LeftButton);
-        QCOMPARE(window->Date_Picker->date(), QDate(2008, 3, 6));
+        QTest::mouseClick(testsupport::Find<QToolButton>(window.get(), "ArrowRight"),
+                          Qt::LeftButton);
+        QCOMPARE(testsupport::Find<QDateEdit>(window.get(), "Date_Picker")->date(),
+                 QDate(2008, 3, 6));
         QCOMPARE(window->Calendar()->CalendarDate(), EncodeDate(2008, 3, 5));
         QCOMPARE(window->NoteKey(), QStringLiteral("Y2008M3D5"));
         QCOMPARE(weight.shown.back(), EncodeDate(2008, 3, 6));
@@ -183,13 +216,14 @@ private slots:
         QCOMPARE(basal.repaints, repaints + 1);
         QVERIFY(basal.shown.empty());
         // The picker itself runs the dispatcher too.
-        window->Date_Picker->setDate(QDate(2008, 3, 20));
+        testsupport::Find<QDateEdit>(window.get(), "Date_Picker")->setDate(QDate(2008, 3, 20));
         QCOMPARE(weight.shown.back(), EncodeDate(2008, 3, 20));
         QCOMPARE(window->Calendar()->CalendarDate(), EncodeDate(2008, 3, 5));
         // SetSelectedDate moves the picker and nothing else.
         const std::size_t calls = weight.shown.size();
         window->SetSelectedDate(EncodeDate(2008, 3, 25));
-        QCOMPARE(window->Date_Picker->date(), QDate(2008, 3, 25));
+        QCOMPARE(testsupport::Find<QDateEdit>(window.get(), "Date_Picker")->date(),
+                 QDate(2008, 3, 25));
         QCOMPARE(weight.shown.size(), calls);
     }
 
@@ -199,9 +233,9 @@ private slots:
         FakeTracker exercise;
         QVERIFY(!window->DockTracker(QStringLiteral("note"), form, &exercise));
         QVERIFY(window->DockTracker(QStringLiteral("exercise"), form, &exercise));
-        QCOMPARE(form->parentWidget(), window->pnlExercise);
-        QTest::mouseClick(window->Icons[3], Qt::LeftButton);
-        QTRY_COMPARE(form->size(), window->pnlExercise->size());
+        QCOMPARE(form->parentWidget(), testsupport::Find<QWidget>(window.get(), "pnlExercise"));
+        QTest::mouseClick(testsupport::Icon(window.get(), 3), Qt::LeftButton);
+        QTRY_COMPARE(form->size(), testsupport::Find<QWidget>(window.get(), "pnlExercise")->size());
         QVERIFY(form->isVisible());
         QCOMPARE(exercise.shown.back(), EncodeDate(2008, 3, 5));
     }
@@ -227,34 +261,47 @@ private slots:
             {0, "calendar", 0, 0, true, true, "Ovulation Calendar"},
         };
         for (const Row& row : rows) {
-            QTest::mouseClick(window->Icons[row.icon], Qt::LeftButton);
+            QTest::mouseClick(testsupport::Icon(window.get(), row.icon), Qt::LeftButton);
             QCOMPARE(window->ActiveView(), QString::fromLatin1(row.view));
-            QCOMPARE(window->pgMain->currentIndex(), row.pgMain);
-            QCOMPARE(window->ui_pg->currentIndex(), row.uiPg);
-            QCOMPARE(window->pnlFooter->isVisible(), row.footer);
-            QCOMPARE(window->Date_Panel->isVisible(), row.dateBar);
-            QCOMPARE(window->ui_view->text(), QString::fromLatin1(row.title));
-            QVERIFY(!window->nav_panel->isVisible());
+            QCOMPARE(testsupport::Find<QStackedWidget>(window.get(), "pgMain")->currentIndex(),
+                     row.pgMain);
+            QCOMPARE(testsupport::Find<QStackedWidget>(window.get(), "ui_pg")->currentIndex(),
+                     row.uiPg);
+            QCOMPARE(testsupport::Find<QWidget>(window.get(), "pnlFooter")->isVisible(),
+                     row.footer);
+            QCOMPARE(testsupport::Find<QWidget>(window.get(), "Date_Panel")->isVisible(),
+                     row.dateBar);
+            QCOMPARE(testsupport::Find<QLabel>(window.get(), "ui_view")->text(),
+                     QString::fromLatin1(row.title));
+            QVERIFY(!testsupport::Find<QWidget>(window.get(), "nav_panel")->isVisible());
         }
         // The basal view centres the picker panel left of the middle.
-        QTest::mouseClick(window->Icons[1], Qt::LeftButton);
-        QCOMPARE(window->DatePicker_Panel->x(),
-                 (window->width() - window->DatePicker_Panel->width()) / 2 - 200);
-        QTest::mouseClick(window->Icons[0], Qt::LeftButton);
-        QCOMPARE(window->DatePicker_Panel->x(), 0);
+        QTest::mouseClick(testsupport::Icon(window.get(), 1), Qt::LeftButton);
+        QCOMPARE(testsupport::Find<QWidget>(window.get(), "DatePicker_Panel")->x(),
+                 (window->width() -
+                  testsupport::Find<QWidget>(window.get(), "DatePicker_Panel")->width()) /
+                         2 -
+                     200);
+        QTest::mouseClick(testsupport::Icon(window.get(), 0), Qt::LeftButton);
+        QCOMPARE(testsupport::Find<QWidget>(window.get(), "DatePicker_Panel")->x(), 0);
     }
 
     void captionSelectsTodayButKeepsTheView() {
         Start();
         FakeTracker exercise;
         window->RegisterTracker(QStringLiteral("exercise"), &exercise);
-        QTest::mouseClick(window->Icons[3], Qt::LeftButton);
-        QTest::mouseClick(window->ArrowRight, Qt::LeftButton);
-        QTest::mouseClick(window->ArrowRight, Qt::LeftButton);
-        QCOMPARE(window->Date_Picker->date(), QDate(2008, 3, 7));
-        QTest::mouseClick(window->IconLabels[1], Qt::LeftButton); // "Basal Temp"
+        QTest::mouseClick(testsupport::Icon(window.get(), 3), Qt::LeftButton);
+        QTest::mouseClick(testsupport::Find<QToolButton>(window.get(), "ArrowRight"),
+                          Qt::LeftButton);
+        QTest::mouseClick(testsupport::Find<QToolButton>(window.get(), "ArrowRight"),
+                          Qt::LeftButton);
+        QCOMPARE(testsupport::Find<QDateEdit>(window.get(), "Date_Picker")->date(),
+                 QDate(2008, 3, 7));
+        QTest::mouseClick(testsupport::IconCaption(window.get(), 1),
+                          Qt::LeftButton); // "Basal Temp"
         QCOMPARE(window->ActiveView(), QStringLiteral("exercise"));
-        QCOMPARE(window->Date_Picker->date(), QDate(2008, 3, 5));
+        QCOMPARE(testsupport::Find<QDateEdit>(window.get(), "Date_Picker")->date(),
+                 QDate(2008, 3, 5));
         QCOMPARE(exercise.shown.back(), EncodeDate(2008, 3, 5));
     }
 
@@ -265,22 +312,27 @@ private slots:
         ClickDay(6);
         QVERIFY(!std::filesystem::exists(note5));
         ClickDay(5);
-        QTest::mouseClick(window->Icons[10], Qt::LeftButton);
-        QCOMPARE(window->ui_pg->currentIndex(), 3);
-        QCOMPARE(window->ui_calendar_day2->text(), QStringLiteral("Wednesday, March 5, 2008"));
-        window->ui_note->setFocus();
-        QTest::keyClicks(window->ui_note, QStringLiteral("Dear diary <b>"));
-        QTest::mouseClick(window->Icons[0], Qt::LeftButton);
+        QTest::mouseClick(testsupport::Icon(window.get(), 10), Qt::LeftButton);
+        QCOMPARE(testsupport::Find<QStackedWidget>(window.get(), "ui_pg")->currentIndex(), 3);
+        QCOMPARE(testsupport::Find<QLabel>(window.get(), "ui_calendar_day2")->text(),
+                 QStringLiteral("Wednesday, March 5, 2008"));
+        testsupport::Find<QPlainTextEdit>(window.get(), "ui_note")->setFocus();
+        QTest::keyClicks(testsupport::Find<QPlainTextEdit>(window.get(), "ui_note"),
+                         QStringLiteral("Dear diary <b>"));
+        QTest::mouseClick(testsupport::Icon(window.get(), 0), Qt::LeftButton);
         ClickDay(6);
         QCOMPARE(testsupport::ReadFile(note5), std::string("Dear diary <b>\r\n"));
-        QVERIFY(window->ui_note->toPlainText().isEmpty());
+        QVERIFY(
+            testsupport::Find<QPlainTextEdit>(window.get(), "ui_note")->toPlainText().isEmpty());
         ClickDay(5);
-        QCOMPARE(window->ui_note->toPlainText(), QStringLiteral("Dear diary <b>"));
+        QCOMPARE(testsupport::Find<QPlainTextEdit>(window.get(), "ui_note")->toPlainText(),
+                 QStringLiteral("Dear diary <b>"));
     }
 
     void noteOfTheDayOnScreenIsKeptAtExit() {
         Start();
-        window->ui_note->setPlainText(QStringLiteral("first\nsecond"));
+        testsupport::Find<QPlainTextEdit>(window.get(), "ui_note")
+            ->setPlainText(QStringLiteral("first\nsecond"));
         window->close();
         QCOMPARE(testsupport::ReadFile(test->Path("Data/Notes/Y2008M3D5.txt")),
                  std::string("first\r\nsecond\r\n"));
@@ -289,16 +341,18 @@ private slots:
     void unwritableNoteIsReportedAndKept() {
         Start();
         std::filesystem::remove_all(test->Path("Data/Notes"));
-        window->ui_note->setPlainText(QStringLiteral("precious"));
+        testsupport::Find<QPlainTextEdit>(window.get(), "ui_note")
+            ->setPlainText(QStringLiteral("precious"));
         ClickDay(6);
         QCOMPARE(catcher->messages.size(), 1u);
-        QCOMPARE(window->ui_note->toPlainText(), QStringLiteral("precious"));
+        QCOMPARE(testsupport::Find<QPlainTextEdit>(window.get(), "ui_note")->toPlainText(),
+                 QStringLiteral("precious"));
         QCOMPARE(window->NoteKey(), QStringLiteral("Y2008M3D5"));
     }
 
     void plannerIsLaunchedWithTheDayNumber() {
         Start();
-        QTest::mouseClick(window->Icons[11], Qt::LeftButton);
+        QTest::mouseClick(testsupport::Icon(window.get(), 11), Qt::LeftButton);
         QCOMPARE(test->shell.calls.size(), 1u);
         QCOMPARE(test->shell.calls[0].what, std::string("StartProgram"));
         QCOMPARE(test->shell.calls[0].target, test->Path("Calendar/pellory"));
@@ -308,18 +362,18 @@ private slots:
         QTest::mouseDClick(window->Calendar(), Qt::LeftButton, {},
                            window->Calendar()->CellRect(cell.x(), cell.y()).center());
         QCOMPARE(test->shell.calls.back().arguments, std::vector<std::string>{"39513"});
-        window->mCalendar->trigger();
+        testsupport::Find<QAction>(window.get(), "mCalendar")->trigger();
         QCOMPARE(test->shell.calls.size(), 3u);
-        QTest::mouseClick(window->OpenCalendar, Qt::LeftButton);
+        QTest::mouseClick(testsupport::Find<QLabel>(window.get(), "OpenCalendar"), Qt::LeftButton);
         QCOMPARE(test->shell.calls.size(), 4u);
     }
 
     void helpMenuOpensTheShippedDocument() {
         Start();
-        window->SpTBXItem15->trigger();
+        testsupport::Find<QAction>(window.get(), "SpTBXItem15")->trigger();
         QCOMPARE(test->shell.calls.back().what, std::string("OpenDocument"));
         QCOMPARE(test->shell.calls.back().target, test->Path("Help/index.html"));
-        window->SpTBXItem2->trigger();
+        testsupport::Find<QAction>(window.get(), "SpTBXItem2")->trigger();
         QCOMPARE(test->shell.calls.back().what, std::string("OpenFolder"));
     }
 
@@ -332,30 +386,34 @@ private slots:
         const QImage before = window->Calendar()->grab().toImage();
         basal.repaints = 0;
 
-        window->ui_goal->setCurrentIndex(1);
+        testsupport::Find<QComboBox>(window.get(), "ui_goal")->setCurrentIndex(1);
         QCOMPARE(basal.repaints, 1);
         QVERIFY(window->Calendar()->grab().toImage() != before);
-        QCOMPARE(window->ui_advise->toPlainText(),
+        QCOMPARE(testsupport::Find<QPlainTextEdit>(window.get(), "ui_advise")->toPlainText(),
                  QStringLiteral("Fertile Day. You have a good chance to conceive a baby."));
 
-        window->ui_LastPeriod->setDate(QDate(2008, 3, 3));
+        testsupport::Find<QDateEdit>(window.get(), "ui_LastPeriod")->setDate(QDate(2008, 3, 3));
         QCOMPARE(basal.repaints, 2);
-        QCOMPARE(window->Series1->points().size(), 11);
-        QCOMPARE(window->Series1->points()[6].y(), 30.0); // 15 March now
+        QCOMPARE(testsupport::ChanceSeries(window.get())->points().size(), 11);
+        QCOMPARE(testsupport::ChanceSeries(window.get())->points()[6].y(), 30.0); // 15 March now
         // 12 March was fertile (index 11) and is now neutral (index 9).
-        QCOMPARE(window->ui_advise_tile->BrushColor(), ToQColor(kNeutralColour));
+        QCOMPARE(testsupport::Find<vemora::TShape>(window.get(), "ui_advise_tile")->BrushColor(),
+                 ToQColor(kNeutralColour));
 
-        window->ui_cycle->setFocus();
-        QTest::keyClick(window->ui_cycle, Qt::Key_Up);
-        QTest::keyClick(window->ui_cycle, Qt::Key_Up);
-        QCOMPARE(window->ui_cycle->value(), 30);
+        testsupport::Find<QSpinBox>(window.get(), "ui_cycle")->setFocus();
+        QTest::keyClick(testsupport::Find<QSpinBox>(window.get(), "ui_cycle"), Qt::Key_Up);
+        QTest::keyClick(testsupport::Find<QSpinBox>(window.get(), "ui_cycle"), Qt::Key_Up);
+        QCOMPARE(testsupport::Find<QSpinBox>(window.get(), "ui_cycle")->value(), 30);
         QCOMPARE(basal.repaints, 4); // the dispatcher runs on each change
-        QTest::keyClick(window->ui_luteal, Qt::Key_Down);
-        QCOMPARE(window->ui_luteal->value(), 13);
+        QTest::keyClick(testsupport::Find<QSpinBox>(window.get(), "ui_luteal"), Qt::Key_Down);
+        QCOMPARE(testsupport::Find<QSpinBox>(window.get(), "ui_luteal")->value(), 13);
         // Ovulation on 3 + 17 = 20 March: two days before it has the highest chance.
-        QCOMPARE(window->Series1->points()[6].y(), 30.0);
+        QCOMPARE(testsupport::ChanceSeries(window.get())->points()[6].y(), 30.0);
         auto* days =
-            qobject_cast<QBarCategoryAxis*>(window->Chart1->chart()->axes(Qt::Horizontal).first());
+            qobject_cast<QBarCategoryAxis*>(testsupport::Find<QChartView>(window.get(), "Chart1")
+                                                ->chart()
+                                                ->axes(Qt::Horizontal)
+                                                .first());
         QVERIFY(days);
         QCOMPARE(days->categories()[6], QStringLiteral("18"));
         QCOMPARE(days->titleText(), QStringLiteral("March"));
@@ -374,11 +432,13 @@ private slots:
         testsupport::WriteFile(test->Path("Config/application.ini"),
                                "[Calendar]\r\nui_CycleLength=55\r\nui_luteal=3\r\n");
         Start();
-        QCOMPARE(window->ui_cycle->value(), 40);
-        QCOMPARE(window->ui_luteal->value(), 10);
-        QCOMPARE(window->ui_LastPeriod->date(), QDate(2031, 7, 9));
-        window->ui_LastPeriod->setDate(QDate(2003, 5, 1));
-        QCOMPARE(window->ui_LastPeriod->date(), QDate(2003, 5, 1));
+        QCOMPARE(testsupport::Find<QSpinBox>(window.get(), "ui_cycle")->value(), 40);
+        QCOMPARE(testsupport::Find<QSpinBox>(window.get(), "ui_luteal")->value(), 10);
+        QCOMPARE(testsupport::Find<QDateEdit>(window.get(), "ui_LastPeriod")->date(),
+                 QDate(2031, 7, 9));
+        testsupport::Find<QDateEdit>(window.get(), "ui_LastPeriod")->setDate(QDate(2003, 5, 1));
+        QCOMPARE(testsupport::Find<QDateEdit>(window.get(), "ui_LastPeriod")->date(),
+                 QDate(2003, 5, 1));
     }
 
     void trayStopAlarmReachesSleepAndKids() {
@@ -387,7 +447,7 @@ private slots:
         FakeTracker kids;
         window->RegisterTracker(QStringLiteral("sleep"), &sleep);
         window->RegisterTracker(QStringLiteral("kids"), &kids);
-        window->TrayStopAlarm->trigger();
+        testsupport::Find<QAction>(window.get(), "TrayStopAlarm")->trigger();
         QCOMPARE(sleep.stops, 1);
         QCOMPARE(kids.stops, 1);
     }

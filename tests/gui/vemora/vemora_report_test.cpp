@@ -1,6 +1,8 @@
 #include "gui/shared/html_report_printer.h"
-#include "support/test_support.h"
 #include "gui/vemora/main_window.h"
+#include "gui/vemora/my_calendar.h"
+#include "gui/vemora/widgets.h"
+#include "support/test_support.h"
 
 #include <QChartView>
 #include <QComboBox>
@@ -25,7 +27,6 @@ private slots:
         // tests running beside it.
         qputenv("HOME", settingsHome.path().toLocal8Bit());
         QStandardPaths::setTestModeEnabled(true);
-        TForm1::SetEndProgramHook([] {});
     }
 
     void init() {
@@ -42,7 +43,8 @@ private slots:
         const QPoint cell = calendar->CellOfDay(15);
         QTest::mouseClick(calendar, Qt::LeftButton, {},
                           calendar->CellRect(cell.x(), cell.y()).center());
-        QCOMPARE(window->Date_Picker->date(), QDate(2008, 3, 15));
+        QCOMPARE(testsupport::Find<QDateEdit>(window.get(), "Date_Picker")->date(),
+                 QDate(2008, 3, 15));
     }
 
     void cleanup() {
@@ -52,7 +54,7 @@ private slots:
     }
 
     void htmlLinkWritesTheReportAndOpensIt() {
-        QTest::mouseClick(window->Label9, Qt::LeftButton);
+        QTest::mouseClick(testsupport::Find<QLabel>(window.get(), "Label9"), Qt::LeftButton);
         const std::string html = testsupport::ReadFile(test->Path("Build/calendar.html"));
         const std::string expected =
             "<html><head><title>Vemora</title></head>\r\n"
@@ -84,7 +86,8 @@ private slots:
         const QImage calendarPicture(QString::fromStdString(test->Path("Build/calendar.jpg")));
         QCOMPARE(calendarPicture.size(), window->Calendar()->size());
         const QImage chartPicture(QString::fromStdString(test->Path("Build/chart.jpg")));
-        QCOMPARE(chartPicture.size(), window->Chart1->size());
+        QCOMPARE(chartPicture.size(),
+                 testsupport::Find<QChartView>(window.get(), "Chart1")->size());
         // The ovulation day in the picture keeps its colour (quality 100 is close to exact).
         const QPoint cell = window->Calendar()->CellOfDay(15);
         const QRect r = window->Calendar()->CellRect(cell.x(), cell.y());
@@ -100,9 +103,9 @@ private slots:
     }
 
     void secondReportReplacesTheFirst() {
-        QTest::mouseClick(window->Label9, Qt::LeftButton);
-        window->ui_goal->setCurrentIndex(3);
-        QTest::mouseClick(window->Label9, Qt::LeftButton);
+        QTest::mouseClick(testsupport::Find<QLabel>(window.get(), "Label9"), Qt::LeftButton);
+        testsupport::Find<QComboBox>(window.get(), "ui_goal")->setCurrentIndex(3);
+        QTest::mouseClick(testsupport::Find<QLabel>(window.get(), "Label9"), Qt::LeftButton);
         const std::string html = testsupport::ReadFile(test->Path("Build/calendar.html"));
         QVERIFY(html.find("<b>Goal: Conceive a Gril</b>\r\n") != std::string::npos);
         QVERIFY(html.find("<b>Goal: Conceive</b>") == std::string::npos);
@@ -117,7 +120,7 @@ private slots:
         std::filesystem::remove_all(test->Path("Build"));
         testsupport::WriteFile(test->Path("Build"), "not a folder");
         const std::size_t calls = test->shell.calls.size();
-        QTest::mouseClick(window->Label9, Qt::LeftButton);
+        QTest::mouseClick(testsupport::Find<QLabel>(window.get(), "Label9"), Qt::LeftButton);
         QCOMPARE(catcher->messages.size(), 1u);
         QCOMPARE(catcher->messages[0].icon, QMessageBox::Critical);
         QCOMPARE(test->shell.calls.size(), calls);
@@ -130,7 +133,7 @@ private slots:
         const QString pdf = out.filePath(QStringLiteral("calendar.pdf"));
         printer.setOutputFileName(pdf);
         window->SetReportPrinter(&printer);
-        QTest::mouseClick(window->ui_print_link, Qt::LeftButton);
+        QTest::mouseClick(testsupport::Find<QLabel>(window.get(), "ui_print_link"), Qt::LeftButton);
         QVERIFY(catcher->messages.empty());
         const std::string content = testsupport::ReadFile(pdf.toStdString());
         QVERIFY(content.rfind("%PDF", 0) == 0);

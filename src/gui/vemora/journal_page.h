@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/shared/datetime.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace vemora {
+
+// The journal beside the month calendar (`JournalPage`): the day's title, the maximise button
+// and the memo with the note of the selected day, kept in one file a day.
+class TJournalPage : public QWidget {
+    Q_OBJECT
+public:
+    TJournalPage(std::string notesDir, QWidget* parent = nullptr);
+
+    void SetTitle(const QString& text);
+    // Writes the note shown (when the memo holds text) and shows the note of `date`. Throws
+    // core::FileError when the note shown cannot be written; it then stays shown, under its
+    // own day.
+    void ShowDay(core::TDateTime date);
+    // Writes the note shown when the memo holds text; throws core::FileError.
+    void SaveNote();
+    // The key of the day whose note is shown; empty before the first day.
+    const QString& NoteKey() const { return noteKey_; }
+
+signals:
+    void MaximizeClicked();
+
+private:
+    std::string notesDir_;
+    QString noteKey_;
+    QLabel* ui_calendar_day2 = nullptr;
+    QPlainTextEdit* ui_note = nullptr;
+};
+
+} // namespace vemora

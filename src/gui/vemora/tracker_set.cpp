@@ -1,0 +1,47 @@
+#include "gui/vemora/tracker_set.h"
+
+namespace vemora {
+
+void TTrackerSet::Register(TView view, core::TTracker* tracker) {
+    Entry entry;
+    entry.Tracker = tracker;
+    entry.Colours = dynamic_cast<core::TDateColours*>(tracker);
+    entry.Alarms = dynamic_cast<core::TAlarmOwner*>(tracker);
+    entry.Title = dynamic_cast<core::TReportTitle*>(tracker);
+    entry.Marks = dynamic_cast<const core::TEntryMarks*>(tracker);
+    entry.Shown = dynamic_cast<core::TViewShown*>(tracker);
+    entries_[static_cast<int>(view)] = entry;
+}
+
+core::TTracker* TTrackerSet::Tracker(TView view) const {
+    return At(view).Tracker;
+}
+
+core::TReportTitle* TTrackerSet::ReportTitle(TView view) const {
+    return At(view).Title;
+}
+
+const core::TEntryMarks* TTrackerSet::EntryMarks(TView view) const {
+    return At(view).Marks;
+}
+
+void TTrackerSet::RepaintCharts() const {
+    for (const Entry& entry : entries_) {
+        if (entry.Colours != nullptr)
+            entry.Colours->RepaintCharts();
+    }
+}
+
+void TTrackerSet::StopAlarms() const {
+    for (const Entry& entry : entries_) {
+        if (entry.Alarms != nullptr)
+            entry.Alarms->StopAlarm();
+    }
+}
+
+void TTrackerSet::ViewShown(TView view) const {
+    if (core::TViewShown* shown = At(view).Shown)
+        shown->ViewShown();
+}
+
+} // namespace vemora
