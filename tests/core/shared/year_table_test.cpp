@@ -70,7 +70,12 @@ INSTANTIATE_TEST_SUITE_P(Days, YearTableRows,
                          ::testing::Values(RowCase{2024, 1, 1, 1}, RowCase{2023, 1, 1, 1},
                                            RowCase{2024, 2, 29, 60}, RowCase{2024, 3, 1, 61},
                                            RowCase{2023, 3, 1, 60}, RowCase{2023, 12, 31, 365},
-                                           RowCase{2024, 12, 31, 366}));
+                                           RowCase{2024, 12, 31, 366}),
+                         [](const ::testing::TestParamInfo<RowCase>& info) {
+                             const RowCase& c = info.param;
+                             return "Y" + std::to_string(c.year) + "M" + std::to_string(c.month) +
+                                    "D" + std::to_string(c.day);
+                         });
 
 TEST(YearTableRow, NoDateHasNoRow) {
     EXPECT_EQ(YearTableRow(std::nan("")), 0);
