@@ -3,6 +3,7 @@
 #include "core/shared/clock.h"
 #include "core/shared/locale.h"
 #include "core/shared/shell.h"
+#include "core/shared/sound_channel.h"
 
 #include <QDate>
 #include <QString>
@@ -24,6 +25,8 @@ struct Environment {
     core::Locale Locale = core::Locale::English();
     core::Shell* Shell = nullptr;
     const core::Clock* Clock = nullptr;
+    // The program's one sound channel; the machine's own when empty (tests record instead).
+    core::TSoundChannel* Sound = nullptr;
     // How the program ends; the application's exit when empty (tests put their own in place).
     std::function<void()> EndProgram;
 

@@ -4,9 +4,11 @@
 #include "core/shared/format.h"
 #include "core/vemora/calendar_report.h"
 #include "core/vemora/navigation.h"
+#include "gui/shared/alarm_timer.h"
 #include "gui/shared/html_report_printer.h"
 #include "gui/shared/message_box.h"
 #include "gui/shared/qt_dates.h"
+#include "gui/shared/qt_sound_channel.h"
 #include "gui/shared/screen_placement.h"
 #include "gui/shared/theme.h"
 #include "gui/vemora/calendar_page.h"
@@ -64,6 +66,11 @@ TForm1::TForm1(const gui::Environment& environment, QWidget* parent)
     }
     BuildMenus();
     tray_ = new TTrayIcon(windowIcon(), this);
+    if (env_.Sound == nullptr)
+        ownSound_ = std::make_unique<gui::TQtSoundChannel>();
+    sound_ = env_.Sound != nullptr ? env_.Sound : ownSound_.get();
+    alarms_ = std::make_unique<core::TAlarmClock>(env_.GetClock());
+    new gui::TAlarmTimer(*alarms_, this);
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("Form1Client"));
@@ -204,6 +211,8 @@ void TForm1::DockTrackers(core::TDateTime calendarDate) {
                                   env_,
                                   [this](core::TDateTime date) { SetSelectedDate(date); },
                                   [this] { return CycleModel(); },
+                                  *sound_,
+                                  *alarms_,
                                   this};
     for (const TMadeTracker& made : MakeTrackers(context)) {
         DockTracker(Text(Row(made.View).Name), made.Form, made.Tracker);
@@ -368,34 +377,6 @@ void TForm1::CaptionClick() {
 
 void TForm1::Label8Click() {
     dir_->OpenDocument(branding_.AppUrlForum);
-}
-
-void TForm1::WriteCalendarReport() {
-    const QString build = QString::fromStdString(dir_->BuildDir);
-    gui::SaveJpeg(Calendar()->grab().toImage(), build + QStringLiteral("calendar.jpg"));
-    gui::SaveJpeg(calendarPage_->DayPanel()->ChartView()->grab().toImage(),
-                  build + QStringLiteral("chart.jpg"));
-    TCalendarReportData data;
-    data.GoalText = footer_->GoalText().toStdString();
-    data.SelectedDate = SelectedDate();
-    data.LastPeriod = footer_->LastPeriod();
-    data.CycleLength = footer_->CycleLength();
-    data.LutealPhase = footer_->Luteal();
-    data.Today = env_.GetClock().Today();
-    core::SaveFileDurably(dir_->BuildDir + "calendar.html", CalendarReportText(data, env_.Locale));
-}
-
-void TForm1::Label9Click() {
-    if (gui::TryOrShowError(this, [this] { WriteCalendarReport(); }))
-        dir_->OpenDocument(dir_->BuildDir + "calendar.html");
-}
-
-void TForm1::ui_print_linkClick() {
-    gui::TryOrShowError(this, [this] {
-        WriteCalendarReport();
-        gui::PrintHtmlReport(QString::fromStdString(dir_->BuildDir + "calendar.html"),
-                             gui::ReportWait::UntilLoaded, reportPrinter_);
-    });
 }
 
 // The cycle settings changed: the calendar, the chart and the day panel show the new cycle.

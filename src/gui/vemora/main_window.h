@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/alarm_clock.h"
 #include "core/shared/tracker.h"
 #include "core/vemora/branding.h"
 #include "core/vemora/config.h"
@@ -135,6 +136,9 @@ private:
     TFooter* footer_ = nullptr;
     TTrayIcon* tray_ = nullptr;
     TTrackerSet trackers_;
+    std::unique_ptr<core::TSoundChannel> ownSound_;
+    core::TSoundChannel* sound_ = nullptr;
+    std::unique_ptr<core::TAlarmClock> alarms_;
     QString activeView_;
     bool ready_ = false;
     bool exitRequested_ = false;

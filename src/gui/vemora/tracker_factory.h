@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/shared/alarm_clock.h"
 #include "core/shared/datetime.h"
+#include "core/shared/sound_channel.h"
 #include "core/shared/tracker.h"
 #include "core/vemora/config.h"
 #include "core/vemora/cycle.h"
@@ -24,6 +26,10 @@ struct TTrackerContext {
     std::function<void(core::TDateTime)> SetSelectedDate;
     // The cycle settings as they stand now (date colours).
     std::function<TCycleModel()> CycleModel;
+    // The program's one sound channel: starting a sound stops the one playing.
+    core::TSoundChannel& Sound;
+    // Ticks every 59 seconds from the start, whatever view is shown, also while hidden.
+    core::TAlarmClock& Alarms;
     QWidget* Owner; // the main window
 };
 

@@ -1,0 +1,42 @@
+// The calendar report of the main window: the page with its two pictures, opened or printed.
+#include "core/shared/file_io.h"
+#include "core/vemora/calendar_report.h"
+#include "gui/shared/html_report_printer.h"
+#include "gui/shared/message_box.h"
+#include "gui/vemora/calendar_page.h"
+#include "gui/vemora/day_panel.h"
+#include "gui/vemora/footer.h"
+#include "gui/vemora/main_window.h"
+#include "gui/vemora/my_calendar.h"
+
+namespace vemora {
+
+void TForm1::WriteCalendarReport() {
+    const QString build = QString::fromStdString(dir_->BuildDir);
+    gui::SaveJpeg(Calendar()->grab().toImage(), build + QStringLiteral("calendar.jpg"));
+    gui::SaveJpeg(calendarPage_->DayPanel()->ChartView()->grab().toImage(),
+                  build + QStringLiteral("chart.jpg"));
+    TCalendarReportData data;
+    data.GoalText = footer_->GoalText().toStdString();
+    data.SelectedDate = SelectedDate();
+    data.LastPeriod = footer_->LastPeriod();
+    data.CycleLength = footer_->CycleLength();
+    data.LutealPhase = footer_->Luteal();
+    data.Today = env_.GetClock().Today();
+    core::SaveFileDurably(dir_->BuildDir + "calendar.html", CalendarReportText(data, env_.Locale));
+}
+
+void TForm1::Label9Click() {
+    if (gui::TryOrShowError(this, [this] { WriteCalendarReport(); }))
+        dir_->OpenDocument(dir_->BuildDir + "calendar.html");
+}
+
+void TForm1::ui_print_linkClick() {
+    gui::TryOrShowError(this, [this] {
+        WriteCalendarReport();
+        gui::PrintHtmlReport(QString::fromStdString(dir_->BuildDir + "calendar.html"),
+                             gui::ReportWait::UntilLoaded, reportPrinter_);
+    });
+}
+
+} // namespace vemora
