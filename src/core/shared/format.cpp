@@ -122,6 +122,96 @@ bool HasAmPmToken(std::string_view pattern) {
 constexpr int kMaxNesting = 2;
 
 void AppendDateTime(std::string& out, std::string_view pattern, const DateTimeParts& v,
+                    const Locale& loc, int depth);
+
+// An AM/PM token at `i` ("am/pm", "a/p" or "ampm"): appends its text and returns the index after
+// it; the letter as it stands when it starts no such token.
+size_t AppendAmPm(std::string& out, std::string_view pattern, size_t i, const DateTimeParts& v,
+                  const Locale& loc) {
+    const bool am = v.hour < 12;
+    switch (AmPmTokenAt(pattern, i)) {
+    case AmPm::Full:
+        out.append(pattern.substr(am ? i : i + 3, 2));
+        return i + 5;
+    case AmPm::Letter:
+        out += pattern[am ? i : i + 2];
+        return i + 3;
+    case AmPm::Locale:
+        out += am ? loc.TimeAMString : loc.TimePMString;
+        return i + 4;
+    case AmPm::None:
+        break;
+    }
+    out += pattern[i];
+    return i + 1;
+}
+
+void AppendDateToken(std::string& out, char token, size_t count, const DateTimeParts& v,
+                     const Locale& loc, int depth) {
+    switch (token) {
+    case 'Y':
+        if (count <= 2)
+            AppendNumber(out, v.date.year % 100, 2);
+        else
+            AppendNumber(out, v.date.year, 4);
+        break;
+    case 'M':
+        if (count <= 2) {
+            AppendNumber(out, v.date.month, static_cast<int>(count));
+        } else {
+            const auto& names = count == 3 ? loc.ShortMonthNames : loc.LongMonthNames;
+            out += names[static_cast<size_t>(v.date.month - 1)];
+        }
+        break;
+    case 'D':
+        if (count <= 2) {
+            AppendNumber(out, v.date.day, static_cast<int>(count));
+        } else if (count <= 4) {
+            const auto& names = count == 3 ? loc.ShortDayNames : loc.LongDayNames;
+            out += names[static_cast<size_t>(v.dayOfWeek - 1)];
+        } else if (depth < kMaxNesting) {
+            AppendDateTime(out, count == 5 ? loc.ShortDateFormat : loc.LongDateFormat, v, loc,
+                           depth + 1);
+        }
+        break;
+    case 'C':
+        if (depth < kMaxNesting) {
+            AppendDateTime(out, loc.ShortDateFormat, v, loc, depth + 1);
+            if (v.hour != 0 || v.minute != 0 || v.second != 0 || v.ms != 0) {
+                out += ' ';
+                AppendDateTime(out, loc.LongTimeFormat, v, loc, depth + 1);
+            }
+        }
+        break;
+    }
+}
+
+void AppendTimeToken(std::string& out, char token, size_t count, const DateTimeParts& v,
+                     bool twelveHour) {
+    switch (token) {
+    case 'H': {
+        int hour = v.hour;
+        if (twelveHour) {
+            hour %= 12;
+            if (hour == 0)
+                hour = 12;
+        }
+        AppendNumber(out, hour, count == 1 ? 1 : 2);
+        break;
+    }
+    case 'N':
+        AppendNumber(out, v.minute, count == 1 ? 1 : 2);
+        break;
+    case 'S':
+        AppendNumber(out, v.second, count == 1 ? 1 : 2);
+        break;
+    case 'Z':
+        AppendNumber(out, v.ms, count == 1 ? 1 : 3);
+        break;
+    }
+}
+
+void AppendDateTime(std::string& out, std::string_view pattern, const DateTimeParts& v,
                     const Locale& loc, int depth) {
     const bool twelveHour = HasAmPmToken(pattern);
     char lastToken = 0;
@@ -139,99 +229,26 @@ void AppendDateTime(std::string& out, std::string_view pattern, const DateTimePa
         }
         char token = Upper(c);
         if (token == 'A') {
-            const bool am = v.hour < 12;
-            switch (AmPmTokenAt(pattern, i)) {
-            case AmPm::Full:
-                out.append(pattern.substr(am ? i : i + 3, 2));
-                i += 5;
-                break;
-            case AmPm::Letter:
-                out += pattern[am ? i : i + 2];
-                i += 3;
-                break;
-            case AmPm::Locale:
-                out += am ? loc.TimeAMString : loc.TimePMString;
-                i += 4;
-                break;
-            case AmPm::None:
-                out += c;
-                ++i;
-                continue;
-            }
-            lastToken = 'A';
+            const bool isAmPm = AmPmTokenAt(pattern, i) != AmPm::None;
+            i = AppendAmPm(out, pattern, i, v, loc);
+            if (isAmPm)
+                lastToken = 'A';
             continue;
         }
         size_t count = 1;
-        while (i + count < pattern.size() && Upper(pattern[i + count]) == token) {
+        while (i + count < pattern.size() && Upper(pattern[i + count]) == token)
             ++count;
-        }
-        if (token == 'M' && lastToken == 'H' && count <= 2) {
+        // "m" right after an hour is the minute.
+        if (token == 'M' && lastToken == 'H' && count <= 2)
             token = 'N';
-        }
-        bool isToken = true;
-        switch (token) {
-        case 'Y':
-            if (count <= 2) {
-                AppendNumber(out, v.date.year % 100, 2);
-            } else {
-                AppendNumber(out, v.date.year, 4);
-            }
-            break;
-        case 'M':
-            if (count <= 2) {
-                AppendNumber(out, v.date.month, static_cast<int>(count));
-            } else {
-                const auto& names = count == 3 ? loc.ShortMonthNames : loc.LongMonthNames;
-                out += names[static_cast<size_t>(v.date.month - 1)];
-            }
-            break;
-        case 'D':
-            if (count <= 2) {
-                AppendNumber(out, v.date.day, static_cast<int>(count));
-            } else if (count <= 4) {
-                const auto& names = count == 3 ? loc.ShortDayNames : loc.LongDayNames;
-                out += names[static_cast<size_t>(v.dayOfWeek - 1)];
-            } else if (depth < kMaxNesting) {
-                AppendDateTime(out, count == 5 ? loc.ShortDateFormat : loc.LongDateFormat, v, loc,
-                               depth + 1);
-            }
-            break;
-        case 'H': {
-            int hour = v.hour;
-            if (twelveHour) {
-                hour %= 12;
-                if (hour == 0) {
-                    hour = 12;
-                }
-            }
-            AppendNumber(out, hour, count == 1 ? 1 : 2);
-            break;
-        }
-        case 'N':
-            AppendNumber(out, v.minute, count == 1 ? 1 : 2);
-            break;
-        case 'S':
-            AppendNumber(out, v.second, count == 1 ? 1 : 2);
-            break;
-        case 'Z':
-            AppendNumber(out, v.ms, count == 1 ? 1 : 3);
-            break;
-        case 'C':
-            if (depth < kMaxNesting) {
-                AppendDateTime(out, loc.ShortDateFormat, v, loc, depth + 1);
-                if (v.hour != 0 || v.minute != 0 || v.second != 0 || v.ms != 0) {
-                    out += ' ';
-                    AppendDateTime(out, loc.LongTimeFormat, v, loc, depth + 1);
-                }
-            }
-            break;
-        default:
-            isToken = false;
-            out.append(pattern.substr(i, count));
-            break;
-        }
-        if (isToken) {
+        if (std::string_view("YMDC").find(token) != std::string_view::npos) {
+            AppendDateToken(out, token, count, v, loc, depth);
             lastToken = token;
+        } else if (std::string_view("HNSZ").find(token) != std::string_view::npos) {
+            AppendTimeToken(out, token, count, v, twelveHour);
+            lastToken = token;
+        } else {
+            out.append(pattern.substr(i, count));
         }
         i += count;
     }

@@ -1,7 +1,7 @@
 #include "core/shared/file_io.h"
 
-#include "support/test_files.h"
 #include "support/failing_writes.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 

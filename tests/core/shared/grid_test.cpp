@@ -2,8 +2,8 @@
 
 #include "core/shared/file_io.h"
 #include "core/shared/locale.h"
-#include "support/test_files.h"
 #include "support/failing_writes.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 

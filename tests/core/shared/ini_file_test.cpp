@@ -1,8 +1,8 @@
 #include "core/shared/ini_file.h"
 
 #include "core/shared/file_io.h"
-#include "support/test_files.h"
 #include "support/failing_writes.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
+#include "core/shared/datetime.h"
+#include "core/shared/file_io.h"
 #include "gui/pellory/add_topic.h"
 #include "gui/pellory/line_number_edit.h"
 #include "gui/pellory/main_window.h"
 #include "gui/pellory/topic_notebook.h"
-#include "core/shared/datetime.h"
-#include "core/shared/file_io.h"
 #include "support/test_support.h"
 
 #include <QApplication>

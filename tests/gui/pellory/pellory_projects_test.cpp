@@ -1,9 +1,9 @@
+#include "core/shared/datetime.h"
+#include "core/shared/file_io.h"
 #include "gui/pellory/main_window.h"
 #include "gui/pellory/printing.h"
 #include "gui/pellory/project_categories.h"
 #include "gui/pellory/projects_view.h"
-#include "core/shared/datetime.h"
-#include "core/shared/file_io.h"
 #include "support/test_support.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
+#include "core/shared/datetime.h"
+#include "core/shared/file_io.h"
 #include "gui/pellory/day_note.h"
 #include "gui/pellory/main_window.h"
 #include "gui/pellory/printing.h"
-#include "core/shared/datetime.h"
-#include "core/shared/file_io.h"
 #include "support/test_support.h"
 
 #include <QApplication>

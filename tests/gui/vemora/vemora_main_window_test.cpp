@@ -10,6 +10,7 @@
 #include <QDateEdit>
 #include <QLineSeries>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -450,6 +451,23 @@ private slots:
         testsupport::Find<QAction>(window.get(), "TrayStopAlarm")->trigger();
         QCOMPARE(sleep.stops, 1);
         QCOMPARE(kids.stops, 1);
+    }
+
+    void aStoredPositionOffEveryScreenComesBack() {
+        std::filesystem::create_directories(test->Path("Config"));
+        testsupport::WriteFile(test->Path("Config/application.ini"),
+                               "[Application]\r\nLeft=-5000\r\nTop=9000\r\n");
+        Start();
+        const QRect screen = window->screen()->availableGeometry();
+        QVERIFY2(screen.contains(window->pos()),
+                 qPrintable(QStringLiteral("window at %1,%2").arg(window->x()).arg(window->y())));
+        // A position on the screen is kept as stored.
+        window->close();
+        window.reset();
+        testsupport::WriteFile(test->Path("Config/application.ini"),
+                               "[Application]\r\nLeft=40\r\nTop=30\r\n");
+        Start();
+        QCOMPARE(window->pos(), QPoint(40, 30));
     }
 
     void closingBeforeTheFirstTickDocksNothing() {
