@@ -2,6 +2,8 @@
 
 #include "core/shared/file_io.h"
 
+#include <filesystem>
+
 namespace vemora {
 
 std::string DateKey(core::TDateTime date) {
@@ -46,6 +48,13 @@ void SaveNote(const std::string& fileName, const std::vector<std::string>& lines
     for (const std::string& line : lines)
         content += line + "\r\n";
     core::SaveFileDurably(fileName, content);
+}
+
+void RemoveNote(const std::string& fileName) {
+    std::error_code error;
+    std::filesystem::remove(fileName, error);
+    if (error)
+        throw core::FileError("Cannot delete file \"" + fileName + "\". " + error.message());
 }
 
 } // namespace vemora

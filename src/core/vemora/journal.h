@@ -17,5 +17,7 @@ std::string NoteFileName(const std::string& notesDir, const std::string& key);
 std::vector<std::string> LoadNote(const std::string& fileName);
 // One line per memo line, CR LF line ends. Throws core::FileError when it cannot be written.
 void SaveNote(const std::string& fileName, const std::vector<std::string>& lines);
+// Deletes the note of a day the user emptied; a missing file is fine. Throws core::FileError.
+void RemoveNote(const std::string& fileName);
 
 } // namespace vemora

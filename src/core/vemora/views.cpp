@@ -87,7 +87,7 @@ const std::array<TViewRow, kViewCount> kRows = {{
      "note",
      {10, "Journal_icon", "Note", "Journal", "journal"},
      {kCalendarPage, kJournalPage, false, Shown, Shown, false, "Journal"},
-     kNothing,
+     {false, false, true, false}, // the calendar, and with it the note, follows the date
      "",
      ""},
     {Forum,

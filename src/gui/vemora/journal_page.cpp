@@ -48,12 +48,19 @@ void TJournalPage::SetTitle(const QString& text) {
 }
 
 void TJournalPage::SaveNote() {
-    if (noteKey_.isEmpty() || ui_note->toPlainText().isEmpty())
+    const QString text = ui_note->toPlainText();
+    if (noteKey_.isEmpty() || text == savedText_)
         return;
-    std::vector<std::string> lines;
-    for (const QString& line : ui_note->toPlainText().split(QLatin1Char('\n')))
-        lines.push_back(line.toStdString());
-    vemora::SaveNote(NoteFileName(notesDir_, noteKey_.toStdString()), lines);
+    const std::string fileName = NoteFileName(notesDir_, noteKey_.toStdString());
+    if (text.isEmpty()) {
+        RemoveNote(fileName);
+    } else {
+        std::vector<std::string> lines;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            lines.push_back(line.toStdString());
+        vemora::SaveNote(fileName, lines);
+    }
+    savedText_ = text;
 }
 
 void TJournalPage::ShowDay(core::TDateTime date) {
@@ -63,8 +70,9 @@ void TJournalPage::ShowDay(core::TDateTime date) {
     QStringList lines;
     for (const std::string& line : LoadNote(NoteFileName(notesDir_, noteKey_.toStdString())))
         lines << QString::fromStdString(line);
+    savedText_ = lines.join(QLatin1Char('\n'));
     if (!lines.isEmpty())
-        ui_note->setPlainText(lines.join(QLatin1Char('\n')));
+        ui_note->setPlainText(savedText_);
 }
 
 } // namespace vemora

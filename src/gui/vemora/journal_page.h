@@ -21,7 +21,8 @@ public:
     // core::FileError when the note shown cannot be written; it then stays shown, under its
     // own day.
     void ShowDay(core::TDateTime date);
-    // Writes the note shown when the memo holds text; throws core::FileError.
+    // Writes the note shown when the user changed it, or deletes the day's note when the user
+    // emptied it; throws core::FileError.
     void SaveNote();
     // The key of the day whose note is shown; empty before the first day.
     const QString& NoteKey() const { return noteKey_; }
@@ -32,6 +33,7 @@ signals:
 private:
     std::string notesDir_;
     QString noteKey_;
+    QString savedText_; // the note as its file holds it
     QLabel* ui_calendar_day2 = nullptr;
     QPlainTextEdit* ui_note = nullptr;
 };

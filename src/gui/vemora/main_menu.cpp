@@ -66,7 +66,11 @@ void TForm1::mmExitClick() {
 }
 
 void TForm1::mmHideClick() {
-    hide();
+    // Without a notification area there would be no way back to a hidden window.
+    if (trayShown_)
+        hide();
+    else
+        showMinimized();
 }
 
 void TForm1::SpTBXItem1Click() {

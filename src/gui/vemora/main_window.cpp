@@ -148,7 +148,7 @@ void TForm1::FormCreate() {
     for (QAction* action : ThemeGroup->actions())
         action->setChecked(action->text() == gui::CurrentTheme());
     branding_ = ReadBranding(dir_->BrandDir + "brand.ini");
-    tray_->Show();
+    trayShown_ = tray_->Show();
     Timer1->start();
 }
 

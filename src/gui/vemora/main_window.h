@@ -143,6 +143,7 @@ private:
     bool ready_ = false;
     bool exitRequested_ = false;
     bool exitRoutineDone_ = false;
+    bool trayShown_ = false;
     QPrinter* reportPrinter_ = nullptr;
 
     QString screenshotFile_;

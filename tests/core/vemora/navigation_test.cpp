@@ -51,7 +51,10 @@ TEST(Navigation, DispatcherRows) {
         EXPECT_FALSE(DispatchRow(view).SaveFirst) << view;
         EXPECT_FALSE(DispatchRow(view).MoveCalendar) << view;
     }
-    for (const char* view : {"health", "note", "forum", "", "unknown"}) {
+    // In the journal the calendar, and with it the note shown, follows the date.
+    EXPECT_TRUE(DispatchRow("note").MoveCalendar);
+    EXPECT_FALSE(DispatchRow("note").ShowDate || DispatchRow("note").CalendarPage);
+    for (const char* view : {"health", "forum", "", "unknown"}) {
         const TDispatchRow row = DispatchRow(view);
         EXPECT_FALSE(row.ShowDate || row.SaveFirst || row.MoveCalendar || row.CalendarPage) << view;
     }

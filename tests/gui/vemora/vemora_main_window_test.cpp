@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -328,6 +329,55 @@ private slots:
         ClickDay(5);
         QCOMPARE(testsupport::Find<QPlainTextEdit>(window.get(), "ui_note")->toPlainText(),
                  QStringLiteral("Dear diary <b>"));
+    }
+
+    void anEmptiedNoteIsDeletedAndAnUntouchedOneIsNotRewritten() {
+        std::filesystem::create_directories(test->Path("Data/Notes"));
+        const std::string note6 = test->Path("Data/Notes/Y2008M3D6.txt");
+        const std::string note7 = test->Path("Data/Notes/Y2008M3D7.txt");
+        testsupport::WriteFile(note6, "to be deleted\r\n");
+        testsupport::WriteFile(note7, "kept as it is\n"); // not the form a save would write
+        Start();
+        auto* memo = testsupport::Find<QPlainTextEdit>(window.get(), "ui_note");
+        ClickDay(6);
+        QCOMPARE(memo->toPlainText(), QStringLiteral("to be deleted"));
+        memo->clear();
+        ClickDay(7);
+        QVERIFY(!std::filesystem::exists(note6));
+        ClickDay(8);
+        QCOMPARE(testsupport::ReadFile(note7), std::string("kept as it is\n"));
+        ClickDay(6);
+        QVERIFY(memo->toPlainText().isEmpty());
+    }
+
+    void theJournalFollowsTheArrowsAndThePicker() {
+        std::filesystem::create_directories(test->Path("Data/Notes"));
+        testsupport::WriteFile(test->Path("Data/Notes/Y2008M3D6.txt"), "sixth\r\n");
+        testsupport::WriteFile(test->Path("Data/Notes/Y2008M3D20.txt"), "twentieth\r\n");
+        Start();
+        QTest::mouseClick(testsupport::Icon(window.get(), 10), Qt::LeftButton);
+        auto* memo = testsupport::Find<QPlainTextEdit>(window.get(), "ui_note");
+        memo->setPlainText(QStringLiteral("fifth"));
+        QTest::mouseClick(testsupport::Find<QToolButton>(window.get(), "ArrowRight"),
+                          Qt::LeftButton);
+        QCOMPARE(window->NoteKey(), QStringLiteral("Y2008M3D6"));
+        QCOMPARE(memo->toPlainText(), QStringLiteral("sixth"));
+        QCOMPARE(testsupport::Find<QLabel>(window.get(), "ui_calendar_day2")->text(),
+                 QStringLiteral("Thursday, March 6, 2008"));
+        QCOMPARE(testsupport::ReadFile(test->Path("Data/Notes/Y2008M3D5.txt")),
+                 std::string("fifth\r\n"));
+        testsupport::Find<QDateEdit>(window.get(), "Date_Picker")->setDate(QDate(2008, 3, 20));
+        QCOMPARE(window->NoteKey(), QStringLiteral("Y2008M3D20"));
+        QCOMPARE(memo->toPlainText(), QStringLiteral("twentieth"));
+    }
+
+    void hideWithoutANotificationAreaMinimises() {
+        Start();
+        testsupport::Find<QAction>(window.get(), "mmHide")->trigger();
+        if (QSystemTrayIcon::isSystemTrayAvailable())
+            QVERIFY(!window->isVisible());
+        else
+            QVERIFY(window->isVisible() && window->isMinimized());
     }
 
     void noteOfTheDayOnScreenIsKeptAtExit() {
