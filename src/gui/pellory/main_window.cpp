@@ -50,11 +50,29 @@ constexpr int kNotesHeightLess = 132;
 // The date picker is centred on the window but never further left than this.
 constexpr int kPickerMinLeft = 270;
 
+// A picture with its caption under it. Qt pads a tool button's caption by two blanks either
+// side; these buttons keep to the caption and a small margin, so that the four of them leave the
+// date picker its place on the narrowest window.
+class TPictureButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+    QSize sizeHint() const override {
+        const QSize caption = fontMetrics().size(Qt::TextShowMnemonic, text());
+        const int width = std::max(iconSize().width(), caption.width()) + 10;
+        return QSize(width, iconSize().height() + 4 + caption.height() + 8);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 QToolButton* PictureButton(const QString& name, const QString& caption, const QString& picture,
                            QWidget* parent) {
-    auto* button = new QToolButton(parent);
+    auto* button = new TPictureButton(parent);
     button->setObjectName(name);
     button->setText(caption);
+    QFont small = button->font();
+    small.setPointSizeF(small.pointSizeF() - 1);
+    button->setFont(small);
     button->setIcon(PictureIcon(picture));
     button->setIconSize(QSize(32, 32));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
