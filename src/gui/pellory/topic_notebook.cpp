@@ -178,7 +178,7 @@ void TTopicNotebookForm::Topic_Add_ButtonClick() {
     TAddTopic dialog(window());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (model_.AddTopic(dialog.edit1->text().toStdString()))
+    if (model_.AddTopic(dialog.TopicName().toStdString()))
         ShowTopics(Topic_list->currentRow());
     SaveTopicList();
 }

@@ -1,6 +1,6 @@
+#include "core/shared/datetime.h"
 #include "gui/pellory/day_note.h"
 #include "gui/pellory/main_window.h"
-#include "core/shared/datetime.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -22,7 +22,7 @@ using testsupport::TestEnvironment;
 namespace {
 
 // From the smallest size to twice the designed one, with the "Small Calendar" size between.
-const QSize kSizes[] = {{700, 550},  {770, 550},  {1000, 700}, {1280, 800},
+const QSize kSizes[] = {{700, 550},  {770, 550},   {1000, 700}, {1280, 800},
                         {1500, 900}, {1400, 1100}, {2000, 1400}};
 
 // A started planner with a documents folder of its own.
@@ -96,8 +96,8 @@ private slots:
         QTest::addColumn<QString>("view");
         QTest::addColumn<int>("tab");
         QTest::newRow("week") << QStringLiteral("week") << -1;
-        const char* tabs[] = {"To Do", "Done",  "Waiting On", "Costs",    "Time",
-                              "Some Day", "Links", "Other",     "Documents"};
+        const char* tabs[] = {"To Do",    "Done",  "Waiting On", "Costs",    "Time",
+                              "Some Day", "Links", "Other",      "Documents"};
         for (int tab = 0; tab < 9; ++tab)
             QTest::newRow(qPrintable(QStringLiteral("projects %1").arg(QLatin1String(tabs[tab]))))
                 << QStringLiteral("projects") << tab;

@@ -3,6 +3,7 @@
 #include "gui/pellory/main_window.h"
 #include "gui/pellory/printing.h"
 #include "gui/pellory/project_categories.h"
+#include "gui/pellory/project_time_tab.h"
 #include "gui/pellory/projects_view.h"
 #include "support/test_support.h"
 
@@ -414,6 +415,41 @@ private slots:
 
         Find<QAction>(view, "OpenThisFolder1")->trigger();
         QCOMPARE(planner.test.shell.calls.back().target, folder.toStdString() + "/");
+    }
+
+    void timeTabHandsTheDockedTrackerTheProjectAndTheDate() {
+        // Stands for the project time tracker: records what the tab hands it.
+        struct Tracker : QWidget, pellory::TProjectTimeTracker {
+            void OpenProject(const std::string& folder, core::TDateTime now) override {
+                opened.emplace_back(folder, now);
+            }
+            void ShowChart() override { commands << QStringLiteral("chart"); }
+            void ShowGraph() override { commands << QStringLiteral("graph"); }
+            std::vector<std::pair<std::string, core::TDateTime>> opened;
+            QStringList commands;
+        };
+        Planner planner;
+        pellory::TProjectsView* view = planner.view;
+        auto* tracker = new Tracker;
+        tracker->setObjectName(QStringLiteral("Tracker"));
+        view->TimeTab()->DockTracker(tracker, tracker);
+        QWidget* panel = Find<QWidget>(view, "pnlTimeTrack");
+        QCOMPARE(tracker->parentWidget(), panel);
+
+        planner.Choose(QStringLiteral("Car"));
+        QVERIFY(tracker->opened.empty());
+        Find<QTabWidget>(view, "ProjectTabs")->setCurrentIndex(4);
+        QCOMPARE(tracker->opened.size(), std::size_t(1));
+        QCOMPARE(tracker->opened.back().first, planner.Projects("Car/"));
+        QCOMPARE(tracker->opened.back().second, core::EncodeDate(2024, 3, 5) + 0.5);
+        QTRY_COMPARE(tracker->size(), panel->size());
+        // Choosing another project while the tab is shown hands over that one.
+        planner.Choose(QStringLiteral("Garden"));
+        QCOMPARE(tracker->opened.back().first, planner.Projects("Garden/"));
+        QTest::mouseClick(Find<QPushButton>(view, "btnChart"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(view, "btnGraph"), Qt::LeftButton);
+        QCOMPARE(tracker->commands,
+                 (QStringList{QStringLiteral("chart"), QStringLiteral("graph")}));
     }
 
     void startsWithTheListsOfNoProjectAndSavesThemAtClose() {
