@@ -85,6 +85,12 @@ TProjectsView::TProjectsView(const TDir& dir, const gui::Environment& environmen
     ProjectTabsChange(ptToDo);
 }
 
+TProjectsView::~TProjectsView() {
+    // A list may lose the focus while the page is taken down; nothing may reach the page then.
+    for (TProjectListTab* tab : listTabs_)
+        disconnect(tab, nullptr, this, nullptr);
+}
+
 void TProjectsView::BuildProjectList(QSplitter* splitter) {
     Department = new QListWidget(splitter);
     Department->setObjectName(QStringLiteral("Department"));

@@ -30,6 +30,7 @@ class TProjectsView : public QWidget {
     Q_OBJECT
 public:
     TProjectsView(const TDir& dir, const gui::Environment& environment, QWidget* parent);
+    ~TProjectsView() override;
 
     // Start-up: the "To Do" and "Done" lists of no project; the list file when it exists.
     void LoadStartLists();
