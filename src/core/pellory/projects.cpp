@@ -34,6 +34,24 @@ bool IsHeading(std::string_view entry) {
     return entry.find('@') != std::string_view::npos;
 }
 
+int ListOfTab(int tab) {
+    static constexpr int lists[kProjectTabCount] = {plToDo,    plDone,  plWaiting, plCosts, -1,
+                                                    plSomeDay, plLinks, plOther,   -1};
+    return tab >= 0 && tab < kProjectTabCount ? lists[tab] : -1;
+}
+
+bool TabOffersListTools(int tab) {
+    return ListOfTab(tab) >= 0 && tab != ptOther;
+}
+
+std::string ListHeading(const std::string& name, const std::string& word) {
+    return name.empty() ? word : "\"" + name + "\"  " + word;
+}
+
+std::string DocumentsCaption(const std::string& name) {
+    return name.empty() ? std::string("Documents/") : "Documents/" + name + "/";
+}
+
 bool IsSeparator(std::string_view entry) {
     return TrimText(entry).empty();
 }

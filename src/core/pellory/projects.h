@@ -28,6 +28,29 @@ inline constexpr int kProjectListCount = 7;
 inline constexpr std::array<const char*, kProjectListCount> kListStems = {
     "Projects", "Done", "OnHold", "BuyItem", "SomeDay", "Links", "Actions"};
 
+// The tabs of the projects page, in order.
+enum TProjectTab : int {
+    ptToDo,
+    ptDone,
+    ptWaiting,
+    ptCosts,
+    ptTime,
+    ptSomeDay,
+    ptLinks,
+    ptOther,
+    ptDocuments
+};
+inline constexpr int kProjectTabCount = 9;
+// The list a tab shows, or -1 for "Time", "Documents" and any other index.
+int ListOfTab(int tab);
+// "Clear Text" and "Print" are offered on the tabs of the lists that are typed day by day.
+bool TabOffersListTools(int tab);
+// The heading of a list for the project `name`: the name in double quotes, two blanks and the
+// word; the word alone before any project is chosen.
+std::string ListHeading(const std::string& name, const std::string& word);
+// The caption of the documents link: "Documents/" + name + "/", or "Documents/" for no name.
+std::string DocumentsCaption(const std::string& name);
+
 // The project list: "departments.txt" and its entries.
 std::vector<std::string> DefaultProjectList();
 bool IsHeading(std::string_view entry);   // contains "@"

@@ -52,4 +52,8 @@ void TAddTopic::Timer1Timer() {
     edit1->selectAll();
 }
 
+QString TAddTopic::TopicName() const {
+    return edit1->text();
+}
+
 } // namespace pellory

@@ -14,13 +14,17 @@ class TAddTopic : public QDialog {
 public:
     explicit TAddTopic(QWidget* parent);
 
+    // The name typed for the new topic.
+    QString TopicName() const;
+
+private slots:
+    void Timer1Timer();
+
+private:
     QLineEdit* edit1;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     QTimer* Timer1;
-
-private slots:
-    void Timer1Timer();
 };
 
 } // namespace pellory

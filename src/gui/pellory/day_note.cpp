@@ -29,19 +29,27 @@ QLabel* FolderPicture(const QString& name, const QString& picture, QWidget* pare
 } // namespace
 
 TEdit::TEdit(const TDir& dir, const core::Locale& locale, QWidget* hostPanel)
-    : QWidget(hostPanel), HostPanel(hostPanel),
+    : QWidget(hostPanel), HostPanel_(hostPanel),
       note_(dir, locale, hostPanel->property("Tag").toInt()) {
     setObjectName(QStringLiteral("Edit%1").arg(note_.Tag()));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    BuildTopBar();
+    BuildTextArea();
+    BuildBottomBar();
+    connect(print_button, &QToolButton::clicked, this, &TEdit::print_buttonClick);
+}
 
+// The heading; in a narrow panel it wraps onto a second line.
+void TEdit::BuildTopBar() {
     TopBar = new QWidget(this);
     TopBar->setObjectName(QStringLiteral("TopBar"));
     auto* top = new QHBoxLayout(TopBar);
     top->setContentsMargins(4, 4, 4, 4);
     Date_Label = new QLabel(TopBar);
     Date_Label->setObjectName(QStringLiteral("Date_Label"));
+    Date_Label->setWordWrap(true);
     QPalette red = Date_Label->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     Date_Label->setPalette(red);
@@ -49,15 +57,23 @@ TEdit::TEdit(const TDir& dir, const core::Locale& locale, QWidget* hostPanel)
     bold.setBold(true);
     Date_Label->setFont(bold);
     top->addWidget(Date_Label);
-    layout->addWidget(TopBar);
+    layout()->addWidget(TopBar);
+}
 
+// The text area is two pixels narrower than the note: a pixel of the panel shows either side.
+void TEdit::BuildTextArea() {
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->installEventFilter(this);
     Memo1->viewport()->installEventFilter(this);
-    layout->addWidget(Memo1, 1);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(1, 0, 1, 0);
+    row->addWidget(Memo1);
+    static_cast<QVBoxLayout*>(layout())->addLayout(row, 1);
+}
 
+void TEdit::BuildBottomBar() {
     BottomBar = new QWidget(this);
     BottomBar->setObjectName(QStringLiteral("BottomBar"));
     BottomBar->setAutoFillBackground(true);
@@ -81,9 +97,7 @@ TEdit::TEdit(const TDir& dir, const core::Locale& locale, QWidget* hostPanel)
     bottom->addStretch(1);
     for (QLabel* picture : {sepeartor, FolderOpen, FolderCreate})
         picture->installEventFilter(this);
-    layout->addWidget(BottomBar);
-
-    connect(print_button, &QToolButton::clicked, this, &TEdit::print_buttonClick);
+    layout()->addWidget(BottomBar);
 }
 
 void TEdit::ShowNoteDate(core::TDateTime date) {

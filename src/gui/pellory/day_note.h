@@ -17,16 +17,9 @@ class TEdit : public QWidget {
 public:
     TEdit(const TDir& dir, const core::Locale& locale, QWidget* hostPanel);
 
-    QWidget* HostPanel;
-    QWidget* TopBar;
-    QLabel* Date_Label;
-    QPlainTextEdit* Memo1;
-    QWidget* BottomBar;
-    QToolButton* print_button;
-    QLabel* FolderOpen;
-    QLabel* FolderCreate;
-    QLabel* sepeartor;
-
+    QWidget* HostPanel() const { return HostPanel_; }
+    // The note's text area, for the Edit menu.
+    QPlainTextEdit* TextArea() const { return Memo1; }
     int Tag() const { return note_.Tag(); }
     const TDayNote& Note() const { return note_; }
     core::TDateTime NoteDate() const { return note_.NoteDate; }
@@ -53,8 +46,20 @@ private slots:
     void FolderOpenClick();
 
 private:
+    void BuildTopBar();
+    void BuildTextArea();
+    void BuildBottomBar();
     void ShowFolderPicture();
 
+    QWidget* HostPanel_;
+    QWidget* TopBar = nullptr;
+    QLabel* Date_Label = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QWidget* BottomBar = nullptr;
+    QToolButton* print_button = nullptr;
+    QLabel* FolderOpen = nullptr;
+    QLabel* FolderCreate = nullptr;
+    QLabel* sepeartor = nullptr;
     TDayNote note_;
 };
 

@@ -1,15 +1,16 @@
 #include "gui/pellory/main_window.h"
 
-#include "gui/pellory/day_note.h"
 #include "core/pellory/start_date.h"
-#include "gui/pellory/pictures.h"
-#include "gui/pellory/printing.h"
-#include "gui/pellory/projects_view.h"
 #include "core/shared/datetime.h"
 #include "core/shared/file_io.h"
+#include "gui/pellory/day_note.h"
+#include "gui/pellory/pictures.h"
+#include "gui/pellory/planner_layouts.h"
+#include "gui/pellory/printing.h"
+#include "gui/pellory/projects_view.h"
+#include "gui/pellory/topic_notebook.h"
 #include "gui/shared/message_box.h"
 #include "gui/shared/qt_dates.h"
-#include "gui/pellory/topic_notebook.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,14 +39,40 @@ using gui::FromQDate;
 using gui::ToQDate;
 
 constexpr int kStartupDelayMs = 1000;
+// The designed size is the size a window opens with; the smallest is the size of the "Small
+// Calendar" command less 70 pixels of width, where a day panel is still 100 pixels wide.
+constexpr QSize kDesignedSize(1000, 700);
+constexpr QSize kSmallestSize(700, 550);
+// The top bar is at least this tall; the day notes are the window's height less 132 pixels,
+// and the top bar takes what the menu bar leaves of those, so that the notes fill the page.
 constexpr int kTopBarHeight = 64;
-constexpr int kPictureButtonWidth = 76;
+constexpr int kNotesHeightLess = 132;
+// The date picker is centred on the window but never further left than this.
+constexpr int kPickerMinLeft = 270;
+
+// A picture with its caption under it. Qt pads a tool button's caption by two blanks either
+// side; these buttons keep to the caption and a small margin, so that the four of them leave the
+// date picker its place on the narrowest window.
+class TPictureButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+    QSize sizeHint() const override {
+        const QSize caption = fontMetrics().size(Qt::TextShowMnemonic, text());
+        const int width = std::max(iconSize().width(), caption.width()) + 10;
+        return QSize(width, iconSize().height() + 4 + caption.height() + 8);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
 
 QToolButton* PictureButton(const QString& name, const QString& caption, const QString& picture,
                            QWidget* parent) {
-    auto* button = new QToolButton(parent);
+    auto* button = new TPictureButton(parent);
     button->setObjectName(name);
     button->setText(caption);
+    QFont small = button->font();
+    small.setPointSizeF(small.pointSizeF() - 1);
+    button->setFont(small);
     button->setIcon(PictureIcon(picture));
     button->setIconSize(QSize(32, 32));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -61,7 +88,8 @@ TForm1::TForm1(const gui::Environment& environment, std::optional<std::string> s
     : QMainWindow(parent), env_(environment), startArgument_(std::move(startArgument)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Pellory"));
-    resize(1000, 700);
+    setMinimumSize(kSmallestSize);
+    resize(kDesignedSize);
     BuildMenus();
 
     auto* central = new QWidget(this);
@@ -99,7 +127,14 @@ TForm1::~TForm1() {
 void TForm1::BuildTopBar() {
     TopBar = new QWidget(this);
     TopBar->setObjectName(QStringLiteral("TopBar"));
-    TopBar->setFixedHeight(kTopBarHeight);
+    TopBar->setFixedHeight(
+        std::max(kTopBarHeight, kNotesHeightLess - menuBar()->sizeHint().height()));
+    new TTopBarLayout(TopBar, kPickerMinLeft);
+    BuildPictureButtons();
+    BuildDateControls();
+}
+
+void TForm1::BuildPictureButtons() {
     Image1 = PictureButton(QStringLiteral("Image1"), QStringLiteral("Calendar"),
                            QStringLiteral("calendar"), TopBar);
     Image2 = PictureButton(QStringLiteral("Image2"), QStringLiteral("Projects"),
@@ -108,21 +143,19 @@ void TForm1::BuildTopBar() {
                              QStringLiteral("lists"), TopBar);
     Image4 = PictureButton(QStringLiteral("Image4"), QStringLiteral("Decisions"),
                            QStringLiteral("decisions"), TopBar);
-    int x = 4;
-    for (QToolButton* button : {Image1, Image2, btnGoals, Image4}) {
-        button->setGeometry(x, 2, kPictureButtonWidth, kTopBarHeight - 4);
-        x += kPictureButtonWidth;
-    }
+    for (QToolButton* button : {Image1, Image2, btnGoals, Image4})
+        TopBar->layout()->addWidget(button);
+    connect(Image1, &QToolButton::clicked, this, &TForm1::Image1Click);
+    connect(Image2, &QToolButton::clicked, this, &TForm1::Image2Click);
+    connect(btnGoals, &QToolButton::clicked, this, &TForm1::btnGoalsClick);
+    connect(Image4, &QToolButton::clicked, this, &TForm1::Image4Click);
+}
+
+void TForm1::BuildDateControls() {
     Left = new QLabel(QStringLiteral("<"), TopBar);
     Left->setObjectName(QStringLiteral("Left"));
     Right = new QLabel(QStringLiteral(">"), TopBar);
     Right->setObjectName(QStringLiteral("Right"));
-    Date_Picker = new QDateEdit(TopBar);
-    Date_Picker->setObjectName(QStringLiteral("Date_Picker"));
-    Date_Picker->setCalendarPopup(true);
-    Date_Picker->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
-    Date_Picker->setMinimumWidth(230);
-    Date_Picker->resize(std::max(230, Date_Picker->sizeHint().width() + 20), 28);
     QFont arrows = Left->font();
     arrows.setPointSize(arrows.pointSize() + 8);
     arrows.setBold(true);
@@ -130,22 +163,43 @@ void TForm1::BuildTopBar() {
         arrow->setFont(arrows);
         arrow->setCursor(Qt::PointingHandCursor);
         arrow->setAlignment(Qt::AlignCenter);
-        arrow->resize(28, 36);
         arrow->installEventFilter(this);
     }
-
-    connect(Image1, &QToolButton::clicked, this, &TForm1::Image1Click);
-    connect(Image2, &QToolButton::clicked, this, &TForm1::Image2Click);
-    connect(btnGoals, &QToolButton::clicked, this, &TForm1::btnGoalsClick);
-    connect(Image4, &QToolButton::clicked, this, &TForm1::Image4Click);
+    Date_Picker = new QDateEdit(TopBar);
+    Date_Picker->setObjectName(QStringLiteral("Date_Picker"));
+    Date_Picker->setCalendarPopup(true);
+    Date_Picker->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+    // The longest date of the format fits; the width does not change with the date shown.
+    Date_Picker->setFixedSize(std::max(230, Date_Picker->sizeHint().width() + 20),
+                              std::max(28, Date_Picker->sizeHint().height()));
+    static_cast<TTopBarLayout*>(TopBar->layout())->SetDateControls(Left, Date_Picker, Right);
     connect(Date_Picker, &QDateEdit::dateChanged, this, &TForm1::Date_PickerChange);
 }
 
 void TForm1::BuildPages() {
     pg = new QStackedWidget(this);
     pg->setObjectName(QStringLiteral("pg"));
+    BuildWeekPage();
+    ProjectsPage = BuildPage(QStringLiteral("ProjectsPage"));
+    BuildPage(QStringLiteral("EmptyPage"));
+    pnlGoals = BuildPage(QStringLiteral("pnlGoals"));
+    Decision_Panel = BuildPage(QStringLiteral("Decision_Panel"));
+}
+
+// A page that its one part fills.
+QWidget* TForm1::BuildPage(const QString& name) {
+    auto* page = new QWidget(pg);
+    page->setObjectName(name);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pg->addWidget(page);
+    return page;
+}
+
+void TForm1::BuildWeekPage() {
     WeekPage = new QWidget(pg);
     WeekPage->setObjectName(QStringLiteral("WeekPage"));
+    auto* days = new TDayPanelLayout(WeekPage);
     // From left to right the panels show days 1 to 7; Panel7 and Panel6 carry tags 6 and 7.
     const std::pair<QWidget**, int> panels[] = {{&Panel1, 1}, {&Panel2, 2}, {&Panel3, 3},
                                                 {&Panel4, 4}, {&Panel5, 5}, {&Panel7, 6},
@@ -153,6 +207,9 @@ void TForm1::BuildPages() {
     for (const auto& [panel, tag] : panels) {
         *panel = new QWidget(WeekPage);
         (*panel)->setProperty("Tag", tag);
+        auto* layout = new QVBoxLayout(*panel);
+        layout->setContentsMargins(0, 0, 0, 0);
+        days->addWidget(*panel);
     }
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -162,23 +219,6 @@ void TForm1::BuildPages() {
     Panel6->setObjectName(QStringLiteral("Panel6"));
     Panel7->setObjectName(QStringLiteral("Panel7"));
     pg->addWidget(WeekPage);
-    // The page gets its height from the window's layout after the window's own resize.
-    WeekPage->installEventFilter(this);
-
-    ProjectsPage = new QWidget(pg);
-    ProjectsPage->setObjectName(QStringLiteral("ProjectsPage"));
-    auto* projectsLayout = new QVBoxLayout(ProjectsPage);
-    projectsLayout->setContentsMargins(0, 0, 0, 0);
-    pg->addWidget(ProjectsPage);
-    auto* empty = new QWidget(pg);
-    empty->setObjectName(QStringLiteral("EmptyPage"));
-    pg->addWidget(empty);
-    pnlGoals = new QWidget(pg);
-    pnlGoals->setObjectName(QStringLiteral("pnlGoals"));
-    pg->addWidget(pnlGoals);
-    Decision_Panel = new QWidget(pg);
-    Decision_Panel->setObjectName(QStringLiteral("Decision_Panel"));
-    pg->addWidget(Decision_Panel);
 }
 
 void TForm1::BuildMenus() {
@@ -227,7 +267,7 @@ template <typename Fn> void TForm1::OnEditTarget(Fn&& fn) {
     else if (auto* line = qobject_cast<QLineEdit*>(focus))
         fn(line);
     else if (pg->currentWidget() == WeekPage && CurrentNote_ != nullptr)
-        fn(CurrentNote_->Memo1);
+        fn(CurrentNote_->TextArea());
 }
 
 core::TDateTime TForm1::Today() const {
@@ -257,7 +297,6 @@ void TForm1::StartUp() {
     SetPickerDate(start);
     SetWeekStart(start);
     started_ = true;
-    LayOut();
     ProjectsView->LoadProjectListFile();
     if (screenshotFile_.isEmpty())
         showMaximized();
@@ -268,13 +307,8 @@ void TForm1::StartUp() {
 
 void TForm1::CreateDayNote(QWidget* panel) {
     auto* note = new TEdit(*dir_, env_.Locale, panel);
-    note->move(0, 0);
-    try {
-        note->ShowNoteDate(core::IncDay(Today(), note->Tag() - 1));
-    } catch (const core::FileError& e) {
-        gui::ShowError(this, QString::fromStdString(e.what()));
-    }
-    note->resize(panel->width(), note->height());
+    panel->layout()->addWidget(note);
+    gui::TryOrShowError(this, [&] { note->ShowNoteDate(core::IncDay(Today(), note->Tag() - 1)); });
     DayNotes_.insert(QString::number(note->Tag()), note);
     note->show();
     CurrentNote_ = note;
@@ -295,64 +329,19 @@ void TForm1::SetWeekStart(core::TDateTime date) {
 void TForm1::ShowWeek() {
     // Every note is written before any of them moves: a day that passes from one panel to its
     // neighbour must be read back with the text just typed.
-    try {
-        for (TEdit* note : DayNotes_)
-            note->SaveIfDue();
-    } catch (const core::FileError& e) {
-        gui::ShowError(this, QString::fromStdString(e.what()));
+    if (!gui::TryOrShowError(this, [&] {
+            for (TEdit* note : DayNotes_)
+                note->SaveIfDue();
+        }))
         return;
-    }
-    for (TEdit* note : DayNotes_) {
-        try {
-            note->ShowNoteDate(week_.DateOfTag(Today(), note->Tag()));
-        } catch (const core::FileError& e) {
-            gui::ShowError(this, QString::fromStdString(e.what()));
-        }
-    }
+    for (TEdit* note : DayNotes_)
+        gui::TryOrShowError(this,
+                            [&] { note->ShowNoteDate(week_.DateOfTag(Today(), note->Tag())); });
 }
 
 void TForm1::SaveAllNotes() {
-    for (TEdit* note : DayNotes_) {
-        try {
-            note->SaveNote();
-        } catch (const core::FileError& e) {
-            gui::ShowError(this, QString::fromStdString(e.what()));
-        }
-    }
-}
-
-void TForm1::ResizeNotes(int width, int height) {
-    for (TEdit* note : DayNotes_) {
-        note->HostPanel->resize(width, note->HostPanel->height());
-        note->resize(width, height);
-        note->Memo1->setFixedWidth(std::max(width - 2, 0));
-    }
-}
-
-void TForm1::LayOut() {
-    const int w = width();
-    const int h = height();
-    const int panelWidth = w / 7;
-    for (QWidget* panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7}) {
-        const int tag = panel->property("Tag").toInt();
-        panel->setGeometry((tag - 1) * panelWidth, 0, panelWidth, WeekPage->height());
-    }
-    ResizeNotes(panelWidth, h - 132);
-    for (TTopicNotebookForm* notebook :
-         {static_cast<TTopicNotebookForm*>(Journal), static_cast<TTopicNotebookForm*>(Decision)})
-        if (notebook != nullptr)
-            notebook->ResizeNotebook(w, h - 170);
-    const int pickerLeft = std::max((w - Date_Picker->width()) / 2, 270);
-    const int pickerTop = (kTopBarHeight - Date_Picker->height()) / 2;
-    Date_Picker->move(pickerLeft, pickerTop);
-    Left->move(pickerLeft - Left->width() - 6, (kTopBarHeight - Left->height()) / 2);
-    Right->move(pickerLeft + Date_Picker->width() + 6, (kTopBarHeight - Right->height()) / 2);
-}
-
-void TForm1::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    if (!closing_)
-        LayOut();
+    for (TEdit* note : DayNotes_)
+        gui::TryOrShowError(this, [&] { note->SaveNote(); });
 }
 
 void TForm1::RequestScreenshot(const QString& fileName, const QString& view, const QDate& date) {
@@ -375,14 +364,14 @@ void TForm1::TakeScreenshot() {
         Image4Click();
     // A notebook is shown with a topic open, as a user sees it after one click.
     if (pg->currentWidget() == ProjectsPage) {
-        ProjectsView->Department->setCurrentRow(std::min(4, ProjectsView->Department->count() - 1));
-        ProjectsView->ProjectTabs->setCurrentIndex(3);
+        ProjectsView->ChooseEntry(
+            std::min(4, static_cast<int>(ProjectsView->Entries().size()) - 1));
+        ProjectsView->ShowTab(ptCosts);
     } else if (pg->currentWidget() == pnlGoals)
-        Journal->Topic_list->setCurrentRow(3);
+        Journal->ChooseTopic(3);
     else if (pg->currentWidget() == Decision_Panel)
-        Decision->Topic_list->setCurrentRow(1);
+        Decision->ChooseTopic(1);
     show();
-    LayOut();
     QApplication::processEvents();
     const bool saved = gui::SaveScreenshot(this, screenshotFile_);
     QCoreApplication::exit(saved ? 0 : 1);
@@ -410,8 +399,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == WeekPage && event->type() == QEvent::Resize && !closing_)
-        LayOut();
     if (event->type() == QEvent::MouseButtonRelease && started_) {
         if (watched == Left)
             LeftClick();

@@ -46,49 +46,12 @@ public:
     void SetWeekStart(core::TDateTime date);
     void ShowWeek();
     void SaveAllNotes();
-    void ResizeNotes(int width, int height);
-
-    QTimer* Timer1;
-    QWidget* TopBar;
-    QToolButton* Image1;
-    QToolButton* Image2;
-    QToolButton* btnGoals;
-    QToolButton* Image4;
-    QLabel* Left;
-    QLabel* Right;
-    QDateEdit* Date_Picker;
-    QStackedWidget* pg;
-    QWidget* WeekPage;
-    QWidget* Panel1;
-    QWidget* Panel2;
-    QWidget* Panel3;
-    QWidget* Panel4;
-    QWidget* Panel5;
-    QWidget* Panel6;
-    QWidget* Panel7;
-    QWidget* ProjectsPage;
-    TProjectsView* ProjectsView = nullptr;
-    QWidget* pnlGoals;
-    QWidget* Decision_Panel;
-    TJournal* Journal = nullptr;
-    TDecision* Decision = nullptr;
-
-    QAction* PrinterSetup1;
-    QAction* Exit1;
-    QAction* Undo1;
-    QAction* Cut1;
-    QAction* Copy1;
-    QAction* Paste1;
-    QAction* SelectAll1;
-    QAction* SmallCalendar1;
-    QAction* About1;
 
 signals:
     void StartupFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
@@ -107,11 +70,14 @@ private slots:
 private:
     void StartUp();
     void ShutDown();
-    void BuildTopBar();
     void BuildMenus();
+    void BuildTopBar();
+    void BuildPictureButtons();
+    void BuildDateControls();
     void BuildPages();
+    void BuildWeekPage();
+    QWidget* BuildPage(const QString& name);
     void CreateDayNote(QWidget* panel);
-    void LayOut();
     void SetPickerDate(core::TDateTime date);
     core::TDateTime Today() const;
     void TakeScreenshot();
@@ -125,6 +91,41 @@ private:
     TEdit* CurrentNote_ = nullptr;
     bool started_ = false;
     bool closing_ = false;
+
+    QTimer* Timer1 = nullptr;
+    QWidget* TopBar = nullptr;
+    QToolButton* Image1 = nullptr;
+    QToolButton* Image2 = nullptr;
+    QToolButton* btnGoals = nullptr;
+    QToolButton* Image4 = nullptr;
+    QLabel* Left = nullptr;
+    QLabel* Right = nullptr;
+    QDateEdit* Date_Picker = nullptr;
+    QStackedWidget* pg = nullptr;
+    QWidget* WeekPage = nullptr;
+    QWidget* Panel1 = nullptr;
+    QWidget* Panel2 = nullptr;
+    QWidget* Panel3 = nullptr;
+    QWidget* Panel4 = nullptr;
+    QWidget* Panel5 = nullptr;
+    QWidget* Panel6 = nullptr;
+    QWidget* Panel7 = nullptr;
+    QWidget* ProjectsPage = nullptr;
+    TProjectsView* ProjectsView = nullptr;
+    QWidget* pnlGoals = nullptr;
+    QWidget* Decision_Panel = nullptr;
+    TJournal* Journal = nullptr;
+    TDecision* Decision = nullptr;
+
+    QAction* PrinterSetup1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* Undo1 = nullptr;
+    QAction* Cut1 = nullptr;
+    QAction* Copy1 = nullptr;
+    QAction* Paste1 = nullptr;
+    QAction* SelectAll1 = nullptr;
+    QAction* SmallCalendar1 = nullptr;
+    QAction* About1 = nullptr;
 
     QString screenshotFile_;
     QString screenshotView_;

@@ -154,16 +154,14 @@ int PrintLinesWithCount(QWidget* parent, const QString& title, const QStringList
         text.push_back(line.toStdString());
     const TPrintFont printFont = PrintFontOf(font);
     int pages = -1;
-    try {
-        TQtPrinterDevice device(ProgramPrinter());
-        TPagePrinter printer(device);
-        pages = printer.PrintString(text, &printFont, leftMargin, rightMargin, topMargin,
-                                    bottomMargin, linesPerInch, false, TPagePrinter::StandardHeader,
-                                    TPagePrinter::StandardFooter);
-    } catch (const std::exception& e) {
-        gui::ShowError(parent, QString::fromStdString(e.what()));
+    if (!gui::TryOrShowError(parent, [&] {
+            TQtPrinterDevice device(ProgramPrinter());
+            TPagePrinter printer(device);
+            pages = printer.PrintString(text, &printFont, leftMargin, rightMargin, topMargin,
+                                        bottomMargin, linesPerInch, false,
+                                        TPagePrinter::StandardHeader, TPagePrinter::StandardFooter);
+        }))
         return -1;
-    }
     gui::ShowInfo(parent, QString::fromStdString(PagesPrintedText(pages)));
     return pages;
 }

@@ -46,11 +46,7 @@ TfrmProjCat::TfrmProjCat(const TDir& dir, const std::vector<std::string>& curren
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
     std::vector<std::string> entries = current;
-    try {
-        LoadProjectList(dir_, entries);
-    } catch (const core::FileError& e) {
-        gui::ShowError(this, QString::fromStdString(e.what()));
-    }
+    gui::TryOrShowError(this, [&] { LoadProjectList(dir_, entries); });
     QStringList lines;
     for (const auto& entry : entries)
         lines << QString::fromStdString(entry);
@@ -58,13 +54,9 @@ TfrmProjCat::TfrmProjCat(const TDir& dir, const std::vector<std::string>& curren
 }
 
 void TfrmProjCat::BitBtn1Click() {
-    try {
-        SaveTextFile(ProjectListFile(dir_), Memo1->toPlainText().toStdString());
-    } catch (const core::FileError& e) {
-        gui::ShowError(this, QString::fromStdString(e.what()));
-        return;
-    }
-    accept();
+    if (gui::TryOrShowError(
+            this, [&] { SaveTextFile(ProjectListFile(dir_), Memo1->toPlainText().toStdString()); }))
+        accept();
 }
 
 } // namespace pellory

@@ -19,14 +19,13 @@ public:
     // `current` fills the text when the list file does not exist yet.
     TfrmProjCat(const TDir& dir, const std::vector<std::string>& current, QWidget* parent);
 
-    QPlainTextEdit* Memo1;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-
 private slots:
     void BitBtn1Click();
 
 private:
+    QPlainTextEdit* Memo1;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
     const TDir& dir_;
 };
 

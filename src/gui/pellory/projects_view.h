@@ -9,24 +9,28 @@
 #include <string>
 #include <vector>
 
-class QFileSystemModel;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
-class QPushButton;
+class QSplitter;
 class QTabWidget;
-class QTableWidget;
-class QToolButton;
-class QTreeView;
 
 namespace pellory {
 
-// The projects page: the project list on the left, the seven lists, the costs ledger, the time
-// tab and the documents of the chosen project on the right, and the bottom bar.
+class TProjectCostsTab;
+class TProjectDocumentsTab;
+class TProjectListTab;
+class TProjectTimeTab;
+class TProjectsBottomBar;
+
+// The projects page: the project list on the left; on the right the chosen project's name and
+// its tabs (the seven lists, the costs ledger, the time tracker, the documents); the bottom bar.
+// The page switches projects and wires the tabs; each tab is a part of its own.
 class TProjectsView : public QWidget {
     Q_OBJECT
 public:
     TProjectsView(const TDir& dir, const gui::Environment& environment, QWidget* parent);
+    ~TProjectsView() override;
 
     // Start-up: the "To Do" and "Done" lists of no project; the list file when it exists.
     void LoadStartLists();
@@ -38,96 +42,51 @@ public:
     void SetEntries(const std::vector<std::string>& entries);
     const TProjectsModel& Model() const { return model_; }
     std::string SelectedProject() const;
+    // The list of the tab shown, or nothing on "Time" and "Documents".
     QPlainTextEdit* ShownList() const;
-
-    QListWidget* Department;
-    QLabel* Projects_Label;
-    QTabWidget* ProjectTabs;
-    std::array<QPlainTextEdit*, kProjectListCount> Lists{};
-    QPlainTextEdit* Projects;
-    QPlainTextEdit* Done;
-    QPlainTextEdit* OnHold;
-    QPlainTextEdit* BuyItem;
-    QPlainTextEdit* SomeDay;
-    QPlainTextEdit* Links;
-    QPlainTextEdit* Actions;
-    QLabel* Todo_Label;
-    QLabel* Done_Label;
-    QLabel* Waiting_Label;
-    QLabel* Costs_Label;
-    QLabel* Time_Label;
-    QLabel* Someday_Label;
-    QLabel* Links_Label;
-    QLabel* Other_Label;
-    QLabel* Label2;
-    QTableWidget* money;
-    QToolButton* btnAdd;
-    QToolButton* btnDel;
-    QPushButton* btnBalance;
-    QLabel* Label6;
-    QLabel* Balance_Label;
-    QWidget* pnlTimeTrack;
-    QPushButton* btnChart;
-    QPushButton* btnGraph;
-    QPushButton* SpeedButton1;
-    QTreeView* files;
-    QFileSystemModel* FilesModel;
-    QPushButton* btnEdit;
-    QPushButton* SpeedButton5;
-    QLabel* Image3;
-    QLabel* Folder_Label;
-    QLabel* Clear_Label;
-    QLabel* Data_label;
-    QToolButton* print_button;
-
-    // The document view's context menu, as actions.
-    QAction* OpenThisFolder1;
-    QAction* NewTextFile1;
-    QAction* Refresh1;
-    QAction* Delete1;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Chooses the entry `row` as a click would, and shows the tab `tab` (a TProjectTab).
+    void ChooseEntry(int row);
+    void ShowTab(int tab);
+    // The "Time" tab, where the project time tracker docks.
+    TProjectTimeTab* TimeTab() const { return timeTab_; }
 
 private slots:
     void DepartmentClick();
     void ProjectTabsChange(int index);
-    void btnAddClick();
-    void btnDelClick();
-    void btnBalanceClick();
     void btnEditClick();
     void SpeedButton5Click();
-    void SpeedButton1Click();
     void Clear_LabelClick();
     void print_buttonClick();
-    void OpenThisFolder1Click();
-    void NewTextFile1Click();
-    void Refresh1Click();
-    void Delete1Click();
-    void filesDblClick(const QModelIndex& index);
+    void ListExit(int list);
+    void OpenLink(const QString& line);
 
 private:
-    QWidget* BuildListTab(int list, QLabel*& heading, const QString& description);
-    QWidget* BuildCostsTab();
-    QWidget* BuildTimeTab();
-    QWidget* BuildDocumentsTab();
-    QWidget* BuildBottomBar();
+    void BuildProjectList(QSplitter* splitter);
+    QWidget* BuildProjectPane(QWidget* parent);
+    void BuildTabs(QWidget* parent);
+    void ConnectTabs();
+    void ConnectBottomBar();
     void PullLists();
     void PushLists();
-    void PullLedger();
-    void PushLedger();
     void SetHeadings(const QString& name);
     void ShowDocuments();
     void OpenProjectFolder();
     void OpenDocumentsFolder();
-    void ListExit(int list);
-    int ListIndexOf(QObject* watched) const;
-    void ShowFailure(const std::exception& e);
+    void HandTimeTabTheProject();
 
     const TDir& dir_;
     gui::Environment env_;
     TProjectsModel model_;
     std::vector<std::string> entries_;
+
+    QListWidget* Department = nullptr;
+    QLabel* Projects_Label = nullptr;
+    QTabWidget* ProjectTabs = nullptr;
+    std::array<TProjectListTab*, kProjectListCount> listTabs_{};
+    TProjectCostsTab* costsTab_ = nullptr;
+    TProjectTimeTab* timeTab_ = nullptr;
+    TProjectDocumentsTab* documentsTab_ = nullptr;
+    TProjectsBottomBar* bottomBar_ = nullptr;
 };
 
 } // namespace pellory

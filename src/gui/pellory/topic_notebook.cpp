@@ -1,8 +1,8 @@
 #include "gui/pellory/topic_notebook.h"
 
+#include "core/shared/file_io.h"
 #include "gui/pellory/add_topic.h"
 #include "gui/pellory/line_number_edit.h"
-#include "core/shared/file_io.h"
 #include "gui/shared/message_box.h"
 
 #include <QEvent>
@@ -58,8 +58,14 @@ TTopicNotebookForm::TTopicNotebookForm(TTopicNotebook model, const QString& name
     outer->addWidget(MainPanel);
     auto* layout = new QHBoxLayout(MainPanel);
     layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(BuildTopicList(MainPanel));
+    layout->addWidget(BuildFieldArea(MainPanel), 1);
+    ShowTopics(-1);
+}
 
-    auto* left = new QWidget(MainPanel);
+// The topic list with its four buttons under it.
+QWidget* TTopicNotebookForm::BuildTopicList(QWidget* parent) {
+    auto* left = new QWidget(parent);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     Topic_list = new QListWidget(left);
@@ -80,20 +86,7 @@ TTopicNotebookForm::TTopicNotebookForm(TTopicNotebook model, const QString& name
     buttons->addStretch(1);
     leftLayout->addLayout(buttons);
     left->setFixedWidth(280);
-    layout->addWidget(left);
 
-    auto* right = new QWidget(MainPanel);
-    fieldArea_ = new QVBoxLayout(right);
-    fieldArea_->setContentsMargins(8, 0, 0, 0);
-    Title_Label = Heading(QString(), 8, right);
-    Title_Label->setObjectName(QStringLiteral("Title_Label"));
-    QPalette navy = Title_Label->palette();
-    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    Title_Label->setPalette(navy);
-    fieldArea_->addWidget(Title_Label);
-    layout->addWidget(right, 1);
-
-    ShowTopics(-1);
     connect(Topic_list, &QListWidget::currentRowChanged, this,
             &TTopicNotebookForm::Topic_listClick);
     connect(Topic_Add_Button, &QToolButton::clicked, this,
@@ -104,6 +97,22 @@ TTopicNotebookForm::TTopicNotebookForm(TTopicNotebook model, const QString& name
             &TTopicNotebookForm::topic_up_buttonClick);
     connect(topic_down_button, &QToolButton::clicked, this,
             &TTopicNotebookForm::topic_down_buttonClick);
+    return left;
+}
+
+// The heading of the open topic; the subclass adds its fields under it.
+QWidget* TTopicNotebookForm::BuildFieldArea(QWidget* parent) {
+    auto* right = new QWidget(parent);
+    fieldArea_ = new QVBoxLayout(right);
+    fieldArea_->setContentsMargins(8, 0, 0, 0);
+    Title_Label = Heading(QString(), 8, right);
+    Title_Label->setObjectName(QStringLiteral("Title_Label"));
+    Title_Label->setWordWrap(true);
+    QPalette navy = Title_Label->palette();
+    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    Title_Label->setPalette(navy);
+    fieldArea_->addWidget(Title_Label);
+    return right;
 }
 
 void TTopicNotebookForm::SetFieldWidgets(std::vector<QPlainTextEdit*> fields) {
@@ -111,29 +120,22 @@ void TTopicNotebookForm::SetFieldWidgets(std::vector<QPlainTextEdit*> fields) {
 }
 
 void TTopicNotebookForm::DockNotebook(QWidget* panel) {
-    setParent(panel);
-    move(0, 0);
-    try {
-        model_.LoadTopicList();
-    } catch (const core::FileError& e) {
-        gui::ShowError(this, Q(e.what()));
-    }
+    if (panel->layout() == nullptr)
+        new QVBoxLayout(panel);
+    panel->layout()->setContentsMargins(0, 0, 0, 0);
+    panel->layout()->addWidget(this);
+    gui::TryOrShowError(this, [&] { model_.LoadTopicList(); });
     ShowTopics(-1);
     show();
 }
 
-void TTopicNotebookForm::ResizeNotebook(int width, int height) {
-    resize(width, height);
-    MainPanel->resize(width, height);
+void TTopicNotebookForm::ChooseTopic(int row) {
+    Topic_list->setCurrentRow(row);
 }
 
 void TTopicNotebookForm::CloseNotebook() {
     PullFields();
-    try {
-        model_.Close();
-    } catch (const core::FileError& e) {
-        gui::ShowError(this, Q(e.what()));
-    }
+    gui::TryOrShowError(this, [&] { model_.Close(); });
 }
 
 void TTopicNotebookForm::PullFields() {
@@ -155,11 +157,7 @@ void TTopicNotebookForm::ShowTopics(int selected) {
 }
 
 void TTopicNotebookForm::SaveTopicList() {
-    try {
-        model_.SaveTopicList();
-    } catch (const core::FileError& e) {
-        gui::ShowError(this, Q(e.what()));
-    }
+    gui::TryOrShowError(this, [&] { model_.SaveTopicList(); });
 }
 
 void TTopicNotebookForm::OpenChosenTopic() {
@@ -168,13 +166,8 @@ void TTopicNotebookForm::OpenChosenTopic() {
         return;
     Title_Label->setText(Q(model_.Title(topic)));
     PullFields();
-    try {
-        model_.OpenTopic(topic);
-    } catch (const core::FileError& e) {
-        gui::ShowError(this, Q(e.what()));
-        return;
-    }
-    PushFields();
+    if (gui::TryOrShowError(this, [&] { model_.OpenTopic(topic); }))
+        PushFields();
 }
 
 void TTopicNotebookForm::Topic_listClick() {
@@ -185,7 +178,7 @@ void TTopicNotebookForm::Topic_Add_ButtonClick() {
     TAddTopic dialog(window());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (model_.AddTopic(dialog.edit1->text().toStdString()))
+    if (model_.AddTopic(dialog.TopicName().toStdString()))
         ShowTopics(Topic_list->currentRow());
     SaveTopicList();
 }
@@ -203,11 +196,7 @@ void TTopicNotebookForm::Topic_Delete_ButtonClick() {
         return;
     PullFields();
     int opened = -1;
-    try {
-        opened = model_.DeleteTopic(topic, selected);
-    } catch (const core::FileError& e) {
-        gui::ShowError(this, Q(e.what()));
-    }
+    gui::TryOrShowError(this, [&] { opened = model_.DeleteTopic(topic, selected); });
     ShowTopics(opened);
     PushFields();
     // The heading names the topic whose text is now shown.
@@ -254,18 +243,33 @@ TDecision::TDecision(const TDir& dir, QWidget* parent)
     auto* line = new QLabel(QStringLiteral("Helps you make  important decisions"), this);
     line->setObjectName(QStringLiteral("Label1"));
     FieldArea()->addWidget(line);
+    FieldArea()->addWidget(BuildHeadings());
+    BuildEditors();
+    BuildFinalDecision();
+    BuildHiddenFields();
+    SetFieldWidgets({plus, minus, made, Done, NextStep, Links, Other});
+}
 
-    auto* headings = new QWidget(this);
-    headings->setFixedHeight(24);
-    For_Label = Heading(QStringLiteral("Reasons For  "), 2, headings);
+// "Reasons For" over the left editor, "Reasons Against" from where the right one begins.
+QWidget* TDecision::BuildHeadings() {
+    headings_ = new QWidget(this);
+    auto* layout = new QHBoxLayout(headings_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    For_Label = Heading(QStringLiteral("Reasons For  "), 2, headings_);
     For_Label->setObjectName(QStringLiteral("For_Label"));
-    For_Label->move(0, 0);
-    Against_Label = Heading(QStringLiteral("Reasons Against"), 2, headings);
+    Against_Label = Heading(QStringLiteral("Reasons Against"), 2, headings_);
     Against_Label->setObjectName(QStringLiteral("Against_Label"));
-    FieldArea()->addWidget(headings);
+    layout->addWidget(For_Label);
+    layout->addWidget(Against_Label);
+    layout->addStretch(1);
+    return headings_;
+}
 
+void TDecision::BuildEditors() {
     Edit_Splitter = new QSplitter(Qt::Horizontal, this);
     Edit_Splitter->setObjectName(QStringLiteral("Edit_Splitter"));
+    Edit_Splitter->setChildrenCollapsible(false);
     plus = new TLineNumberEdit(2, Edit_Splitter);
     plus->setObjectName(QStringLiteral("plus"));
     minus = new TLineNumberEdit(2, Edit_Splitter);
@@ -273,7 +277,11 @@ TDecision::TDecision(const TDir& dir, QWidget* parent)
     Edit_Splitter->addWidget(plus);
     Edit_Splitter->addWidget(minus);
     FieldArea()->addWidget(Edit_Splitter, 1);
+    Edit_Splitter->installEventFilter(this);
+    connect(Edit_Splitter, &QSplitter::splitterMoved, this, [this] { PlaceAgainstLabel(); });
+}
 
+void TDecision::BuildFinalDecision() {
     auto* bottom = new QHBoxLayout;
     auto* final = Heading(QStringLiteral("Final Decison"), 2, this);
     final->setObjectName(QStringLiteral("Final_Label"));
@@ -283,8 +291,10 @@ TDecision::TDecision(const TDir& dir, QWidget* parent)
     bottom->addWidget(final);
     bottom->addWidget(made, 1);
     FieldArea()->addLayout(bottom);
+}
 
-    // Fields kept with every topic that no page shows.
+// Fields kept with every topic that no page shows.
+void TDecision::BuildHiddenFields() {
     PageControl1 = new QStackedWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     Done = new QPlainTextEdit(PageControl1);
@@ -298,19 +308,9 @@ TDecision::TDecision(const TDir& dir, QWidget* parent)
     for (QPlainTextEdit* hidden : {Done, NextStep, Links, Other})
         PageControl1->addWidget(hidden);
     PageControl1->hide();
-
-    SetFieldWidgets({plus, minus, made, Done, NextStep, Links, Other});
-    Edit_Splitter->installEventFilter(this);
-    connect(Edit_Splitter, &QSplitter::splitterMoved, this, [this] { PlaceAgainstLabel(); });
 }
 
-void TDecision::ResizeNotebook(int width, int height) {
-    TTopicNotebookForm::ResizeNotebook(width, height);
-    SplitEditors();
-}
-
-// "Reasons For" takes half the page less 10 pixels whenever the notebook is sized; the page
-// gets its width from the layout, so the split also follows the splitter's own resizes.
+// "Reasons For" takes half the page less 10 pixels whenever the page is sized.
 bool TDecision::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Edit_Splitter && event->type() == QEvent::Resize)
         SplitEditors();
@@ -325,10 +325,11 @@ void TDecision::SplitEditors() {
     PlaceAgainstLabel();
 }
 
+// The heading of the right editor starts where the editor does.
 void TDecision::PlaceAgainstLabel() {
     const QList<int> sizes = Edit_Splitter->sizes();
-    const int left = sizes.isEmpty() ? 0 : sizes.front();
-    Against_Label->move(left, 0);
+    For_Label->setFixedWidth(sizes.isEmpty() ? 0 : sizes.front());
+    headings_->layout()->activate();
 }
 
 } // namespace pellory

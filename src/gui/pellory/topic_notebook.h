@@ -23,23 +23,16 @@ class TLineNumberEdit;
 class TTopicNotebookForm : public QWidget {
     Q_OBJECT
 public:
-    // Embeds the notebook at the panel's top-left corner, loads the topic list, shows it.
+    // Puts the notebook into the panel, filling it; loads the topic list and shows it.
     void DockNotebook(QWidget* panel);
-    virtual void ResizeNotebook(int width, int height);
     // At shut-down: the open topic and the topic list are written.
     void CloseNotebook();
 
     const TTopicNotebook& Model() const { return model_; }
+    // Chooses the topic in row `row` as a click would.
+    void ChooseTopic(int row);
     // Takes the chosen topic: sets the heading and opens it (nothing for a blank entry).
     void OpenChosenTopic();
-
-    QWidget* MainPanel;
-    QListWidget* Topic_list;
-    QToolButton* Topic_Add_Button;
-    QToolButton* Topic_Delete_Button;
-    QToolButton* topic_up_button;
-    QToolButton* topic_down_button;
-    QLabel* Title_Label;
 
 protected:
     TTopicNotebookForm(TTopicNotebook model, const QString& name, QWidget* parent);
@@ -55,11 +48,20 @@ private slots:
     void topic_down_buttonClick();
 
 private:
+    QWidget* BuildTopicList(QWidget* parent);
+    QWidget* BuildFieldArea(QWidget* parent);
     void PullFields();
     void PushFields();
     void ShowTopics(int selected);
     void SaveTopicList();
 
+    QWidget* MainPanel = nullptr;
+    QListWidget* Topic_list = nullptr;
+    QToolButton* Topic_Add_Button = nullptr;
+    QToolButton* Topic_Delete_Button = nullptr;
+    QToolButton* topic_up_button = nullptr;
+    QToolButton* topic_down_button = nullptr;
+    QLabel* Title_Label = nullptr;
     TTopicNotebook model_;
     std::vector<QPlainTextEdit*> fields_;
     QVBoxLayout* fieldArea_;
@@ -70,6 +72,8 @@ class TJournal : public TTopicNotebookForm {
     Q_OBJECT
 public:
     TJournal(const TDir& dir, QWidget* parent);
+
+private:
     TLineNumberEdit* todo;
 };
 
@@ -78,7 +82,17 @@ class TDecision : public TTopicNotebookForm {
     Q_OBJECT
 public:
     TDecision(const TDir& dir, QWidget* parent);
-    void ResizeNotebook(int width, int height) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* BuildHeadings();
+    void BuildEditors();
+    void BuildFinalDecision();
+    void BuildHiddenFields();
+    void PlaceAgainstLabel();
+    void SplitEditors();
 
     TLineNumberEdit* plus;
     TLineNumberEdit* minus;
@@ -91,13 +105,7 @@ public:
     QLabel* For_Label;
     QLabel* Against_Label;
     QStackedWidget* PageControl1;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void PlaceAgainstLabel();
-    void SplitEditors();
+    QWidget* headings_ = nullptr;
 };
 
 } // namespace pellory

@@ -64,6 +64,31 @@ TEST(ProjectList, DefaultsHeadingsAndSeparators) {
     EXPECT_EQ(SelectedProject({}, -1), "");
 }
 
+TEST(ProjectTabs, EachTabShowsItsListAndOffersTheToolsOfTypedLists) {
+    struct Case {
+        int tab;
+        int list;
+        bool tools;
+    };
+    const Case cases[] = {
+        {ptToDo, plToDo, true},   {ptDone, plDone, true},       {ptWaiting, plWaiting, true},
+        {ptCosts, plCosts, true}, {ptTime, -1, false},          {ptSomeDay, plSomeDay, true},
+        {ptLinks, plLinks, true}, {ptOther, plOther, false},    {ptDocuments, -1, false},
+        {-1, -1, false},          {kProjectTabCount, -1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        EXPECT_EQ(ListOfTab(c.tab), c.list);
+        EXPECT_EQ(TabOffersListTools(c.tab), c.tools);
+    }
+}
+
+TEST(ProjectTabs, HeadingsAndDocumentsCaptionNameTheProject) {
+    EXPECT_EQ(ListHeading("Car", "To Do"), "\"Car\"  To Do");
+    EXPECT_EQ(ListHeading("", "Web Links"), "Web Links");
+    EXPECT_EQ(DocumentsCaption("Car"), "Documents/Car/");
+    EXPECT_EQ(DocumentsCaption(""), "Documents/");
+}
+
 TEST(ProjectList, NamesThatWouldLeaveTheFolderAreRefused) {
     struct Case {
         const char* name;

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 
+using testsupport::Find;
 using testsupport::MessageCatcher;
 using testsupport::OnNextDialog;
 using testsupport::ReadFile;
@@ -32,8 +33,9 @@ namespace {
 
 std::unique_ptr<pellory::TForm1> Start(TestEnvironment& test) {
     auto window = std::make_unique<pellory::TForm1>(test.env, std::nullopt);
-    window->Timer1->setInterval(0);
-    window->Timer1->start();
+    auto* timer = Find<QTimer>(window.get(), QStringLiteral("Timer1"));
+    timer->setInterval(0);
+    timer->start();
     [&] { QTRY_VERIFY_WITH_TIMEOUT(window->Started(), 5000); }();
     window->showNormal();
     window->resize(1200, 800);
@@ -66,28 +68,32 @@ private slots:
     void listsNotebookKeepsEachTopicsText() {
         TestEnvironment test(core::EncodeDate(2024, 3, 5));
         auto window = Start(test);
-        QTest::mouseClick(window->btnGoals, Qt::LeftButton);
-        pellory::TJournal* journal = window->Journal;
-        QCOMPARE(journal->Topic_list->count(), 87);
-        QCOMPARE(journal->Title_Label->text(), QString());
-        QCOMPARE(journal->todo->toPlainText(), QString());
+        QTest::mouseClick(Find<QToolButton>(window.get(), "btnGoals"), Qt::LeftButton);
+        auto* journal = Find<pellory::TJournal>(window.get(), "Journal");
+        QCOMPARE(Find<QListWidget>(journal, "Topic_list")->count(), 87);
+        QCOMPARE(Find<QLabel>(journal, "Title_Label")->text(), QString());
+        QCOMPARE(Find<pellory::TLineNumberEdit>(journal, "todo")->toPlainText(), QString());
 
-        Choose(journal->Topic_list, QStringLiteral("Bucket List"));
-        QCOMPARE(journal->Title_Label->text(), QStringLiteral("Bucket List"));
-        journal->todo->setPlainText(QStringLiteral("see the sea\nlearn to sail"));
-        Choose(journal->Topic_list, QStringLiteral("My Life Highlights."));
+        Choose(Find<QListWidget>(journal, "Topic_list"), QStringLiteral("Bucket List"));
+        QCOMPARE(Find<QLabel>(journal, "Title_Label")->text(), QStringLiteral("Bucket List"));
+        Find<pellory::TLineNumberEdit>(journal, "todo")
+            ->setPlainText(QStringLiteral("see the sea\nlearn to sail"));
+        Choose(Find<QListWidget>(journal, "Topic_list"), QStringLiteral("My Life Highlights."));
         QCOMPARE(ReadFile(test.Path("Journal/Bucket List_todo.txt")),
                  std::string("see the sea\r\nlearn to sail\r\n"));
-        journal->todo->setPlainText(QStringLiteral("wedding"));
-        Choose(journal->Topic_list, QStringLiteral("Bucket List"));
+        Find<pellory::TLineNumberEdit>(journal, "todo")->setPlainText(QStringLiteral("wedding"));
+        Choose(Find<QListWidget>(journal, "Topic_list"), QStringLiteral("Bucket List"));
         QCOMPARE(ReadFile(test.Path("Journal/My Life Highlights_todo.txt")),
                  std::string("wedding\r\n"));
-        QCOMPARE(journal->todo->toPlainText(), QStringLiteral("see the sea\nlearn to sail"));
-        QVERIFY(journal->todo->Gutter()->width() > 0);
-        QVERIFY(journal->todo->viewport()->x() >= journal->todo->Gutter()->width());
+        QCOMPARE(Find<pellory::TLineNumberEdit>(journal, "todo")->toPlainText(),
+                 QStringLiteral("see the sea\nlearn to sail"));
+        QVERIFY(Find<pellory::TLineNumberEdit>(journal, "todo")->Gutter()->width() > 0);
+        QVERIFY(Find<pellory::TLineNumberEdit>(journal, "todo")->viewport()->x() >=
+                Find<pellory::TLineNumberEdit>(journal, "todo")->Gutter()->width());
 
         // Closing writes the open topic; the unchanged list leaves no list file.
-        journal->todo->setPlainText(QStringLiteral("see the sea"));
+        Find<pellory::TLineNumberEdit>(journal, "todo")
+            ->setPlainText(QStringLiteral("see the sea"));
         window->close();
         QCOMPARE(ReadFile(test.Path("Journal/Bucket List_todo.txt")),
                  std::string("see the sea\r\n"));
@@ -97,32 +103,35 @@ private slots:
     void deletingTheOpenTopicRemovesItsFilesForGood() {
         TestEnvironment test(core::EncodeDate(2024, 3, 5));
         auto window = Start(test);
-        QTest::mouseClick(window->btnGoals, Qt::LeftButton);
-        pellory::TJournal* journal = window->Journal;
-        Choose(journal->Topic_list, QStringLiteral("Bucket List"));
-        journal->todo->setPlainText(QStringLiteral("see the sea"));
-        Choose(journal->Topic_list, QStringLiteral("Foods I Love"));
-        Choose(journal->Topic_list, QStringLiteral("Bucket List"));
+        QTest::mouseClick(Find<QToolButton>(window.get(), "btnGoals"), Qt::LeftButton);
+        auto* journal = Find<pellory::TJournal>(window.get(), "Journal");
+        Choose(Find<QListWidget>(journal, "Topic_list"), QStringLiteral("Bucket List"));
+        Find<pellory::TLineNumberEdit>(journal, "todo")
+            ->setPlainText(QStringLiteral("see the sea"));
+        Choose(Find<QListWidget>(journal, "Topic_list"), QStringLiteral("Foods I Love"));
+        Choose(Find<QListWidget>(journal, "Topic_list"), QStringLiteral("Bucket List"));
         QVERIFY(core::FileExists(test.Path("Journal/Bucket List_todo.txt")));
         {
             MessageCatcher no(QMessageBox::No);
-            QTest::mouseClick(journal->Topic_Delete_Button, Qt::LeftButton);
+            QTest::mouseClick(Find<QToolButton>(journal, "Topic_Delete_Button"), Qt::LeftButton);
             QCOMPARE(no.messages[0].text,
                      QStringLiteral("Are you sure you wan to delete'Bucket List'"));
             QCOMPARE(no.messages[0].icon, QMessageBox::Warning);
         }
-        QCOMPARE(journal->Topic_list->count(), 87);
+        QCOMPARE(Find<QListWidget>(journal, "Topic_list")->count(), 87);
         {
             MessageCatcher yes(QMessageBox::Yes);
-            QTest::mouseClick(journal->Topic_Delete_Button, Qt::LeftButton);
+            QTest::mouseClick(Find<QToolButton>(journal, "Topic_Delete_Button"), Qt::LeftButton);
         }
         QVERIFY(!core::FileExists(test.Path("Journal/Bucket List_todo.txt")));
-        QCOMPARE(journal->Topic_list->count(), 86);
-        QVERIFY(journal->Topic_list->findItems(QStringLiteral("Bucket List"), Qt::MatchExactly)
+        QCOMPARE(Find<QListWidget>(journal, "Topic_list")->count(), 86);
+        QVERIFY(Find<QListWidget>(journal, "Topic_list")
+                    ->findItems(QStringLiteral("Bucket List"), Qt::MatchExactly)
                     .isEmpty());
         QCOMPARE(journal->Model().CurrentTopic, std::string("Best Childhood Memories"));
-        QCOMPARE(journal->Title_Label->text(), QStringLiteral("Best Childhood Memories"));
-        QCOMPARE(journal->todo->toPlainText(), QString());
+        QCOMPARE(Find<QLabel>(journal, "Title_Label")->text(),
+                 QStringLiteral("Best Childhood Memories"));
+        QCOMPARE(Find<pellory::TLineNumberEdit>(journal, "todo")->toPlainText(), QString());
         // The changed list is kept, and the deleted topic's files are not written again.
         QVERIFY(core::FileExists(test.Path("Config/Journal_Topics.txt")));
         window->close();
@@ -135,9 +144,11 @@ private slots:
         QDir().mkpath(QString::fromStdString(other.Path("Config")));
         WriteFile(other.Path("Config/Journal_Topics.txt"), "Dad's Jokes\r\n");
         auto second = Start(other);
-        QTest::mouseClick(second->btnGoals, Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(second.get(), "btnGoals"), Qt::LeftButton);
         MessageCatcher no(QMessageBox::No);
-        QTest::mouseClick(second->Journal->Topic_Delete_Button, Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(Find<pellory::TJournal>(second.get(), "Journal"),
+                                            "Topic_Delete_Button"),
+                          Qt::LeftButton);
         QCOMPARE(no.messages[0].text,
                  QStringLiteral("Are you sure you wan to delete'Dad''s Jokes'"));
     }
@@ -150,39 +161,46 @@ private slots:
             WriteFile(test.Path(std::string("Decision/Buy a New car_") + field + ".txt"),
                       std::string(field) + " text\r\n");
         auto window = Start(test);
-        QTest::mouseClick(window->Image4, Qt::LeftButton);
-        pellory::TDecision* decision = window->Decision;
-        QCOMPARE(decision->Topic_list->count(), 9);
-        Choose(decision->Topic_list, QStringLiteral("Buy a New car"));
-        QCOMPARE(decision->Title_Label->text(), QStringLiteral("Buy a New car?"));
-        QCOMPARE(decision->plus->toPlainText(), QStringLiteral("plus text"));
-        QCOMPARE(decision->minus->toPlainText(), QStringLiteral("minus text"));
-        QCOMPARE(decision->made->toPlainText(), QStringLiteral("made text"));
-        QCOMPARE(decision->Done->toPlainText(), QStringLiteral("Done text"));
-        QCOMPARE(decision->Other->toPlainText(), QStringLiteral("Other text"));
-        QVERIFY(!decision->Done->isVisible());
-        QCOMPARE(decision->Against_Label->text(), QStringLiteral("Reasons Against"));
+        QTest::mouseClick(Find<QToolButton>(window.get(), "Image4"), Qt::LeftButton);
+        auto* decision = Find<pellory::TDecision>(window.get(), "Decision");
+        QCOMPARE(Find<QListWidget>(decision, "Topic_list")->count(), 9);
+        Choose(Find<QListWidget>(decision, "Topic_list"), QStringLiteral("Buy a New car"));
+        QCOMPARE(Find<QLabel>(decision, "Title_Label")->text(), QStringLiteral("Buy a New car?"));
+        QCOMPARE(Find<pellory::TLineNumberEdit>(decision, "plus")->toPlainText(),
+                 QStringLiteral("plus text"));
+        QCOMPARE(Find<pellory::TLineNumberEdit>(decision, "minus")->toPlainText(),
+                 QStringLiteral("minus text"));
+        QCOMPARE(Find<QPlainTextEdit>(decision, "made")->toPlainText(),
+                 QStringLiteral("made text"));
+        QCOMPARE(Find<QPlainTextEdit>(decision, "Done")->toPlainText(),
+                 QStringLiteral("Done text"));
+        QCOMPARE(Find<QPlainTextEdit>(decision, "Other")->toPlainText(),
+                 QStringLiteral("Other text"));
+        QVERIFY(!Find<QPlainTextEdit>(decision, "Done")->isVisible());
+        QCOMPARE(Find<QLabel>(decision, "Against_Label")->text(),
+                 QStringLiteral("Reasons Against"));
 
         // "Reasons For" takes half the page less 10, and "Reasons Against" starts at the splitter.
-        const int page = decision->Edit_Splitter->width();
-        QCOMPARE(decision->plus->width(), page / 2 - 10);
-        QCOMPARE(decision->Against_Label->x(), decision->Edit_Splitter->sizes().front());
+        const int page = Find<QSplitter>(decision, "Edit_Splitter")->width();
+        QCOMPARE(Find<pellory::TLineNumberEdit>(decision, "plus")->width(), page / 2 - 10);
+        QCOMPARE(Find<QLabel>(decision, "Against_Label")->x(),
+                 Find<QSplitter>(decision, "Edit_Splitter")->sizes().front());
 
-        decision->made->setPlainText(QStringLiteral("buy in spring"));
-        Choose(decision->Topic_list, QStringLiteral("Get married"));
+        Find<QPlainTextEdit>(decision, "made")->setPlainText(QStringLiteral("buy in spring"));
+        Choose(Find<QListWidget>(decision, "Topic_list"), QStringLiteral("Get married"));
         QCOMPARE(ReadFile(test.Path("Decision/Buy a New car_made.txt")),
                  std::string("buy in spring\r\n"));
         QCOMPARE(ReadFile(test.Path("Decision/Buy a New car_Links.txt")),
                  std::string("Links text\r\n"));
-        QCOMPARE(decision->plus->toPlainText(), QString());
+        QCOMPARE(Find<pellory::TLineNumberEdit>(decision, "plus")->toPlainText(), QString());
     }
 
     void addedTopicsOutliveARestart() {
         TestEnvironment test(core::EncodeDate(2024, 3, 5));
         {
             auto window = Start(test);
-            QTest::mouseClick(window->Image4, Qt::LeftButton);
-            pellory::TDecision* decision = window->Decision;
+            QTest::mouseClick(Find<QToolButton>(window.get(), "Image4"), Qt::LeftButton);
+            auto* decision = Find<pellory::TDecision>(window.get(), "Decision");
             OnNextDialog([](QWidget* dialog) {
                 QCOMPARE(dialog->windowTitle(), QStringLiteral("Add Topic"));
                 auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("edit1"));
@@ -192,9 +210,10 @@ private slots:
                 QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("OKBtn")),
                                   Qt::LeftButton);
             });
-            QTest::mouseClick(decision->Topic_Add_Button, Qt::LeftButton);
-            QCOMPARE(decision->Topic_list->count(), 10);
-            QCOMPARE(decision->Topic_list->item(9)->text(), QStringLiteral("Learn the piano"));
+            QTest::mouseClick(Find<QToolButton>(decision, "Topic_Add_Button"), Qt::LeftButton);
+            QCOMPARE(Find<QListWidget>(decision, "Topic_list")->count(), 10);
+            QCOMPARE(Find<QListWidget>(decision, "Topic_list")->item(9)->text(),
+                     QStringLiteral("Learn the piano"));
             QVERIFY(core::FileExists(test.Path("Config/Decision_Topics.txt")));
 
             OnNextDialog([](QWidget* dialog) {
@@ -203,56 +222,66 @@ private slots:
                 QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("OKBtn")),
                                   Qt::LeftButton);
             });
-            QTest::mouseClick(decision->Topic_Add_Button, Qt::LeftButton);
+            QTest::mouseClick(Find<QToolButton>(decision, "Topic_Add_Button"), Qt::LeftButton);
             OnNextDialog([](QWidget* dialog) {
                 dialog->findChild<QLineEdit*>(QStringLiteral("edit1"))
                     ->setText(QStringLiteral("Other"));
                 QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("CancelBtn")),
                                   Qt::LeftButton);
             });
-            QTest::mouseClick(decision->Topic_Add_Button, Qt::LeftButton);
-            QCOMPARE(decision->Topic_list->count(), 10);
+            QTest::mouseClick(Find<QToolButton>(decision, "Topic_Add_Button"), Qt::LeftButton);
+            QCOMPARE(Find<QListWidget>(decision, "Topic_list")->count(), 10);
             window->close();
         }
         auto again = Start(test);
-        QCOMPARE(again->Decision->Topic_list->count(), 10);
-        QCOMPARE(again->Decision->Topic_list->item(9)->text(), QStringLiteral("Learn the piano"));
-        QCOMPARE(again->Journal->Topic_list->count(), 87);
+        QCOMPARE(Find<QListWidget>(Find<pellory::TDecision>(again.get(), "Decision"), "Topic_list")
+                     ->count(),
+                 10);
+        QCOMPARE(Find<QListWidget>(Find<pellory::TDecision>(again.get(), "Decision"), "Topic_list")
+                     ->item(9)
+                     ->text(),
+                 QStringLiteral("Learn the piano"));
+        QCOMPARE(Find<QListWidget>(Find<pellory::TJournal>(again.get(), "Journal"), "Topic_list")
+                     ->count(),
+                 87);
     }
 
     void movingTopicsUpAndDown() {
         TestEnvironment test(core::EncodeDate(2024, 3, 5));
         auto window = Start(test);
-        QTest::mouseClick(window->Image4, Qt::LeftButton);
-        pellory::TDecision* decision = window->Decision;
-        const QStringList before = Items(decision->Topic_list);
+        QTest::mouseClick(Find<QToolButton>(window.get(), "Image4"), Qt::LeftButton);
+        auto* decision = Find<pellory::TDecision>(window.get(), "Decision");
+        const QStringList before = Items(Find<QListWidget>(decision, "Topic_list"));
         {
             MessageCatcher catcher;
-            QTest::mouseClick(decision->topic_up_button, Qt::LeftButton);
-            QTest::mouseClick(decision->topic_down_button, Qt::LeftButton);
+            QTest::mouseClick(Find<QToolButton>(decision, "topic_up_button"), Qt::LeftButton);
+            QTest::mouseClick(Find<QToolButton>(decision, "topic_down_button"), Qt::LeftButton);
             QCOMPARE(catcher.messages.size(), std::size_t(2));
             QCOMPARE(catcher.messages[0].text, QStringLiteral("Select a topic to move up"));
             QCOMPARE(catcher.messages[1].text, QStringLiteral("Select a topic to move down"));
         }
-        Choose(decision->Topic_list, QStringLiteral("Ask for a raise"));
-        QTest::mouseClick(decision->topic_up_button, Qt::LeftButton);
-        QCOMPARE(Items(decision->Topic_list), before);
-        QCOMPARE(decision->Topic_list->currentRow(), 0);
-        Choose(decision->Topic_list, QStringLiteral("Home School kids"));
-        QTest::mouseClick(decision->topic_down_button, Qt::LeftButton);
-        QCOMPARE(Items(decision->Topic_list), before);
+        Choose(Find<QListWidget>(decision, "Topic_list"), QStringLiteral("Ask for a raise"));
+        QTest::mouseClick(Find<QToolButton>(decision, "topic_up_button"), Qt::LeftButton);
+        QCOMPARE(Items(Find<QListWidget>(decision, "Topic_list")), before);
+        QCOMPARE(Find<QListWidget>(decision, "Topic_list")->currentRow(), 0);
+        Choose(Find<QListWidget>(decision, "Topic_list"), QStringLiteral("Home School kids"));
+        QTest::mouseClick(Find<QToolButton>(decision, "topic_down_button"), Qt::LeftButton);
+        QCOMPARE(Items(Find<QListWidget>(decision, "Topic_list")), before);
 
-        Choose(decision->Topic_list, QStringLiteral("Buy a New car"));
-        decision->plus->setPlainText(QStringLiteral("roomy"));
-        QTest::mouseClick(decision->topic_down_button, Qt::LeftButton);
-        QCOMPARE(decision->Topic_list->item(2)->text(), QStringLiteral("Buy a New car"));
-        QCOMPARE(decision->Topic_list->currentRow(), 2);
+        Choose(Find<QListWidget>(decision, "Topic_list"), QStringLiteral("Buy a New car"));
+        Find<pellory::TLineNumberEdit>(decision, "plus")->setPlainText(QStringLiteral("roomy"));
+        QTest::mouseClick(Find<QToolButton>(decision, "topic_down_button"), Qt::LeftButton);
+        QCOMPARE(Find<QListWidget>(decision, "Topic_list")->item(2)->text(),
+                 QStringLiteral("Buy a New car"));
+        QCOMPARE(Find<QListWidget>(decision, "Topic_list")->currentRow(), 2);
         // Moving changes neither the open topic nor its text.
         QCOMPARE(decision->Model().CurrentTopic, std::string("Buy a New car"));
-        QCOMPARE(decision->plus->toPlainText(), QStringLiteral("roomy"));
-        QTest::mouseClick(decision->topic_up_button, Qt::LeftButton);
-        QTest::mouseClick(decision->topic_up_button, Qt::LeftButton);
-        QCOMPARE(decision->Topic_list->item(0)->text(), QStringLiteral("Buy a New car"));
+        QCOMPARE(Find<pellory::TLineNumberEdit>(decision, "plus")->toPlainText(),
+                 QStringLiteral("roomy"));
+        QTest::mouseClick(Find<QToolButton>(decision, "topic_up_button"), Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(decision, "topic_up_button"), Qt::LeftButton);
+        QCOMPARE(Find<QListWidget>(decision, "Topic_list")->item(0)->text(),
+                 QStringLiteral("Buy a New car"));
         window->close();
         QCOMPARE(ReadFile(test.Path("Config/Decision_Topics.txt")).substr(0, 15),
                  std::string("Buy a New car\r\n"));

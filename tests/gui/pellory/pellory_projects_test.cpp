@@ -3,9 +3,11 @@
 #include "gui/pellory/main_window.h"
 #include "gui/pellory/printing.h"
 #include "gui/pellory/project_categories.h"
+#include "gui/pellory/project_time_tab.h"
 #include "gui/pellory/projects_view.h"
 #include "support/test_support.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileSystemModel>
@@ -24,6 +26,7 @@
 #include <QToolButton>
 #include <QTreeView>
 
+using testsupport::Find;
 using testsupport::MessageCatcher;
 using testsupport::OnNextDialog;
 using testsupport::ReadFile;
@@ -42,25 +45,27 @@ struct Planner {
             WriteFile(test.Path("Config/departments.txt"), departments);
         }
         window = std::make_unique<pellory::TForm1>(test.env, std::nullopt);
-        window->Timer1->setInterval(0);
-        window->Timer1->start();
+        auto* timer = Find<QTimer>(window.get(), QStringLiteral("Timer1"));
+        timer->setInterval(0);
+        timer->start();
         QTRY_VERIFY_WITH_TIMEOUT(window->Started(), 5000);
         window->showNormal();
         window->resize(1100, 750);
         QApplication::setActiveWindow(window.get());
-        QTest::mouseClick(window->Image2, Qt::LeftButton);
-        view = window->ProjectsView;
+        QTest::mouseClick(Find<QToolButton>(window.get(), "Image2"), Qt::LeftButton);
+        view = Find<pellory::TProjectsView>(window.get(), "ProjectsView");
     }
 
     void Choose(const QString& entry) {
-        const auto items = view->Department->findItems(entry, Qt::MatchExactly);
+        const auto items =
+            Find<QListWidget>(view, "Department")->findItems(entry, Qt::MatchExactly);
         QVERIFY2(!items.isEmpty(), qPrintable(entry));
-        QListWidget* list = view->Department;
+        QListWidget* list = Find<QListWidget>(view, "Department");
         const QRect rect = list->visualItemRect(items.front());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
     void ChooseRow(int row) {
-        QListWidget* list = view->Department;
+        QListWidget* list = Find<QListWidget>(view, "Department");
         list->scrollToItem(list->item(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(row)).center());
@@ -75,10 +80,10 @@ struct Planner {
         }
     }
     void SetCell(int row, int col, const QString& text) {
-        QTableWidgetItem* item = view->money->item(row, col);
+        QTableWidgetItem* item = Find<QTableWidget>(view, "money")->item(row, col);
         if (item == nullptr) {
             item = new QTableWidgetItem;
-            view->money->setItem(row, col, item);
+            Find<QTableWidget>(view, "money")->setItem(row, col, item);
         }
         item->setText(text);
     }
@@ -102,62 +107,65 @@ private slots:
     void choosingAProjectSwitchesListsHeadingsAndLedger() {
         Planner planner;
         pellory::TProjectsView* view = planner.view;
-        QCOMPARE(view->Department->count(), 25);
+        QCOMPARE(Find<QListWidget>(view, "Department")->count(), 25);
         planner.Choose(QStringLiteral("Car"));
-        QCOMPARE(view->Projects_Label->text(), QStringLiteral("Car"));
-        QCOMPARE(view->Todo_Label->text(), QStringLiteral("\"Car\"  To Do"));
-        QCOMPARE(view->Links_Label->text(), QStringLiteral("\"Car\"  Web Links"));
-        QCOMPARE(view->Folder_Label->text(), QStringLiteral("Documents/Car/"));
+        QCOMPARE(Find<QLabel>(view, "Projects_Label")->text(), QStringLiteral("Car"));
+        QCOMPARE(Find<QLabel>(view, "Todo_Label")->text(), QStringLiteral("\"Car\"  To Do"));
+        QCOMPARE(Find<QLabel>(view, "Links_Label")->text(), QStringLiteral("\"Car\"  Web Links"));
+        QCOMPARE(Find<QLabel>(view, "Folder_Label")->text(), QStringLiteral("Documents/Car/"));
         QVERIFY(core::DirectoryExists(planner.Projects("Car")));
         QVERIFY(QDir(planner.documents.filePath(QStringLiteral("Car"))).exists());
-        QCOMPARE(view->money->rowCount(), 100);
-        QCOMPARE(view->money->item(0, 0)->text(), QStringLiteral("Item name"));
-        QCOMPARE(view->money->columnWidth(0), 175);
-        QCOMPARE(view->money->columnWidth(1), 103);
+        QCOMPARE(Find<QTableWidget>(view, "money")->rowCount(), 100);
+        QCOMPARE(Find<QTableWidget>(view, "money")->item(0, 0)->text(),
+                 QStringLiteral("Item name"));
+        QCOMPARE(Find<QTableWidget>(view, "money")->columnWidth(0), 175);
+        QCOMPARE(Find<QTableWidget>(view, "money")->columnWidth(1), 103);
 
-        planner.Type(view->Projects, QStringLiteral("new tyres"));
+        planner.Type(Find<QPlainTextEdit>(view, "Projects"), QStringLiteral("new tyres"));
         planner.SetCell(1, 0, QStringLiteral("Tyres"));
         planner.Choose(QStringLiteral("Garden"));
         QCOMPARE(ReadFile(planner.Projects("Car/Projects.txt")), std::string("new tyres\r\n"));
         QVERIFY(ReadFile(planner.Projects("Car/money.txt")).find("Tyres") != std::string::npos);
-        QCOMPARE(view->Projects->toPlainText(), QString());
-        QCOMPARE(view->Todo_Label->text(), QStringLiteral("\"Garden\"  To Do"));
+        QCOMPARE(Find<QPlainTextEdit>(view, "Projects")->toPlainText(), QString());
+        QCOMPARE(Find<QLabel>(view, "Todo_Label")->text(), QStringLiteral("\"Garden\"  To Do"));
 
         // A separator changes nothing: the lists keep the previous project.
-        planner.Type(view->Projects, QStringLiteral("roses"));
+        planner.Type(Find<QPlainTextEdit>(view, "Projects"), QStringLiteral("roses"));
         planner.ChooseRow(5);
-        QCOMPARE(view->Projects_Label->text(), QStringLiteral("Garden"));
-        QCOMPARE(view->Projects->toPlainText(), QStringLiteral("roses"));
+        QCOMPARE(Find<QLabel>(view, "Projects_Label")->text(), QStringLiteral("Garden"));
+        QCOMPARE(Find<QPlainTextEdit>(view, "Projects")->toPlainText(), QStringLiteral("roses"));
         QCOMPARE(view->Model().ListProject[pellory::plToDo], std::string("Garden"));
 
         planner.Choose(QStringLiteral("Car"));
-        QCOMPARE(view->Projects->toPlainText(), QStringLiteral("new tyres"));
-        QCOMPARE(view->money->item(1, 0)->text(), QStringLiteral("Tyres"));
+        QCOMPARE(Find<QPlainTextEdit>(view, "Projects")->toPlainText(),
+                 QStringLiteral("new tyres"));
+        QCOMPARE(Find<QTableWidget>(view, "money")->item(1, 0)->text(), QStringLiteral("Tyres"));
         QCOMPARE(ReadFile(planner.Projects("Garden/Projects.txt")), std::string("roses\r\n"));
     }
 
     void leavingAListTrimsAndSavesIt() {
         Planner planner;
         planner.Choose(QStringLiteral("Car"));
-        planner.view->ProjectTabs->setCurrentIndex(2);
-        planner.Type(planner.view->OnHold, QStringLiteral("  parts  "));
-        QTest::keyClick(planner.view->OnHold, Qt::Key_Return);
-        planner.view->Department->setFocus();
-        QTRY_COMPARE(planner.view->OnHold->toPlainText(), QStringLiteral("parts"));
+        Find<QTabWidget>(planner.view, "ProjectTabs")->setCurrentIndex(2);
+        planner.Type(Find<QPlainTextEdit>(planner.view, "OnHold"), QStringLiteral("  parts  "));
+        QTest::keyClick(Find<QPlainTextEdit>(planner.view, "OnHold"), Qt::Key_Return);
+        Find<QListWidget>(planner.view, "Department")->setFocus();
+        QTRY_COMPARE(Find<QPlainTextEdit>(planner.view, "OnHold")->toPlainText(),
+                     QStringLiteral("parts"));
         QCOMPARE(ReadFile(planner.Projects("Car/OnHold.txt")), std::string("parts\r\n"));
     }
 
     void summaryGathersTheDoneLists() {
         Planner planner("Summary\r\n@Home\r\nCar\r\n\r\nGarden\r\n");
         pellory::TProjectsView* view = planner.view;
-        QCOMPARE(view->Department->count(), 5);
+        QCOMPARE(Find<QListWidget>(view, "Department")->count(), 5);
         planner.Choose(QStringLiteral("Car"));
-        view->ProjectTabs->setCurrentIndex(1);
-        planner.Type(view->Done, QStringLiteral("washed\nwaxed"));
+        Find<QTabWidget>(view, "ProjectTabs")->setCurrentIndex(1);
+        planner.Type(Find<QPlainTextEdit>(view, "Done"), QStringLiteral("washed\nwaxed"));
         planner.Choose(QStringLiteral("Garden"));
-        planner.Type(view->Done, QStringLiteral("mowed"));
+        planner.Type(Find<QPlainTextEdit>(view, "Done"), QStringLiteral("mowed"));
         planner.Choose(QStringLiteral("Summary"));
-        QCOMPARE(view->Done->toPlainText(),
+        QCOMPARE(Find<QPlainTextEdit>(view, "Done")->toPlainText(),
                  QStringLiteral("[Car]\n   washed\n   waxed\n\n[Garden]\n   mowed"));
         QCOMPARE(ReadFile(planner.test.Path("Projects/Summary/Done.txt")),
                  std::string("[Car]\r\n   washed\r\n   waxed\r\n\r\n[Garden]\r\n   mowed\r\n"));
@@ -167,29 +175,31 @@ private slots:
         Planner planner;
         pellory::TProjectsView* view = planner.view;
         planner.Choose(QStringLiteral("Repairs"));
-        view->ProjectTabs->setCurrentIndex(3);
+        Find<QTabWidget>(view, "ProjectTabs")->setCurrentIndex(3);
         for (int i = 0; i < 3; ++i)
-            QTest::mouseClick(view->btnAdd, Qt::LeftButton);
-        QCOMPARE(view->money->rowCount(), 103);
-        QCOMPARE(view->money->item(1, 0)->text(), QStringLiteral("New Item Name"));
-        QCOMPARE(view->money->item(1, 1)->text(), QStringLiteral("Mar 5, 2024"));
-        QCOMPARE(view->money->item(1, 2)->text(), QStringLiteral("0.0"));
+            QTest::mouseClick(Find<QToolButton>(view, "btnAdd"), Qt::LeftButton);
+        QCOMPARE(Find<QTableWidget>(view, "money")->rowCount(), 103);
+        QCOMPARE(Find<QTableWidget>(view, "money")->item(1, 0)->text(),
+                 QStringLiteral("New Item Name"));
+        QCOMPARE(Find<QTableWidget>(view, "money")->item(1, 1)->text(),
+                 QStringLiteral("Mar 5, 2024"));
+        QCOMPARE(Find<QTableWidget>(view, "money")->item(1, 2)->text(), QStringLiteral("0.0"));
         planner.SetCell(1, 2, QStringLiteral("10.50"));
         planner.SetCell(2, 2, QStringLiteral("0.75"));
         planner.SetCell(3, 2, QString());
         planner.SetCell(3, 3, QStringLiteral("20.99"));
         planner.SetCell(4, 2, QStringLiteral("-5"));
-        QTest::mouseClick(view->btnBalance, Qt::LeftButton);
-        QCOMPARE(view->Balance_Label->text(), QStringLiteral("Balance: $ 9.00"));
+        QTest::mouseClick(Find<QPushButton>(view, "btnBalance"), Qt::LeftButton);
+        QCOMPARE(Find<QLabel>(view, "Balance_Label")->text(), QStringLiteral("Balance: $ 9.00"));
 
-        view->money->setCurrentCell(2, 0);
-        QTest::mouseClick(view->btnDel, Qt::LeftButton);
-        QCOMPARE(view->money->rowCount(), 102);
-        QCOMPARE(view->money->item(2, 3)->text(), QStringLiteral("20.99"));
-        QTest::mouseClick(view->btnBalance, Qt::LeftButton);
-        QCOMPARE(view->Balance_Label->text(), QStringLiteral("Balance: $ 10.00"));
+        Find<QTableWidget>(view, "money")->setCurrentCell(2, 0);
+        QTest::mouseClick(Find<QToolButton>(view, "btnDel"), Qt::LeftButton);
+        QCOMPARE(Find<QTableWidget>(view, "money")->rowCount(), 102);
+        QCOMPARE(Find<QTableWidget>(view, "money")->item(2, 3)->text(), QStringLiteral("20.99"));
+        QTest::mouseClick(Find<QPushButton>(view, "btnBalance"), Qt::LeftButton);
+        QCOMPARE(Find<QLabel>(view, "Balance_Label")->text(), QStringLiteral("Balance: $ 10.00"));
 
-        QTest::mouseClick(view->Balance_Label, Qt::LeftButton);
+        QTest::mouseClick(Find<QLabel>(view, "Balance_Label"), Qt::LeftButton);
         QCOMPARE(planner.test.shell.calls.back().what, std::string("OpenFolder"));
         QCOMPARE(planner.test.shell.calls.back().target, planner.Projects("Repairs/"));
     }
@@ -198,13 +208,13 @@ private slots:
         Planner planner;
         pellory::TProjectsView* view = planner.view;
         planner.Choose(QStringLiteral("Garden"));
-        planner.Type(view->Projects, QStringLiteral("plant"));
+        planner.Type(Find<QPlainTextEdit>(view, "Projects"), QStringLiteral("plant"));
         planner.Choose(QStringLiteral("Car"));
-        planner.Type(view->Projects, QStringLiteral("sell"));
+        planner.Type(Find<QPlainTextEdit>(view, "Projects"), QStringLiteral("sell"));
         planner.Choose(QStringLiteral("Garden"));
         {
             MessageCatcher cancel(QMessageBox::Cancel);
-            QTest::mouseClick(view->SpeedButton5, Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(view, "SpeedButton5"), Qt::LeftButton);
             QCOMPARE(cancel.messages.size(), std::size_t(1));
             QCOMPARE(
                 cancel.messages[0].text,
@@ -212,29 +222,31 @@ private slots:
                                "will be deleted. "));
         }
         QVERIFY(core::DirectoryExists(planner.Projects("Garden")));
-        QCOMPARE(view->Department->count(), 25);
-        view->ProjectTabs->setCurrentIndex(5);
+        QCOMPARE(Find<QListWidget>(view, "Department")->count(), 25);
+        Find<QTabWidget>(view, "ProjectTabs")->setCurrentIndex(5);
         {
             MessageCatcher ok(QMessageBox::Ok);
-            QTest::mouseClick(view->SpeedButton5, Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(view, "SpeedButton5"), Qt::LeftButton);
         }
         QVERIFY(!QFileInfo::exists(QString::fromStdString(planner.Projects("Garden"))));
         QVERIFY(core::FileExists(planner.Projects("Car/Projects.txt")));
-        QCOMPARE(view->Department->count(), 24);
-        QVERIFY(view->Department->findItems(QStringLiteral("Garden"), Qt::MatchExactly).isEmpty());
-        QCOMPARE(view->ProjectTabs->currentIndex(), 0);
+        QCOMPARE(Find<QListWidget>(view, "Department")->count(), 24);
+        QVERIFY(Find<QListWidget>(view, "Department")
+                    ->findItems(QStringLiteral("Garden"), Qt::MatchExactly)
+                    .isEmpty());
+        QCOMPARE(Find<QTabWidget>(view, "ProjectTabs")->currentIndex(), 0);
         // The documents folder stays; the lists' next save makes no folder again.
         QVERIFY(QDir(planner.documents.filePath(QStringLiteral("Garden"))).exists());
         planner.Choose(QStringLiteral("Car"));
         QVERIFY(!QFileInfo::exists(QString::fromStdString(planner.Projects("Garden"))));
-        QCOMPARE(view->Projects->toPlainText(), QStringLiteral("sell"));
+        QCOMPARE(Find<QPlainTextEdit>(view, "Projects")->toPlainText(), QStringLiteral("sell"));
     }
 
     void namesThatLeaveTheProjectsFolderAreRefused() {
         Planner planner("Car\r\n../Config\r\n/tmp/x\r\n..\r\n");
         pellory::TProjectsView* view = planner.view;
         planner.Choose(QStringLiteral("Car"));
-        planner.Type(view->Projects, QStringLiteral("keep"));
+        planner.Type(Find<QPlainTextEdit>(view, "Projects"), QStringLiteral("keep"));
         for (const QString& bad :
              {QStringLiteral("../Config"), QStringLiteral("/tmp/x"), QStringLiteral("..")}) {
             MessageCatcher catcher(QMessageBox::Ok);
@@ -243,14 +255,14 @@ private slots:
             QCOMPARE(catcher.messages[0].icon, QMessageBox::Critical);
             QVERIFY(catcher.messages[0].text.contains(
                 QStringLiteral("cannot be used as a folder name")));
-            QCOMPARE(view->Projects_Label->text(), QStringLiteral("Car"));
-            QCOMPARE(view->Projects->toPlainText(), QStringLiteral("keep"));
+            QCOMPARE(Find<QLabel>(view, "Projects_Label")->text(), QStringLiteral("Car"));
+            QCOMPARE(Find<QPlainTextEdit>(view, "Projects")->toPlainText(), QStringLiteral("keep"));
             // Deleting it is refused too; nothing outside the projects folder is touched.
-            QTest::mouseClick(view->SpeedButton5, Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(view, "SpeedButton5"), Qt::LeftButton);
             QCOMPARE(catcher.messages.back().icon, QMessageBox::Critical);
         }
         QVERIFY(core::FileExists(planner.test.Path("Config/departments.txt")));
-        QCOMPARE(view->Department->count(), 4);
+        QCOMPARE(Find<QListWidget>(view, "Department")->count(), 4);
         QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/x")));
     }
 
@@ -267,11 +279,11 @@ private slots:
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1")),
                               Qt::LeftButton);
         });
-        QTest::mouseClick(view->btnEdit, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(view, "btnEdit"), Qt::LeftButton);
         QCOMPARE(ReadFile(planner.test.Path("Config/departments.txt")),
                  std::string("@Hobby\r\nGuitar\r\n\r\nBoat\r\n"));
-        QCOMPARE(view->Department->count(), 4);
-        QCOMPARE(view->Department->item(3)->text(), QStringLiteral("Boat"));
+        QCOMPARE(Find<QListWidget>(view, "Department")->count(), 4);
+        QCOMPARE(Find<QListWidget>(view, "Department")->item(3)->text(), QStringLiteral("Boat"));
 
         OnNextDialog([](QWidget* dialog) {
             dialog->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))
@@ -279,8 +291,8 @@ private slots:
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BitBtn2")),
                               Qt::LeftButton);
         });
-        QTest::mouseClick(view->btnEdit, Qt::LeftButton);
-        QCOMPARE(view->Department->count(), 4);
+        QTest::mouseClick(Find<QPushButton>(view, "btnEdit"), Qt::LeftButton);
+        QCOMPARE(Find<QListWidget>(view, "Department")->count(), 4);
         // The list is written at close too.
         planner.window->close();
         QCOMPARE(ReadFile(planner.test.Path("Config/departments.txt")),
@@ -291,19 +303,20 @@ private slots:
         Planner planner;
         pellory::TProjectsView* view = planner.view;
         planner.Choose(QStringLiteral("Read"));
-        view->ProjectTabs->setCurrentIndex(6);
-        view->Links->setPlainText(
-            QStringLiteral("https://example.org/a\n   https://example.org/b  \n"));
-        QTextCursor cursor = view->Links->textCursor();
+        Find<QTabWidget>(view, "ProjectTabs")->setCurrentIndex(6);
+        Find<QPlainTextEdit>(view, "Links")
+            ->setPlainText(QStringLiteral("https://example.org/a\n   https://example.org/b  \n"));
+        QTextCursor cursor = Find<QPlainTextEdit>(view, "Links")->textCursor();
         cursor.movePosition(QTextCursor::Down);
-        view->Links->setTextCursor(cursor);
-        QTest::mouseClick(view->SpeedButton1, Qt::LeftButton);
+        Find<QPlainTextEdit>(view, "Links")->setTextCursor(cursor);
+        QTest::mouseClick(Find<QPushButton>(view, "SpeedButton1"), Qt::LeftButton);
         QCOMPARE(planner.test.shell.calls.back().what, std::string("OpenDocument"));
         QCOMPARE(planner.test.shell.calls.back().target, std::string("https://example.org/b"));
         // A double-click on the first line opens that one.
-        const QRect first =
-            view->Links->cursorRect(QTextCursor(view->Links->document()->firstBlock()));
-        QTest::mouseDClick(view->Links->viewport(), Qt::LeftButton, {},
+        const QRect first = Find<QPlainTextEdit>(view, "Links")
+                                ->cursorRect(QTextCursor(
+                                    Find<QPlainTextEdit>(view, "Links")->document()->firstBlock()));
+        QTest::mouseDClick(Find<QPlainTextEdit>(view, "Links")->viewport(), Qt::LeftButton, {},
                            first.center() + QPoint(20, 0));
         QTRY_COMPARE(planner.test.shell.calls.back().target, std::string("https://example.org/a"));
 
@@ -313,27 +326,27 @@ private slots:
         };
         for (const TabCase& c : {TabCase{0, true}, TabCase{3, true}, TabCase{4, false},
                                  TabCase{6, true}, TabCase{7, false}, TabCase{8, false}}) {
-            view->ProjectTabs->setCurrentIndex(c.tab);
-            QCOMPARE(view->Clear_Label->isVisible(), c.tools);
-            QCOMPARE(view->print_button->isVisible(), c.tools);
+            Find<QTabWidget>(view, "ProjectTabs")->setCurrentIndex(c.tab);
+            QCOMPARE(Find<QLabel>(view, "Clear_Label")->isVisible(), c.tools);
+            QCOMPARE(Find<QToolButton>(view, "print_button")->isVisible(), c.tools);
         }
 
-        view->ProjectTabs->setCurrentIndex(1);
-        view->Done->setPlainText(QStringLiteral("a\nb"));
+        Find<QTabWidget>(view, "ProjectTabs")->setCurrentIndex(1);
+        Find<QPlainTextEdit>(view, "Done")->setPlainText(QStringLiteral("a\nb"));
         {
             MessageCatcher no(QMessageBox::No);
-            QTest::mouseClick(view->Clear_Label, Qt::LeftButton);
+            QTest::mouseClick(Find<QLabel>(view, "Clear_Label"), Qt::LeftButton);
             QCOMPARE(no.messages[0].text, QStringLiteral("Clear all text?"));
             QCOMPARE(no.messages[0].icon, QMessageBox::Warning);
         }
-        QCOMPARE(view->Done->toPlainText(), QStringLiteral("a\nb"));
+        QCOMPARE(Find<QPlainTextEdit>(view, "Done")->toPlainText(), QStringLiteral("a\nb"));
 
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("list.pdf"));
         pellory::SetPrintOutputFile(pdf);
         {
             MessageCatcher catcher;
-            QTest::mouseClick(view->print_button, Qt::LeftButton);
+            QTest::mouseClick(Find<QToolButton>(view, "print_button"), Qt::LeftButton);
             QCOMPARE(catcher.messages.size(), std::size_t(1));
             QCOMPARE(catcher.messages[0].text, QStringLiteral("1 pages printed"));
         }
@@ -343,66 +356,107 @@ private slots:
 
         {
             MessageCatcher yes(QMessageBox::Yes);
-            QTest::mouseClick(view->Clear_Label, Qt::LeftButton);
+            QTest::mouseClick(Find<QLabel>(view, "Clear_Label"), Qt::LeftButton);
         }
-        QCOMPARE(view->Done->toPlainText(), QString());
+        QCOMPARE(Find<QPlainTextEdit>(view, "Done")->toPlainText(), QString());
     }
 
     void documentsNewTextFilesAndDelete() {
         Planner planner;
         pellory::TProjectsView* view = planner.view;
         planner.Choose(QStringLiteral("Write"));
-        view->ProjectTabs->setCurrentIndex(8);
+        Find<QTabWidget>(view, "ProjectTabs")->setCurrentIndex(8);
         const QString folder = planner.documents.filePath(QStringLiteral("Write"));
-        QTRY_COMPARE(view->FilesModel->filePath(view->files->rootIndex()), folder);
+        QTRY_COMPARE(Find<QFileSystemModel>(view, "FilesModel")
+                         ->filePath(Find<QTreeView>(view, "files")->rootIndex()),
+                     folder);
         for (int i = 0; i < 3; ++i)
-            view->NewTextFile1->trigger();
+            Find<QAction>(view, "NewTextFile1")->trigger();
         QDir dir(folder);
         QCOMPARE(dir.entryList(QDir::Files, QDir::Name),
                  (QStringList{QStringLiteral("New File1.txt"), QStringLiteral("New File2.txt"),
                               QStringLiteral("New File3.txt")}));
         QCOMPARE(ReadFile(dir.filePath(QStringLiteral("New File1.txt")).toStdString()),
                  std::string(" \r\n"));
-        QTRY_COMPARE(view->FilesModel->rowCount(view->files->rootIndex()), 3);
+        QTRY_COMPARE(Find<QFileSystemModel>(view, "FilesModel")
+                         ->rowCount(Find<QTreeView>(view, "files")->rootIndex()),
+                     3);
 
-        const QModelIndex second =
-            view->FilesModel->index(dir.filePath(QStringLiteral("New File2.txt")));
-        view->files->setFocus();
-        QTRY_VERIFY(view->files->hasFocus());
-        view->files->setCurrentIndex(second);
+        const QModelIndex second = Find<QFileSystemModel>(view, "FilesModel")
+                                       ->index(dir.filePath(QStringLiteral("New File2.txt")));
+        Find<QTreeView>(view, "files")->setFocus();
+        QTRY_VERIFY(Find<QTreeView>(view, "files")->hasFocus());
+        Find<QTreeView>(view, "files")->setCurrentIndex(second);
         {
             MessageCatcher yes(QMessageBox::Yes);
-            view->Delete1->trigger();
+            Find<QAction>(view, "Delete1")->trigger();
         }
         QCOMPARE(planner.test.shell.calls.back().what, std::string("MoveToTrash"));
         QVERIFY(!dir.exists(QStringLiteral("New File2.txt")));
-        view->NewTextFile1->trigger();
+        Find<QAction>(view, "NewTextFile1")->trigger();
         QVERIFY(dir.exists(QStringLiteral("New File2.txt")));
 
         // A double-click opens a file with the desktop and shows a folder in the view.
-        const QModelIndex third =
-            view->FilesModel->index(dir.filePath(QStringLiteral("New File3.txt")));
-        emit view->files->doubleClicked(third);
+        const QModelIndex third = Find<QFileSystemModel>(view, "FilesModel")
+                                      ->index(dir.filePath(QStringLiteral("New File3.txt")));
+        emit Find<QTreeView>(view, "files")->doubleClicked(third);
         QCOMPARE(planner.test.shell.calls.back().what, std::string("OpenDocument"));
         QCOMPARE(planner.test.shell.calls.back().target,
                  dir.filePath(QStringLiteral("New File3.txt")).toStdString());
         dir.mkdir(QStringLiteral("drafts"));
-        const QModelIndex drafts = view->FilesModel->index(dir.filePath(QStringLiteral("drafts")));
-        emit view->files->doubleClicked(drafts);
-        QCOMPARE(view->FilesModel->filePath(view->files->rootIndex()),
+        const QModelIndex drafts = Find<QFileSystemModel>(view, "FilesModel")
+                                       ->index(dir.filePath(QStringLiteral("drafts")));
+        emit Find<QTreeView>(view, "files")->doubleClicked(drafts);
+        QCOMPARE(Find<QFileSystemModel>(view, "FilesModel")
+                     ->filePath(Find<QTreeView>(view, "files")->rootIndex()),
                  dir.filePath(QStringLiteral("drafts")));
-        view->NewTextFile1->trigger();
+        Find<QAction>(view, "NewTextFile1")->trigger();
         QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("drafts/New File1.txt"))));
 
-        view->OpenThisFolder1->trigger();
+        Find<QAction>(view, "OpenThisFolder1")->trigger();
         QCOMPARE(planner.test.shell.calls.back().target, folder.toStdString() + "/");
+    }
+
+    void timeTabHandsTheDockedTrackerTheProjectAndTheDate() {
+        // Stands for the project time tracker: records what the tab hands it.
+        struct Tracker : QWidget, pellory::TProjectTimeTracker {
+            void OpenProject(const std::string& folder, core::TDateTime now) override {
+                opened.emplace_back(folder, now);
+            }
+            void ShowChart() override { commands << QStringLiteral("chart"); }
+            void ShowGraph() override { commands << QStringLiteral("graph"); }
+            std::vector<std::pair<std::string, core::TDateTime>> opened;
+            QStringList commands;
+        };
+        Planner planner;
+        pellory::TProjectsView* view = planner.view;
+        auto* tracker = new Tracker;
+        tracker->setObjectName(QStringLiteral("Tracker"));
+        view->TimeTab()->DockTracker(tracker, tracker);
+        QWidget* panel = Find<QWidget>(view, "pnlTimeTrack");
+        QCOMPARE(tracker->parentWidget(), panel);
+
+        planner.Choose(QStringLiteral("Car"));
+        QVERIFY(tracker->opened.empty());
+        Find<QTabWidget>(view, "ProjectTabs")->setCurrentIndex(4);
+        QCOMPARE(tracker->opened.size(), std::size_t(1));
+        QCOMPARE(tracker->opened.back().first, planner.Projects("Car/"));
+        QCOMPARE(tracker->opened.back().second, core::EncodeDate(2024, 3, 5) + 0.5);
+        QTRY_COMPARE(tracker->size(), panel->size());
+        // Choosing another project while the tab is shown hands over that one.
+        planner.Choose(QStringLiteral("Garden"));
+        QCOMPARE(tracker->opened.back().first, planner.Projects("Garden/"));
+        QTest::mouseClick(Find<QPushButton>(view, "btnChart"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(view, "btnGraph"), Qt::LeftButton);
+        QCOMPARE(tracker->commands,
+                 (QStringList{QStringLiteral("chart"), QStringLiteral("graph")}));
     }
 
     void startsWithTheListsOfNoProjectAndSavesThemAtClose() {
         Planner planner;
         QDir().mkpath(QString::fromStdString(planner.test.Path("Projects")));
-        QCOMPARE(planner.view->Projects->toPlainText(), QString());
-        planner.view->Projects->setPlainText(QStringLiteral("general"));
+        QCOMPARE(Find<QPlainTextEdit>(planner.view, "Projects")->toPlainText(), QString());
+        Find<QPlainTextEdit>(planner.view, "Projects")->setPlainText(QStringLiteral("general"));
         planner.window->close();
         QCOMPARE(ReadFile(planner.Projects("Projects.txt")), std::string("general\r\n"));
     }

@@ -5,6 +5,7 @@
 #include "gui/pellory/printing.h"
 #include "support/test_support.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDateEdit>
 #include <QDialog>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+using testsupport::Find;
 using testsupport::MessageCatcher;
 using testsupport::ReadFile;
 using testsupport::TestEnvironment;
@@ -33,8 +35,9 @@ const QColor kWeekend(255, 255, 240);
 struct Planner {
     explicit Planner(core::TDateTime now, std::optional<std::string> argument = std::nullopt)
         : test(now), window(test.env, std::move(argument)) {
-        window.Timer1->setInterval(0);
-        window.Timer1->start();
+        auto* timer = Find<QTimer>(&window, QStringLiteral("Timer1"));
+        timer->setInterval(0);
+        timer->start();
         QTRY_VERIFY_WITH_TIMEOUT(window.Started(), 5000);
         window.showNormal();
         window.resize(1050, 700);
@@ -43,7 +46,11 @@ struct Planner {
     }
 
     pellory::TEdit* Note(int tag) const { return window.DayNotes().value(QString::number(tag)); }
-    QString Heading(int tag) const { return Note(tag)->Date_Label->text(); }
+    QPlainTextEdit* Memo(int tag) const { return Find<QPlainTextEdit>(Note(tag), "Memo1"); }
+    QString Heading(int tag) const { return Find<QLabel>(Note(tag), "Date_Label")->text(); }
+    template <class T = QWidget> T* Control(const char* name) {
+        return Find<T>(&window, QLatin1String(name));
+    }
     std::string NotePath(const std::string& stem) const { return test.Path("DB/" + stem + ".txt"); }
 
     TestEnvironment test;
@@ -74,8 +81,8 @@ private slots:
         Planner planner(Day(2024, 12, 29, 0.75));
         WriteFile(planner.NotePath("Jan-01-2025"), "new year\r\nparty\r\n");
         // The file was written after the start: move away and back to read it.
-        QTest::mouseClick(planner.window.Right, Qt::LeftButton);
-        QTest::mouseClick(planner.window.Left, Qt::LeftButton);
+        QTest::mouseClick(planner.Control<QLabel>("Right"), Qt::LeftButton);
+        QTest::mouseClick(planner.Control<QLabel>("Left"), Qt::LeftButton);
 
         const char* headings[] = {"Sunday Dec 29",    "Monday Dec 30",   "Tuesday Dec 31",
                                   "Wednesday Jan 01", "Thursday Jan 02", "Friday Jan 03",
@@ -84,22 +91,23 @@ private slots:
             pellory::TEdit* note = planner.Note(tag);
             QCOMPARE(planner.Heading(tag), QString::fromLatin1(headings[tag - 1]));
             const QColor expected = (tag == 1 || tag == 7) ? kWeekend : QColor(Qt::white);
-            QCOMPARE(note->Memo1->palette().color(QPalette::Base), expected);
-            QCOMPARE(note->BottomBar->palette().color(QPalette::Window), expected);
+            QCOMPARE(Find<QPlainTextEdit>(note, "Memo1")->palette().color(QPalette::Base),
+                     expected);
+            QCOMPARE(Find<QWidget>(note, "BottomBar")->palette().color(QPalette::Window), expected);
         }
         QCOMPARE(planner.Note(1)->Note().NoteFile, planner.NotePath("Dec-29-2024"));
         QCOMPARE(planner.Note(7)->Note().NoteFile, planner.NotePath("Jan-04-2025"));
-        QCOMPARE(planner.Note(4)->Memo1->toPlainText(), QStringLiteral("new year\nparty"));
+        QCOMPARE(planner.Memo(4)->toPlainText(), QStringLiteral("new year\nparty"));
         // Panel7 sits sixth from the left and Panel6 last.
-        QCOMPARE(planner.window.Panel7->property("Tag").toInt(), 6);
-        QVERIFY(planner.window.Panel6->x() > planner.window.Panel7->x());
-        QCOMPARE(planner.window.Date_Picker->date(), QDate(2024, 12, 29));
+        QCOMPARE(planner.Control("Panel7")->property("Tag").toInt(), 6);
+        QVERIFY(planner.Control("Panel6")->x() > planner.Control("Panel7")->x());
+        QCOMPARE(planner.Control<QDateEdit>("Date_Picker")->date(), QDate(2024, 12, 29));
     }
 
     void dayNumberArgumentOpensThatDay() {
         Planner planner(Day(2024, 12, 29), std::string("45356"));
         QCOMPARE(planner.Heading(1), QStringLiteral("Tuesday Mar 05"));
-        QCOMPARE(planner.window.Date_Picker->date(), QDate(2024, 3, 5));
+        QCOMPARE(planner.Control<QDateEdit>("Date_Picker")->date(), QDate(2024, 3, 5));
         QCOMPARE(planner.window.DayOffset(), 45356 - 45655);
 
         Planner notANumber(Day(2024, 12, 29), std::string("tomorrow"));
@@ -108,14 +116,14 @@ private slots:
 
     void leavingANoteWritesAllSevenFiles() {
         Planner planner(Day(2024, 3, 5, 0.4));
-        QPlainTextEdit* memo = planner.Note(3)->Memo1;
+        QPlainTextEdit* memo = planner.Memo(3);
         memo->setFocus();
         QTRY_VERIFY(memo->hasFocus());
         QTest::keyClicks(memo, "call Anna");
         QTest::keyClick(memo, Qt::Key_Return);
         QTest::keyClicks(memo, "dentist 3pm");
-        planner.Note(5)->Memo1->setFocus();
-        QTRY_VERIFY(planner.Note(5)->Memo1->hasFocus());
+        planner.Memo(5)->setFocus();
+        QTRY_VERIFY(planner.Memo(5)->hasFocus());
 
         const char* stems[] = {"Mar-05-2024", "Mar-06-2024", "Mar-07-2024", "Mar-08-2024",
                                "Mar-09-2024", "Mar-10-2024", "Mar-11-2024"};
@@ -129,30 +137,30 @@ private slots:
     void arrowsAndPickerMoveEveryPanelWithoutLosingTypedText() {
         Planner planner(Day(2024, 3, 5, 0.9));
         // Picked ten days ahead at another time of day: the first panel shows exactly that day.
-        planner.window.Date_Picker->setDate(QDate(2024, 3, 15));
+        planner.Control<QDateEdit>("Date_Picker")->setDate(QDate(2024, 3, 15));
         QCOMPARE(planner.Heading(1), QStringLiteral("Friday Mar 15"));
         QCOMPARE(planner.Heading(7), QStringLiteral("Thursday Mar 21"));
 
         // Typed into a note that has no file yet; the arrow does not take the focus.
-        QPlainTextEdit* memo = planner.Note(2)->Memo1;
+        QPlainTextEdit* memo = planner.Memo(2);
         memo->setFocus();
         QTRY_VERIFY(memo->hasFocus());
         QTest::keyClicks(memo, "pay rent");
-        QTest::mouseClick(planner.window.Right, Qt::LeftButton);
+        QTest::mouseClick(planner.Control<QLabel>("Right"), Qt::LeftButton);
         QVERIFY(memo->hasFocus());
         for (int tag = 1; tag <= 7; ++tag)
             QCOMPARE(planner.Note(tag)->NoteDate(), Day(2024, 3, 15) + tag);
-        QCOMPARE(planner.window.Date_Picker->date(), QDate(2024, 3, 16));
+        QCOMPARE(planner.Control<QDateEdit>("Date_Picker")->date(), QDate(2024, 3, 16));
         QCOMPARE(ReadFile(planner.NotePath("Mar-16-2024")), std::string("pay rent\r\n"));
         // The text went with its day: now shown by the first panel.
-        QCOMPARE(planner.Note(1)->Memo1->toPlainText(), QStringLiteral("pay rent"));
-        QCOMPARE(planner.Note(2)->Memo1->toPlainText(), QString());
+        QCOMPARE(planner.Memo(1)->toPlainText(), QStringLiteral("pay rent"));
+        QCOMPARE(planner.Memo(2)->toPlainText(), QString());
 
-        QTest::mouseClick(planner.window.Left, Qt::LeftButton);
-        QTest::mouseClick(planner.window.Left, Qt::LeftButton);
+        QTest::mouseClick(planner.Control<QLabel>("Left"), Qt::LeftButton);
+        QTest::mouseClick(planner.Control<QLabel>("Left"), Qt::LeftButton);
         QCOMPARE(planner.Heading(1), QStringLiteral("Thursday Mar 14"));
-        QCOMPARE(planner.window.Date_Picker->date(), QDate(2024, 3, 14));
-        QCOMPARE(planner.Note(3)->Memo1->toPlainText(), QStringLiteral("pay rent"));
+        QCOMPARE(planner.Control<QDateEdit>("Date_Picker")->date(), QDate(2024, 3, 14));
+        QCOMPARE(planner.Memo(3)->toPlainText(), QStringLiteral("pay rent"));
         // Days nobody typed into leave no files behind when the week moves.
         QVERIFY(!core::FileExists(planner.NotePath("Mar-21-2024")));
     }
@@ -162,42 +170,44 @@ private slots:
         planner.window.resize(700, 600);
         QTRY_COMPARE(planner.window.width(), 700);
         for (int tag = 1; tag <= 7; ++tag) {
-            QCOMPARE(planner.Note(tag)->HostPanel->width(), 100);
-            QCOMPARE(planner.Note(tag)->Memo1->width(), 98);
+            QCOMPARE(planner.Note(tag)->HostPanel()->width(), 100);
+            QCOMPARE(planner.Memo(tag)->width(), 98);
             QCOMPARE(planner.Note(tag)->height(), 600 - 132);
-            QCOMPARE(planner.Note(tag)->HostPanel->x(), (tag - 1) * 100);
+            QCOMPARE(planner.Note(tag)->HostPanel()->x(), (tag - 1) * 100);
             // The panel is as tall as the page, so the note is never cut off.
-            QTRY_COMPARE(planner.Note(tag)->HostPanel->height(), planner.window.WeekPage->height());
-            QVERIFY(planner.Note(tag)->height() <= planner.window.WeekPage->height());
+            QTRY_COMPARE(planner.Note(tag)->HostPanel()->height(),
+                         planner.Control("WeekPage")->height());
+            QVERIFY(planner.Note(tag)->height() <= planner.Control("WeekPage")->height());
         }
         // 700 is narrower than 540 plus the picker: the picker stays at 270.
-        QCOMPARE(planner.window.Date_Picker->x(), 270);
+        QCOMPARE(planner.Control<QDateEdit>("Date_Picker")->x(), 270);
         planner.window.resize(1400, 600);
         QTRY_COMPARE(planner.window.width(), 1400);
-        QCOMPARE(planner.window.Date_Picker->x(), (1400 - planner.window.Date_Picker->width()) / 2);
-        QCOMPARE(planner.Note(1)->Memo1->width(), 198);
+        QCOMPARE(planner.Control<QDateEdit>("Date_Picker")->x(),
+                 (1400 - planner.Control<QDateEdit>("Date_Picker")->width()) / 2);
+        QCOMPARE(planner.Memo(1)->width(), 198);
 
-        planner.window.SmallCalendar1->trigger();
+        planner.Control<QAction>("SmallCalendar1")->trigger();
         QTRY_COMPARE(planner.window.width(), 770);
         QCOMPARE(planner.window.height(), 550);
-        QCOMPARE(planner.Note(1)->HostPanel->width(), 110);
+        QCOMPARE(planner.Note(1)->HostPanel()->width(), 110);
     }
 
     void dayFolderIsCreatedAndOpened() {
         Planner planner(Day(2024, 3, 5));
         pellory::TEdit* note = planner.Note(2);
-        QVERIFY(note->FolderCreate->isVisible());
-        QVERIFY(!note->FolderOpen->isVisible());
-        QTest::mouseClick(note->FolderCreate, Qt::LeftButton);
+        QVERIFY(Find<QLabel>(note, "FolderCreate")->isVisible());
+        QVERIFY(!Find<QLabel>(note, "FolderOpen")->isVisible());
+        QTest::mouseClick(Find<QLabel>(note, "FolderCreate"), Qt::LeftButton);
         QVERIFY(core::DirectoryExists(planner.test.Path("UserData/Mar-06-2024")));
-        QVERIFY(note->FolderOpen->isVisible());
-        QVERIFY(!note->FolderCreate->isVisible());
+        QVERIFY(Find<QLabel>(note, "FolderOpen")->isVisible());
+        QVERIFY(!Find<QLabel>(note, "FolderCreate")->isVisible());
         QCOMPARE(planner.test.shell.calls.back().what, std::string("OpenFolder"));
         QCOMPARE(planner.test.shell.calls.back().target, planner.test.Path("UserData/Mar-06-2024"));
         // The picture follows the folder when the week moves.
-        QTest::mouseClick(planner.window.Right, Qt::LeftButton);
-        QVERIFY(planner.Note(1)->FolderOpen->isVisible());
-        QVERIFY(planner.Note(2)->FolderCreate->isVisible());
+        QTest::mouseClick(planner.Control<QLabel>("Right"), Qt::LeftButton);
+        QVERIFY(Find<QLabel>(planner.Note(1), "FolderOpen")->isVisible());
+        QVERIFY(Find<QLabel>(planner.Note(2), "FolderCreate")->isVisible());
     }
 
     void printingANoteGivesAPdfWithThePagesItCounts() {
@@ -208,9 +218,9 @@ private slots:
         QStringList lines;
         for (int i = 1; i <= 150; ++i)
             lines << QStringLiteral("item %1").arg(i);
-        planner.Note(1)->Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+        planner.Memo(1)->setPlainText(lines.join(QLatin1Char('\n')));
         MessageCatcher catcher;
-        QTest::mouseClick(planner.Note(1)->print_button, Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(planner.Note(1), "print_button"), Qt::LeftButton);
         pellory::SetPrintOutputFile(QString());
         QCOMPARE(catcher.messages.size(), std::size_t(1));
         const QString text = catcher.messages[0].text;
@@ -224,15 +234,15 @@ private slots:
 
     void editMenuActsOnTheNoteInUse() {
         Planner planner(Day(2024, 3, 5));
-        QPlainTextEdit* memo = planner.Note(4)->Memo1;
+        QPlainTextEdit* memo = planner.Memo(4);
         memo->setFocus();
         QTRY_VERIFY(memo->hasFocus());
         QTest::keyClicks(memo, "abc");
         QCOMPARE(planner.window.CurrentNote(), planner.Note(4));
-        planner.window.SelectAll1->trigger();
-        planner.window.Cut1->trigger();
+        planner.Control<QAction>("SelectAll1")->trigger();
+        planner.Control<QAction>("Cut1")->trigger();
         QCOMPARE(memo->toPlainText(), QString());
-        planner.window.Undo1->trigger();
+        planner.Control<QAction>("Undo1")->trigger();
         QCOMPARE(memo->toPlainText(), QStringLiteral("abc"));
     }
 
@@ -248,26 +258,26 @@ private slots:
             }
         };
         QTimer::singleShot(0, answer);
-        planner.window.PrinterSetup1->trigger();
+        planner.Control<QAction>("PrinterSetup1")->trigger();
         QVERIFY(shown);
     }
 
     void closingWritesTheNotes() {
         auto planner = std::make_unique<Planner>(Day(2024, 3, 5));
-        planner->Note(6)->Memo1->setPlainText(QStringLiteral("weekend plans"));
-        planner->window.Exit1->trigger();
+        planner->Memo(6)->setPlainText(QStringLiteral("weekend plans"));
+        planner->Control<QAction>("Exit1")->trigger();
         QCOMPARE(ReadFile(planner->NotePath("Mar-10-2024")), std::string("weekend plans\r\n"));
     }
 
     void unwritableNoteFolderShowsTheErrorAndKeepsTheText() {
         Planner planner(Day(2024, 3, 5));
         QDir(QString::fromStdString(planner.test.Path("DB"))).removeRecursively();
-        planner.Note(1)->Memo1->setPlainText(QStringLiteral("keep me"));
+        planner.Memo(1)->setPlainText(QStringLiteral("keep me"));
         MessageCatcher catcher;
         planner.window.SaveAllNotes();
         QVERIFY(!catcher.messages.empty());
         QCOMPARE(catcher.messages[0].icon, QMessageBox::Critical);
-        QCOMPARE(planner.Note(1)->Memo1->toPlainText(), QStringLiteral("keep me"));
+        QCOMPARE(planner.Memo(1)->toPlainText(), QStringLiteral("keep me"));
     }
 };
 

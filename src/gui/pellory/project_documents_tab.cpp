@@ -1,0 +1,118 @@
+#include "gui/pellory/project_documents_tab.h"
+
+#include "core/pellory/projects.h"
+#include "gui/pellory/project_tab_parts.h"
+#include "gui/shared/message_box.h"
+
+#include <QAction>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QMenu>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace pellory {
+
+TProjectDocumentsTab::TProjectDocumentsTab(const TDir& dir, QWidget* parent)
+    : QWidget(parent), dir_(dir) {
+    new QVBoxLayout(this);
+    BuildHeading();
+    BuildFileView();
+    BuildMenu();
+}
+
+void TProjectDocumentsTab::BuildHeading() {
+    layout()->addWidget(TabHeading(QStringLiteral("Label2"), QStringLiteral("Documents"), this));
+    auto* description = new QLabel(QStringLiteral("Place Files and project documents here"), this);
+    description->setWordWrap(true);
+    layout()->addWidget(description);
+}
+
+void TProjectDocumentsTab::BuildFileView() {
+    FilesModel = new QFileSystemModel(this);
+    FilesModel->setObjectName(QStringLiteral("FilesModel"));
+    FilesModel->setReadOnly(false);
+    FilesModel->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot);
+    files = new QTreeView(this);
+    files->setObjectName(QStringLiteral("files"));
+    files->setModel(FilesModel);
+    files->setSortingEnabled(true);
+    files->sortByColumn(0, Qt::AscendingOrder);
+    files->setRootIsDecorated(false);
+    files->setItemsExpandable(false);
+    files->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    files->setContextMenuPolicy(Qt::CustomContextMenu);
+    files->setColumnWidth(0, 320);
+    static_cast<QVBoxLayout*>(layout())->addWidget(files, 1);
+    connect(files, &QTreeView::doubleClicked, this, &TProjectDocumentsTab::filesDblClick);
+}
+
+void TProjectDocumentsTab::BuildMenu() {
+    auto* menu = new QMenu(files);
+    OpenThisFolder1 = menu->addAction(QStringLiteral("Open This Folder"), this,
+                                      &TProjectDocumentsTab::DocumentsFolderRequested);
+    NewTextFile1 = menu->addAction(QStringLiteral("New Text File"), this,
+                                   &TProjectDocumentsTab::NewTextFile1Click);
+    Refresh1 =
+        menu->addAction(QStringLiteral("Refresh"), this, &TProjectDocumentsTab::Refresh1Click);
+    Delete1 = menu->addAction(QStringLiteral("Delete"), this, &TProjectDocumentsTab::Delete1Click);
+    OpenThisFolder1->setObjectName(QStringLiteral("OpenThisFolder1"));
+    NewTextFile1->setObjectName(QStringLiteral("NewTextFile1"));
+    Refresh1->setObjectName(QStringLiteral("Refresh1"));
+    Delete1->setObjectName(QStringLiteral("Delete1"));
+    connect(files, &QTreeView::customContextMenuRequested, menu,
+            [this, menu](const QPoint& at) { menu->popup(files->viewport()->mapToGlobal(at)); });
+}
+
+void TProjectDocumentsTab::ShowFolder(const QString& folder) {
+    FilesModel->setRootPath(folder);
+    files->setRootIndex(FilesModel->index(folder));
+}
+
+QString TProjectDocumentsTab::FolderShown() const {
+    return FilesModel->filePath(files->rootIndex());
+}
+
+void TProjectDocumentsTab::NewTextFile1Click() {
+    const QString folder = FolderShown();
+    if (folder.isEmpty())
+        return;
+    gui::TryOrShowError(this, [&] {
+        if (CreateNewTextFile(folder.toStdString()).empty())
+            gui::ShowInfo(this, QStringLiteral("New File1.txt to New File20.txt all exist already; "
+                                               "rename some of them to make new ones."));
+    });
+}
+
+void TProjectDocumentsTab::Refresh1Click() {
+    const QString folder = FolderShown();
+    FilesModel->setRootPath(QString());
+    ShowFolder(folder);
+}
+
+void TProjectDocumentsTab::Delete1Click() {
+    if (!files->hasFocus() || !files->currentIndex().isValid())
+        return;
+    const QString path = FilesModel->filePath(files->currentIndex());
+    if (path == QLatin1String("Control Panel") || path == QLatin1String("Recycle Bin") ||
+        path.contains(QLatin1String("nethood")))
+        return;
+    if (gui::ShowMessage(this, QMessageBox::Question, QStringLiteral("Delete"),
+                         QStringLiteral("Move \"%1\" to the trash?")
+                             .arg(FilesModel->fileName(files->currentIndex())),
+                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    if (dir_.ShellFileOperation(path.toStdString(), std::string(), FOF_ALLOWUNDO, FO_DELETE))
+        Refresh1Click();
+}
+
+void TProjectDocumentsTab::filesDblClick(const QModelIndex& index) {
+    if (!index.isValid())
+        return;
+    if (FilesModel->isDir(index))
+        files->setRootIndex(index);
+    else
+        dir_.OpenDocument(FilesModel->filePath(index).toStdString());
+}
+
+} // namespace pellory

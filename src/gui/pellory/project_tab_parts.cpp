@@ -1,0 +1,28 @@
+#include "gui/pellory/project_tab_parts.h"
+
+#include <QLabel>
+
+namespace pellory {
+
+QLabel* TabHeading(const QString& name, const QString& text, QWidget* parent) {
+    auto* heading = new QLabel(text, parent);
+    heading->setObjectName(name);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 2);
+    heading->setFont(bold);
+    heading->setWordWrap(true);
+    return heading;
+}
+
+QLabel* LinkLabel(const QString& name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setCursor(Qt::PointingHandCursor);
+    QPalette blue = label->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 160));
+    label->setPalette(blue);
+    return label;
+}
+
+} // namespace pellory

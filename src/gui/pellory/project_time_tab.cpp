@@ -1,0 +1,72 @@
+#include "gui/pellory/project_time_tab.h"
+
+#include "core/pellory/projects.h"
+#include "gui/pellory/project_tab_parts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pellory {
+
+TProjectTimeTab::TProjectTimeTab(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    Time_Label = TabHeading(QStringLiteral("Time_Label"), QString(), this);
+    layout->addWidget(Time_Label);
+    BuildTrackerPanel();
+    BuildCommands();
+    SetProjectName(QString());
+}
+
+void TProjectTimeTab::BuildTrackerPanel() {
+    pnlTimeTrack = new QWidget(this);
+    pnlTimeTrack->setObjectName(QStringLiteral("pnlTimeTrack"));
+    auto* dock = new QVBoxLayout(pnlTimeTrack);
+    dock->setContentsMargins(0, 0, 0, 0);
+    static_cast<QVBoxLayout*>(layout())->addWidget(pnlTimeTrack, 1);
+}
+
+void TProjectTimeTab::BuildCommands() {
+    btnChart = new QPushButton(QStringLiteral("Chart"), this);
+    btnChart->setObjectName(QStringLiteral("btnChart"));
+    btnGraph = new QPushButton(QStringLiteral("Graph"), this);
+    btnGraph->setObjectName(QStringLiteral("btnGraph"));
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(btnChart);
+    bar->addWidget(btnGraph);
+    bar->addStretch(1);
+    static_cast<QVBoxLayout*>(layout())->addLayout(bar);
+    connect(btnChart, &QPushButton::clicked, this, &TProjectTimeTab::btnChartClick);
+    connect(btnGraph, &QPushButton::clicked, this, &TProjectTimeTab::btnGraphClick);
+}
+
+void TProjectTimeTab::SetProjectName(const QString& name) {
+    Time_Label->setText(
+        QString::fromStdString(ListHeading(name.toStdString(), std::string("Time Tracker"))));
+}
+
+void TProjectTimeTab::DockTracker(QWidget* widget, TProjectTimeTracker* tracker) {
+    if (widget != nullptr)
+        pnlTimeTrack->layout()->addWidget(widget);
+    tracker_ = tracker;
+}
+
+void TProjectTimeTab::OpenProject(const std::string& projectFolder, core::TDateTime now) {
+    projectFolder_ = projectFolder;
+    openedAt_ = now;
+    if (tracker_ != nullptr)
+        tracker_->OpenProject(projectFolder, now);
+}
+
+void TProjectTimeTab::btnChartClick() {
+    if (tracker_ != nullptr)
+        tracker_->ShowChart();
+}
+
+void TProjectTimeTab::btnGraphClick() {
+    if (tracker_ != nullptr)
+        tracker_->ShowGraph();
+}
+
+} // namespace pellory
