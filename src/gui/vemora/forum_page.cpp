@@ -6,7 +6,10 @@
 #include <QVBoxLayout>
 
 #ifdef ORGANIZER_HAVE_WEBENGINE
+#include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include <unistd.h>
 #endif
 
 namespace vemora {
@@ -15,6 +18,22 @@ namespace {
 
 // The forum the embedded browser shows; "Open in Browser" follows the branding instead.
 constexpr const char* kForumAddress = "https://vemora.quenlow.example/forum/";
+
+#ifdef ORGANIZER_HAVE_WEBENGINE
+// The browser's sandbox cannot run for root: the engine would end the whole program the moment
+// the page is shown. Read when the engine starts, that is when the first page is made; other
+// users keep their sandbox.
+void AllowBrowserAsRoot() {
+    if (::geteuid() != 0)
+        return;
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (flags.contains("--no-sandbox"))
+        return;
+    if (!flags.isEmpty())
+        flags += ' ';
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + "--no-sandbox");
+}
+#endif
 
 } // namespace
 
@@ -39,13 +58,38 @@ TForumPage::TForumPage(QWidget* parent) : QWidget(parent) {
 void TForumPage::ShowForum() {
 #ifdef ORGANIZER_HAVE_WEBENGINE
     if (wb == nullptr) {
+        AllowBrowserAsRoot();
         auto* browser = new QWebEngineView(this);
         browser->setObjectName(QStringLiteral("wb"));
         layout()->addWidget(browser);
         wb = browser;
+        // A browser that cannot run says so on the page; the program goes on.
+        connect(browser->page(), &QWebEnginePage::renderProcessTerminated, this,
+                [this](QWebEnginePage::RenderProcessTerminationStatus status, int code) {
+                    if (status != QWebEnginePage::NormalTerminationStatus)
+                        ShowFailure(QStringLiteral("The forum cannot be shown here (the "
+                                                   "browser stopped with code %1).")
+                                        .arg(code));
+                });
     }
     static_cast<QWebEngineView*>(wb)->setUrl(QUrl(QString::fromLatin1(kForumAddress)));
 #endif
+}
+
+void TForumPage::ShowFailure(const QString& text) {
+    if (failure_ == nullptr) {
+        failure_ = new QLabel(this);
+        failure_->setObjectName(QStringLiteral("ForumFailure"));
+        failure_->setAlignment(Qt::AlignCenter);
+        failure_->setWordWrap(true);
+        auto* open = new TLinkLabel(QStringLiteral("Open in Browser"), this);
+        open->setObjectName(QStringLiteral("ForumFailureOpen"));
+        connect(open, &TLinkLabel::Click, this, &TForumPage::OpenInBrowserClicked);
+        auto* column = static_cast<QVBoxLayout*>(layout());
+        column->insertWidget(0, failure_);
+        column->insertWidget(1, open, 0, Qt::AlignHCenter);
+    }
+    failure_->setText(text);
 }
 
 void TForumPage::Back() {

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 namespace vemora {
 
 // The forum page (`Forum`): the embedded browser `wb`, made when the forum is first shown.
@@ -20,7 +22,10 @@ signals:
     void OpenInBrowserClicked();
 
 private:
+    void ShowFailure(const QString& text);
+
     QWidget* wb = nullptr;
+    QLabel* failure_ = nullptr;
 };
 
 } // namespace vemora

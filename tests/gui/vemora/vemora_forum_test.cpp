@@ -24,6 +24,8 @@ private slots:
         // tests running beside it.
         qputenv("HOME", settingsHome.path().toLocal8Bit());
         QStandardPaths::setTestModeEnabled(true);
+        // The window itself must make the browser work for the user it runs as (root included).
+        qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     }
 
     void forumMaximisesAndOtherViewsRestore() {
