@@ -135,10 +135,12 @@ const std::vector<TSettingKey>& TConfig::Keys() {
 }
 
 void TConfig::LoadSettings() {
+    loadError_.clear();
     try {
         ini_ = std::make_unique<core::TIniFile>(fileName_);
-    } catch (const core::FileError&) {
-        // An unreadable file gives the defaults; the next save replaces it.
+    } catch (const core::FileError& error) {
+        // An unreadable file gives the defaults for this run, and is left as it is.
+        loadError_ = error.what();
         ini_ = std::make_unique<core::TIniFile>();
     }
     for (const TSettingKey& key : Keys())
@@ -146,6 +148,9 @@ void TConfig::LoadSettings() {
 }
 
 void TConfig::SaveSettings() {
+    if (!loadError_.empty())
+        throw core::FileError(loadError_ +
+                              " The settings are not saved while the file cannot be read.");
     if (!ini_)
         ini_ = std::make_unique<core::TIniFile>();
     for (const TSettingKey& key : Keys())

@@ -65,7 +65,8 @@ public:
             const core::Locale& locale);
 
     void LoadSettings();
-    // Throws core::FileError when the file cannot be written; the values in memory stay.
+    // Throws core::FileError when the file cannot be written, or could not be read (it is then
+    // never replaced by the defaults); the values in memory stay.
     void SaveSettings();
 
     std::string WeightUnitLabel() const;
@@ -108,6 +109,7 @@ private:
     const core::Clock& clock_;
     const core::Locale& locale_;
     std::string startupSaveError_;
+    std::string loadError_;
 };
 
 // A stored date in the locale's short date form, or failing that in the English or ISO form.
