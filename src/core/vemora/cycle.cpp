@@ -3,6 +3,7 @@
 #include "core/shared/format.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vemora {
 
@@ -185,6 +186,33 @@ std::string QuotedStr(const std::string& text) {
             quoted += '\'';
     }
     return quoted + "'";
+}
+
+namespace {
+
+double Luminance(TColor colour) {
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(RedOf(colour)) + 0.7152 * channel(GreenOf(colour)) +
+           0.0722 * channel(BlueOf(colour));
+}
+
+} // namespace
+
+double ContrastRatio(TColor a, TColor b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TColor ReadableTextColour(TColor background, TColor preferred, double minimum) {
+    if (ContrastRatio(background, preferred) >= minimum)
+        return preferred;
+    const TColor black = RGBColor(0, 0, 0);
+    const TColor white = RGBColor(255, 255, 255);
+    return ContrastRatio(background, black) >= ContrastRatio(background, white) ? black : white;
 }
 
 } // namespace vemora

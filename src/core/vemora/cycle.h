@@ -63,6 +63,12 @@ inline constexpr TColor kNeutralColour = RGBColor(233, 247, 252);
 
 TColor ClassColour(TDayClass dayClass);
 
+// The contrast ratio of two colours (1 to 21), by the relative luminance of the sRGB values.
+double ContrastRatio(TColor a, TColor b);
+// `preferred` when it stands out from `background` by at least `minimum` (3 for large or bold
+// text, 4.5 for normal text), otherwise black or white, whichever stands out more.
+TColor ReadableTextColour(TColor background, TColor preferred, double minimum);
+
 struct TChancePoint {
     std::string Label; // the day of the month
     double Value;      // percent

@@ -112,6 +112,21 @@ void TMyCalendar::paintEvent(QPaintEvent*) {
     }
 }
 
+// The weekday names take a face that fits their cells, so that neighbours never run together.
+QFont TMyCalendar::HeaderFont(const QRect& cell) const {
+    QFont face = font();
+    for (int size = face.pointSize(); size > 6; --size) {
+        face.setPointSize(size);
+        const QFontMetrics metrics(face);
+        int widest = 0;
+        for (const std::string& name : locale_.ShortDayNames)
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(name)));
+        if (widest <= cell.width() - 6)
+            break;
+    }
+    return face;
+}
+
 void TMyCalendar::DrawCell(QPainter& painter, int col, int row, const QRect& rect, bool selected,
                            const TCycleModel& model, const QString& view) {
     const QString text = CellText(col, row);
@@ -120,41 +135,54 @@ void TMyCalendar::DrawCell(QPainter& painter, int col, int row, const QRect& rec
     if (!ok || row == 0)
         number = -1;
     const core::TDateTime date = number >= 1 ? core::EncodeDate(year_, month_, number) : 0;
-    const QColor background = number < 1 ? QColor(Qt::white) : ToQColor(model.DayColour(date));
-
-    QFont cellFont = font();
-    QColor textColour(Qt::gray);
-    if (selected && number >= 1) {
-        cellFont.setPointSize(21);
-        textColour = Qt::black;
+    const TColor background = number < 1 ? RGBColor(255, 255, 255) : model.DayColour(date);
+    painter.fillRect(rect, ToQColor(background));
+    if (number < 1) {
+        painter.setFont(row == 0 ? HeaderFont(rect) : font());
+        painter.setPen(Qt::gray);
+        painter.drawText(rect, Qt::AlignCenter, text);
+        return;
     }
-    painter.fillRect(rect, background);
-    if (selected && number >= 1) {
-        painter.setPen(background);
+
+    const bool entryMark = marks_.contains(view) && marks_[view].source->HasEntry(date);
+    const bool intercourseMarks =
+        view == QLatin1String("calendar") || view == QLatin1String("basal");
+    const TIntercourseMark intercourse =
+        intercourseMarks ? model.IntercourseMark(date) : TIntercourseMark::None;
+
+    // Digits keep the designed grey where it reads well on the day's shade (bold digits count as
+    // large text), else black or white.
+    QFont cellFont = font();
+    TColor textColour = ReadableTextColour(background, RGBColor(128, 128, 128), 3.0);
+    Qt::Alignment placement = Qt::AlignCenter;
+    QRect textRect = rect;
+    if (selected) {
+        cellFont.setPointSize(21);
+        textColour = ReadableTextColour(background, RGBColor(0, 0, 0), 3.0);
+        painter.setPen(ToQColor(background));
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        // The enlarged day moves to the bottom right, clear of the marks at the top left.
+        if (entryMark || intercourse != TIntercourseMark::None) {
+            placement = Qt::AlignRight | Qt::AlignBottom;
+            textRect = rect.adjusted(0, 0, -3, 0);
+        }
     }
     painter.setFont(cellFont);
-    painter.setPen(textColour);
-    painter.drawText(rect, Qt::AlignCenter, text);
-    if (number < 1)
-        return;
+    painter.setPen(ToQColor(textColour));
+    painter.drawText(textRect, placement, text);
 
     const QPoint markAt(rect.left() + 1, rect.top() + 1);
-    if (const auto marks = marks_.constFind(view); marks != marks_.constEnd()) {
-        if (marks->source->HasEntry(date))
-            painter.drawPixmap(markAt, marks->picture);
-    }
+    if (entryMark)
+        painter.drawPixmap(markAt, marks_[view].picture);
 
-    if (view != QLatin1String("calendar") && view != QLatin1String("basal"))
-        return;
     const int y = rect.top() + 10;
-    switch (model.IntercourseMark(date)) {
+    switch (intercourse) {
     case TIntercourseMark::NoIntercourse: {
         QFont small(QStringLiteral("Arial"));
         small.setPointSize(9);
         painter.setFont(small);
         const QRect strip(rect.left(), y, 12, painter.fontMetrics().height());
-        painter.fillRect(strip, background);
+        painter.fillRect(strip, ToQColor(background));
         painter.save();
         painter.setClipRect(strip);
         painter.setPen(QColor(255, 117, 117));

@@ -60,6 +60,7 @@ private:
     void DrawCell(QPainter& painter, int col, int row, const QRect& rect, bool selected,
                   const TCycleModel& model, const QString& view);
     int DayAt(const QPoint& position) const;
+    QFont HeaderFont(const QRect& cell) const;
     int FirstColumn() const;
 
     core::Locale locale_;

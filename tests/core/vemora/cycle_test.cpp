@@ -265,5 +265,34 @@ TEST(CycleModel, PregnancyChanceSeries) {
     EXPECT_FALSE(Model(20, 18).PregnancyChanceSeries(2008, 3).empty());
 }
 
+TEST(Colours, TextKeepsItsColourOnlyWhereItReads) {
+    const TColor black = RGBColor(0, 0, 0);
+    const TColor white = RGBColor(255, 255, 255);
+    const TColor grey = RGBColor(128, 128, 128);
+    EXPECT_NEAR(ContrastRatio(black, white), 21.0, 1e-9);
+    EXPECT_NEAR(ContrastRatio(white, white), 1.0, 1e-9);
+    EXPECT_NEAR(ContrastRatio(grey, white), 3.95, 0.01);
+    struct Case {
+        TColor background;
+        TColor preferred;
+        double minimum;
+        TColor expected;
+    } cases[] = {
+        {white, grey, 3.0, grey},            // large digits on a white day
+        {white, grey, 4.5, black},           // small text needs more
+        {kNeutralColour, grey, 3.0, grey},   // the neutral shade keeps the design
+        {kFlowColours[0], grey, 3.0, black}, // grey on the darkest flow shade is unreadable
+        {kOvulationColour, grey, 3.0, black},
+        {RGBColor(20, 20, 60), black, 3.0, white},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadableTextColour(c.background, c.preferred, c.minimum), c.expected)
+            << std::hex << c.background;
+        EXPECT_GE(
+            ContrastRatio(c.background, ReadableTextColour(c.background, c.preferred, c.minimum)),
+            std::min(c.minimum, 3.0));
+    }
+}
+
 } // namespace
 } // namespace vemora

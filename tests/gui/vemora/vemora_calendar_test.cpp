@@ -137,6 +137,44 @@ private slots:
         QCOMPARE(QColor(none.pixel(r.left() + 5, r.top() + 15)), ToQColor(kFertileColour));
     }
 
+    void weekdayNamesKeepApartAndTheEnlargedDayClearsItsMark() {
+        settings.Goal = 1;
+        calendar->SetCalendarDate(core::EncodeDate(2008, 3, 15)); // ovulation, with its heart
+        const QImage image = calendar->grab().toImage();
+        // Every name leaves the edges of its cell blank, so neighbours never run together.
+        for (int col = 0; col < 7; ++col) {
+            const QRect r = calendar->CellRect(col, 0);
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x : {r.left(), r.left() + 1, r.right() - 1, r.right()})
+                    QVERIFY2(QColor(image.pixel(x, y)) == QColor(Qt::white),
+                             qPrintable(QStringLiteral("column %1").arg(col)));
+            }
+        }
+        const QPoint cell = calendar->CellOfDay(15);
+        const QRect r = calendar->CellRect(cell.x(), cell.y());
+        const QRect heart(r.left() + 1, r.top() + 10, 17, 17);
+        for (int y = heart.top(); y <= heart.bottom(); ++y) {
+            for (int x = heart.left(); x <= heart.right(); ++x)
+                QCOMPARE(QColor(image.pixel(x, y)), QColor(Qt::darkGreen));
+        }
+    }
+
+    void digitsReadOnEveryShade() {
+        const QImage image = calendar->grab().toImage();
+        // The darkest flow shade: its digit is drawn in a colour that stands out from it.
+        const QPoint cell = calendar->CellOfDay(1);
+        const QRect r = calendar->CellRect(cell.x(), cell.y());
+        double best = 1;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c(image.pixel(x, y));
+                best = std::max(
+                    best, ContrastRatio(kFlowColours[0], RGBColor(c.red(), c.green(), c.blue())));
+            }
+        }
+        QVERIFY2(best >= 3.0, qPrintable(QString::number(best)));
+    }
+
     void entryMarksOfTheActiveTrackerView() {
         FakeMarks marks;
         marks.days.insert(core::DayNumber(core::EncodeDate(2008, 3, 7)));
