@@ -56,7 +56,7 @@ std::vector<std::string> CalendarReportLines(const TCalendarReportData& data,
         "<td>",
         "<b>Last Period : </b> " +
             HtmlEscape(core::FormatDateTime("mmm dd, yyyy", data.LastPeriod, locale)) + "  <br>",
-        "<b>Cylce Length : </b> " + std::to_string(data.CycleLength) + " &nbsp; days <br>",
+        "<b>Cycle Length : </b> " + std::to_string(data.CycleLength) + " &nbsp; days <br>",
         "<b>Luteal Phase : </b> " + std::to_string(data.LutealPhase) + " &nbsp; days <br>",
         "<b>Created : </b> " +
             HtmlEscape(core::FormatDateTime("mmm dd, yyyy", data.Today, locale)) + " <br>",

@@ -101,7 +101,7 @@ std::optional<std::string> TCycleModel::DayAdvice(core::TDateTime date) const {
     if (settings_.Goal == 2 && InRange(offset, -1, 1))
         text = "Fertile Day. You have a good chance to conceive a Boy.";
     if (settings_.Goal == 3 && InRange(offset, -4, -2))
-        text = "Fertile Day. You have a good chance to conceive a Gril.";
+        text = "Fertile Day. You have a good chance to conceive a Girl.";
     return text;
 }
 

@@ -21,7 +21,7 @@ inline constexpr int kGoalCount = 4;
 
 // The goal list, in the order of its indexes.
 inline constexpr std::array<const char*, kGoalCount> kGoalNames = {
-    "Avoid Pregnancy", "Conceive", "Conceive a Boy", "Conceive a Gril"};
+    "Avoid Pregnancy", "Conceive", "Conceive a Boy", "Conceive a Girl"};
 
 // A stored value outside its range is set to the nearest bound.
 int ClampCycleLength(int days);

@@ -12,7 +12,8 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
         auto* button = new QRadioButton(items[i], this);
         button->setObjectName(QStringLiteral("item%1").arg(i));
         group_.addButton(button, i);
-        layout->addWidget(button);
+        // A button as wide as its text: a click beside the text does not choose it.
+        layout->addWidget(button, 0, Qt::AlignLeft);
     }
     connect(&group_, &QButtonGroup::idClicked, this, &TRadioGroup::ItemIndexChanged);
 }

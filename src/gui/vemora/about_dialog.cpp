@@ -1,6 +1,7 @@
 #include "gui/vemora/about_dialog.h"
 
 #include "core/vemora/version_info.h"
+#include "gui/shared/dialog_frame.h"
 #include "gui/vemora/widgets.h"
 
 #include <QGridLayout>
@@ -21,6 +22,7 @@ TfrmAbout::TfrmAbout(const TDir& dir, const TBranding& branding, QWidget* parent
     : QDialog(parent), dir_(dir), branding_(branding) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About"));
+    gui::SetDialogFrame(this);
     auto* column = new QVBoxLayout(this);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));

@@ -31,7 +31,7 @@ void TForm1::BuildMenus() {
     tools->addAction(QStringLiteral("Baby Tracker"))->setObjectName(QStringLiteral("TBItem2"));
 
     QMenu* settings = menuBar()->addMenu(QStringLiteral("&Settings"));
-    AddItem(settings, QStringLiteral("User Prefrenses"), "SpTBXItem1", this,
+    AddItem(settings, QStringLiteral("User Preferences"), "SpTBXItem1", this,
             &TForm1::SpTBXItem1Click);
     chkAutoStart = AddItem(settings, QStringLiteral("Start with windows"), "chkAutoStart", this,
                            &TForm1::chkAutoStartClick);

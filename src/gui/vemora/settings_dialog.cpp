@@ -1,6 +1,7 @@
 #include "gui/vemora/settings_dialog.h"
 
 #include "core/vemora/config.h"
+#include "gui/shared/dialog_frame.h"
 #include "gui/shared/radio_group.h"
 
 #include <QLabel>
@@ -13,6 +14,7 @@ TForm_Settings::TForm_Settings(TConfig& config, QWidget* parent)
     : QDialog(parent), config_(config) {
     setObjectName(QStringLiteral("Form_Settings"));
     setWindowTitle(QStringLiteral("Application Settings"));
+    gui::SetDialogFrame(this);
 
     Label1 = new QLabel(QStringLiteral("Temperature"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -24,7 +26,7 @@ TForm_Settings::TForm_Settings(TConfig& config, QWidget* parent)
     Label2->setObjectName(QStringLiteral("Label2"));
     rgMesure = new gui::TRadioGroup(
         QStringLiteral("Prefered Units"),
-        {QStringLiteral("US      ( Punds/ Feet)"), QStringLiteral("Metric  ( Kg / Meeters)")},
+        {QStringLiteral("US      ( Pounds/ Feet)"), QStringLiteral("Metric  ( Kg / Meters)")},
         this);
     rgMesure->setObjectName(QStringLiteral("rgMesure"));
     Button1 = new QPushButton(QStringLiteral("Close"), this);

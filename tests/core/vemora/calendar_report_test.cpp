@@ -38,7 +38,7 @@ TEST(CalendarReport, LinesOfTheExample) {
         "<br clear=all><br>",
         "<td>",
         "<b>Last Period : </b> Mar 01, 2008  <br>",
-        "<b>Cylce Length : </b> 28 &nbsp; days <br>",
+        "<b>Cycle Length : </b> 28 &nbsp; days <br>",
         "<b>Luteal Phase : </b> 14 &nbsp; days <br>",
         "<b>Created : </b> Mar 20, 2008 <br>",
         "</td></tr></table>",

@@ -141,7 +141,7 @@ TEST(CycleModel, AdviceByGoal) {
     const std::string low = "Non Fertile Day. Your chances of conceiving a baby are low.";
     const std::string good = "Fertile Day. You have a good chance to conceive a baby.";
     const std::string boy = "Fertile Day. You have a good chance to conceive a Boy.";
-    const std::string girl = "Fertile Day. You have a good chance to conceive a Gril.";
+    const std::string girl = "Fertile Day. You have a good chance to conceive a Girl.";
     // Day indexes of the default cycle: 0 flow, 5 neutral, 10..13 fertile, 14 ovulation, 15
     // fertile, 16 neutral.
     const int days[] = {0, 5, 10, 11, 12, 13, 14, 15, 16};

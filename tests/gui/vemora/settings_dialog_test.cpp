@@ -5,6 +5,8 @@
 #include "gui/vemora/settings_dialog.h"
 #include "support/test_support.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -44,6 +46,18 @@ private slots:
         QCOMPARE(dialog.rgMesure->ItemIndex(), measureItem);
     }
 
+    void theFrameShowsTheWholeTitleAndOnlyACloseButton() {
+        Fixture f;
+        vemora::TForm_Settings dialog(*f.config);
+        const Qt::WindowFlags flags = dialog.windowFlags();
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        dialog.show();
+        const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+        QVERIFY(dialog.width() > title.horizontalAdvance(dialog.windowTitle()) + 60);
+    }
+
     void captionsAreTheProgramsOwn() {
         Fixture f;
         vemora::TForm_Settings dialog(*f.config);
@@ -51,8 +65,8 @@ private slots:
         QCOMPARE(dialog.rgTemperature->title(), QString("Prefered Units"));
         QCOMPARE(dialog.rgTemperature->Button(0)->text(), QString("Fahrenheit °F "));
         QCOMPARE(dialog.rgTemperature->Button(1)->text(), QString("Celsius °C  "));
-        QCOMPARE(dialog.rgMesure->Button(0)->text(), QString("US      ( Punds/ Feet)"));
-        QCOMPARE(dialog.rgMesure->Button(1)->text(), QString("Metric  ( Kg / Meeters)"));
+        QCOMPARE(dialog.rgMesure->Button(0)->text(), QString("US      ( Pounds/ Feet)"));
+        QCOMPARE(dialog.rgMesure->Button(1)->text(), QString("Metric  ( Kg / Meters)"));
         QCOMPARE(dialog.Button1->text(), QString("Close"));
     }
 

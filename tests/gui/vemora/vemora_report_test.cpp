@@ -76,7 +76,7 @@ private slots:
             "<br clear=all><br>\r\n"
             "<td>\r\n"
             "<b>Last Period : </b> Mar 01, 2008  <br>\r\n"
-            "<b>Cylce Length : </b> 28 &nbsp; days <br>\r\n"
+            "<b>Cycle Length : </b> 28 &nbsp; days <br>\r\n"
             "<b>Luteal Phase : </b> 14 &nbsp; days <br>\r\n"
             "<b>Created : </b> Mar 20, 2008 <br>\r\n"
             "</td></tr></table>\r\n"
@@ -107,7 +107,7 @@ private slots:
         testsupport::Find<QComboBox>(window.get(), "ui_goal")->setCurrentIndex(3);
         QTest::mouseClick(testsupport::Find<QLabel>(window.get(), "Label9"), Qt::LeftButton);
         const std::string html = testsupport::ReadFile(test->Path("Build/calendar.html"));
-        QVERIFY(html.find("<b>Goal: Conceive a Gril</b>\r\n") != std::string::npos);
+        QVERIFY(html.find("<b>Goal: Conceive a Girl</b>\r\n") != std::string::npos);
         QVERIFY(html.find("<b>Goal: Conceive</b>") == std::string::npos);
         int files = 0;
         for ([[maybe_unused]] const auto& entry :
