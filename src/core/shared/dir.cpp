@@ -1,5 +1,7 @@
 #include "core/shared/dir.h"
 
+#include "core/shared/file_io.h"
+
 #include <sys/stat.h>
 
 namespace core {
@@ -32,6 +34,14 @@ void TDirBase::OpenDocument(const std::string& target) const {
 
 void TDirBase::OpenFolder(const std::string& path) const {
     shell_->OpenFolder(path);
+}
+
+std::string TDirBase::ShippedFile(const std::string& relative) const {
+    const std::string own = BaseDir + relative;
+    if (FileExists(own))
+        return own;
+    const std::string installed = InstallDir() + relative;
+    return FileExists(installed) ? installed : own;
 }
 
 } // namespace core

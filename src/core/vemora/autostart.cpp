@@ -50,26 +50,31 @@ std::string AutoStartEntryPath(const std::string& configHome, const std::string&
            ".desktop";
 }
 
-std::string AutoStartEntryText(const std::string& executablePath) {
+std::string AutoStartEntryText(const std::string& executablePath,
+                               const std::vector<std::string>& arguments) {
+    std::string command = QuoteExecArgument(executablePath);
+    for (const std::string& argument : arguments)
+        command += ' ' + QuoteExecArgument(argument);
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Name=" +
            ApplicationTitle(executablePath) +
            "\n"
            "Exec=" +
-           QuoteExecArgument(executablePath) +
+           command +
            "\n"
            "X-GNOME-Autostart-enabled=true\n";
 }
 
-void EnableAutoStart(const std::string& configHome, const std::string& executablePath) {
+void EnableAutoStart(const std::string& configHome, const std::string& executablePath,
+                     const std::vector<std::string>& arguments) {
     if (configHome.empty() || executablePath.empty() || !core::DirectoryExists(configHome))
         return;
     core::MakeFolderIfMissing(core::WithSlash(configHome) + "autostart");
     const std::string entry = AutoStartEntryPath(configHome, executablePath);
     ::unlink(entry.c_str());
     try {
-        core::SaveFileDurably(entry, AutoStartEntryText(executablePath));
+        core::SaveFileDurably(entry, AutoStartEntryText(executablePath, arguments));
     } catch (const core::FileError&) {
     }
 }

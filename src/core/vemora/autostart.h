@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vemora {
 
@@ -10,10 +11,13 @@ std::string ApplicationTitle(const std::string& executablePath);
 
 // The desktop's log-on start entry: <configHome>/autostart/<title>.desktop.
 std::string AutoStartEntryPath(const std::string& configHome, const std::string& executablePath);
-std::string AutoStartEntryText(const std::string& executablePath);
+// The entry starts the program with `arguments` (a program folder given on its command line).
+std::string AutoStartEntryText(const std::string& executablePath,
+                               const std::vector<std::string>& arguments = {});
 
 // Both are silent when the entry cannot be written or removed.
-void EnableAutoStart(const std::string& configHome, const std::string& executablePath);
+void EnableAutoStart(const std::string& configHome, const std::string& executablePath,
+                     const std::vector<std::string>& arguments = {});
 void DisableAutoStart(const std::string& configHome, const std::string& executablePath);
 
 } // namespace vemora

@@ -175,7 +175,8 @@ std::string TConfig::LengthUnitLabel() const {
 }
 
 void TConfig::EnableAutoStart() const {
-    vemora::EnableAutoStart(AutoStartPlace.ConfigHome, AutoStartPlace.ExecutablePath);
+    vemora::EnableAutoStart(AutoStartPlace.ConfigHome, AutoStartPlace.ExecutablePath,
+                            AutoStartPlace.Arguments);
 }
 
 void TConfig::DisableAutoStart() const {

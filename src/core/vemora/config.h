@@ -50,8 +50,9 @@ inline constexpr const char* kDefaultToDoCategories =
 
 // Where the log-on start entry lives and what it starts.
 struct TAutoStartPlace {
-    std::string ConfigHome;     // the user's configuration folder (holds autostart/)
-    std::string ExecutablePath; // the program as it was started
+    std::string ConfigHome;             // the user's configuration folder (holds autostart/)
+    std::string ExecutablePath;         // the program as it was started
+    std::vector<std::string> Arguments; // what it was started with that the next start needs
 };
 
 // The user settings of Config/application.ini.

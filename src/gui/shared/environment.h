@@ -21,6 +21,8 @@ namespace gui {
 struct Environment {
     std::string ProgramFolder;  // ends with a slash
     std::string ExecutablePath; // the program as it was started
+    std::string InstallFolder;  // the executable's folder, ends with a slash (shipped files)
+    std::string HomeOption;     // the folder given with --home; empty when none was
     std::string ConfigHome;     // the user's configuration folder (the log-on entry goes there)
     core::Locale Locale = core::Locale::English();
     core::Shell* Shell = nullptr;

@@ -46,6 +46,10 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info) {
     Environment environment;
     environment.ProgramFolder = QDir(folder).absolutePath().toStdString() + "/";
     environment.ExecutablePath = QCoreApplication::applicationFilePath().toStdString();
+    environment.InstallFolder =
+        QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString() + "/";
+    if (!options.Home.isEmpty())
+        environment.HomeOption = QDir(options.Home).absolutePath().toStdString();
     environment.ConfigHome =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
     environment.Locale = SystemLocale();

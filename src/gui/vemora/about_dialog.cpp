@@ -31,7 +31,7 @@ TfrmAbout::TfrmAbout(const TDir& dir, const TBranding& branding, QWidget* parent
     auto* aboutColumn = new QVBoxLayout(about);
     Image1 = new QLabel(about);
     Image1->setObjectName(QStringLiteral("Image1"));
-    QPixmap picture(QString::fromStdString(dir.BrandDir + "about.jpg"));
+    QPixmap picture(QString::fromStdString(dir.ShippedFile("Brand/about.jpg")));
     if (picture.isNull())
         picture.load(QStringLiteral(":/pictures/about.jpg"));
     Image1->setPixmap(picture);

@@ -90,7 +90,7 @@ void TForm1::ThemeClick(QAction* action) {
 }
 
 void TForm1::SpTBXItem15Click() {
-    dir_->OpenDocument(dir_->HelpDir + "index.html");
+    dir_->OpenDocument(dir_->ShippedFile("Help/index.html"));
 }
 
 void TForm1::SpTBXItem7Click() {

@@ -9,10 +9,17 @@
 #include "gui/vemora/main_window.h"
 #include "gui/vemora/my_calendar.h"
 
+#include <QFile>
+
 namespace vemora {
 
 void TForm1::WriteCalendarReport() {
     const QString build = QString::fromStdString(dir_->BuildDir);
+    // The page shows the shipped legend from beside itself.
+    const std::string legend = dir_->BuildDir + "legend.jpg";
+    if (!core::FileExists(legend))
+        QFile::copy(QString::fromStdString(dir_->ShippedFile("Build/legend.jpg")),
+                    QString::fromStdString(legend));
     gui::SaveJpeg(Calendar()->grab().toImage(), build + QStringLiteral("calendar.jpg"));
     gui::SaveJpeg(calendarPage_->DayPanel()->ChartView()->grab().toImage(),
                   build + QStringLiteral("chart.jpg"));

@@ -64,6 +64,8 @@ TForm1::TForm1(const gui::Environment& environment, QWidget* parent)
         gui::ShowInfo(this, QStringLiteral("Error creating install directories"));
         dir_ = std::make_unique<TDir>(env_.ProgramFolder, env_.Shell);
     }
+    if (!env_.InstallFolder.empty())
+        dir_->SetInstallFolder(env_.InstallFolder);
     BuildMenus();
     tray_ = new TTrayIcon(windowIcon(), this);
     if (env_.Sound == nullptr)
@@ -147,7 +149,7 @@ void TForm1::FormCreate() {
     gui::LoadTheme();
     for (QAction* action : ThemeGroup->actions())
         action->setChecked(action->text() == gui::CurrentTheme());
-    branding_ = ReadBranding(dir_->BrandDir + "brand.ini");
+    branding_ = ReadBranding(dir_->ShippedFile("Brand/brand.ini"));
     trayShown_ = tray_->Show();
     Timer1->start();
 }
@@ -174,9 +176,11 @@ void TForm1::Timer1Timer() {
     Timer1->stop();
     CreateCalendar();
     config_ = std::make_unique<TConfig>(dir_->ConfigDir, *footer_, env_.GetClock(), env_.Locale);
-    config_->AutoStartPlace = {env_.ConfigHome, env_.ExecutablePath};
+    config_->AutoStartPlace = {env_.ConfigHome, env_.ExecutablePath, {}};
+    if (!env_.HomeOption.empty())
+        config_->AutoStartPlace.Arguments = {"--home", env_.HomeOption};
     PlaceWindow();
-    branding_ = ReadBranding(dir_->BrandDir + "brand.ini");
+    branding_ = ReadBranding(dir_->ShippedFile("Brand/brand.ini"));
     setWindowTitle(QString::fromStdString(branding_.AppCaption));
     QApplication::processEvents();
     if (!config_->StartupSaveError().empty())
@@ -472,7 +476,7 @@ void TForm1::TrayStopAlarmClick() {
 }
 
 void TForm1::LaunchPlanner() {
-    const std::string planner = dir_->BaseDir + "Calendar/pellory";
+    const std::string planner = dir_->ShippedFile("Calendar/pellory");
     dir_->GetShell().StartProgram(planner, {PlannerArgument(SelectedDate())});
 }
 

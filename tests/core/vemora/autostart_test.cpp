@@ -77,5 +77,13 @@ TEST(Autostart, ExecLineQuotesAwkwardPaths) {
     }
 }
 
+TEST(Autostart, ArgumentsFollowTheProgramQuoted) {
+    const std::string text =
+        AutoStartEntryText("/opt/vemora/vemora", {"--home", "/home/ann/My Data/$x"});
+    EXPECT_NE(text.find("Exec=\"/opt/vemora/vemora\" \"--home\" \"/home/ann/My Data/\\\\$x\"\n"),
+              std::string::npos)
+        << text;
+}
+
 } // namespace
 } // namespace vemora

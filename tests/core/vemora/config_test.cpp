@@ -265,7 +265,7 @@ TEST_F(Config, UnreadableFileGivesTheDefaults) {
 TEST_F(Config, AutoStartFollowsTheSetting) {
     TempFolder configHome("xdg");
     TConfig config(ConfigDir(), cycle_, clock_, locale_);
-    config.AutoStartPlace = {configHome.Path().string(), "/opt/vemora/vemora"};
+    config.AutoStartPlace = {configHome.Path().string(), "/opt/vemora/vemora", {}};
     const std::string entry = AutoStartEntryPath(configHome.Path().string(), "/opt/vemora/vemora");
     config.EnableAutoStart();
     EXPECT_EQ(ReadBytes(entry), AutoStartEntryText("/opt/vemora/vemora"));

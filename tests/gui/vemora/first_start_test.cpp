@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -186,6 +187,45 @@ private slots:
         settings.sync();
         gui::LoadTheme();
         QCOMPARE(gui::CurrentTheme(), QString("Roma"));
+    }
+
+    void aHomeWithoutShippedFilesUsesTheInstalledOnes() {
+        testsupport::TestEnvironment test(core::EncodeDate(2008, 3, 5));
+        QTemporaryDir install;
+        const std::string installed = install.path().toStdString() + "/";
+        for (const char* folder : {"Brand", "Help", "Build", "Calendar"})
+            QDir().mkpath(install.filePath(folder));
+        testsupport::WriteFile(installed + "Brand/brand.ini",
+                               "[Brand]\r\nAPP_CAPTION=Installed Caption\r\n");
+        testsupport::WriteFile(installed + "Help/index.html", "<html></html>");
+        testsupport::WriteFile(installed + "Build/legend.jpg", "legend");
+        testsupport::WriteFile(installed + "Calendar/pellory", "");
+        test.env.InstallFolder = installed;
+        test.env.HomeOption = test.home.path().toStdString();
+        testsupport::MessageCatcher messages;
+        {
+            vemora::TForm1 window(test.env);
+            WaitForStartup(window);
+            QCOMPARE(window.windowTitle(), QStringLiteral("Installed Caption"));
+            testsupport::Find<QAction>(&window, "SpTBXItem15")->trigger();
+            QCOMPARE(test.shell.calls.back().target, installed + "Help/index.html");
+            testsupport::Find<QAction>(&window, "mCalendar")->trigger();
+            QCOMPARE(test.shell.calls.back().target, installed + "Calendar/pellory");
+            window.WriteCalendarReport();
+            QCOMPARE(testsupport::ReadFile(test.Path("Build/legend.jpg")), std::string("legend"));
+            window.close();
+        }
+        // The log-on entry starts the program on the same folder.
+        const std::string entry = testsupport::ReadFile(
+            vemora::AutoStartEntryPath(test.env.ConfigHome, test.env.ExecutablePath));
+        QVERIFY2(entry.find(" \"--home\" \"" + test.env.HomeOption + "\"\n") != std::string::npos,
+                 entry.c_str());
+        // A home's own copy wins over the installed one.
+        testsupport::WriteFile(test.Path("Help/index.html"), "<html>own</html>");
+        vemora::TForm1 window(test.env);
+        WaitForStartup(window);
+        testsupport::Find<QAction>(&window, "SpTBXItem15")->trigger();
+        QCOMPARE(test.shell.calls.back().target, test.Path("Help/index.html"));
     }
 
     void helpMenuOpensTheDocumentAndTheFolder() {
