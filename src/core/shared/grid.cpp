@@ -187,7 +187,7 @@ void ParseGridText(std::string_view text, TGrid& grid) {
 
 void LoadGridFromFile(TGrid& grid, const std::string& fileName) {
     std::string text;
-    if (!ReadWholeFile(fileName, text))
+    if (!ReadWholeFile(fileName, text, kDataFileLimit))
         throw FileError("Cannot open file \"" + fileName + "\". No such file or directory");
     ParseGridText(text, grid);
 }

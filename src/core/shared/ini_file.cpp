@@ -52,7 +52,7 @@ bool SameText(std::string_view a, std::string_view b) {
 
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
     std::string text;
-    if (ReadWholeFile(fileName_, text))
+    if (ReadWholeFile(fileName_, text, kSettingsFileLimit))
         SetText(text);
 }
 
