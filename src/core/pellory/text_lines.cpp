@@ -68,31 +68,69 @@ std::string AreaTextOf(std::string_view fileContent) {
     return text;
 }
 
-bool LoadTextFile(const std::string& path, std::string& areaText) {
+bool LoadTextFile(const std::string& path, std::string& areaText, core::TTextEncoding& encoding) {
     std::string content;
-    if (!core::ReadWholeFile(path, content)) {
+    if (!core::ReadWholeFile(path, content, core::kNoteFileLimit)) {
         areaText.clear();
+        encoding = core::TTextEncoding::Utf8;
         return false;
     }
-    areaText = AreaTextOf(content);
+    core::TDecodedText decoded = core::DecodeText(content);
+    content = std::string();
+    areaText = AreaTextOf(decoded.Text);
+    encoding = decoded.Encoding;
     return true;
 }
 
+bool LoadTextFile(const std::string& path, std::string& areaText) {
+    core::TTextEncoding encoding = core::TTextEncoding::Utf8;
+    return LoadTextFile(path, areaText, encoding);
+}
+
 bool TSavedText::Load(const std::string& path, std::string& areaText) {
-    known_ = LoadTextFile(path, areaText);
+    try {
+        known_ = LoadTextFile(path, areaText, encoding_);
+    } catch (const core::FileError&) {
+        known_ = false;
+        refused_ = path;
+        throw;
+    }
+    if (refused_ == path)
+        refused_.clear();
+    path_ = path;
     text_ = areaText;
     return known_;
 }
 
 void TSavedText::Save(const std::string& path, const std::string& areaText) {
+    if (!refused_.empty() && refused_ == path) {
+        // The text shown before the failed load, still untouched, is not this file's: nothing
+        // to write. Anything else would replace a file nobody has seen.
+        if (areaText == text_)
+            return;
+        throw core::FileError("Cannot write file \"" + path +
+                              "\". It could not be read, so it is not replaced.");
+    }
     if (known_ && text_ == areaText && core::FileExists(path))
         return;
-    SaveTextFile(path, areaText);
+    // A file read in Windows-1252 stays so while its text fits; once it had to become UTF-8,
+    // it stays UTF-8.
+    const std::string content = TextFileContent(areaText);
+    const core::TTextEncoding encoding =
+        core::EncodingToWrite(content, path == path_ ? encoding_ : core::TTextEncoding::Utf8);
+    core::SaveFileDurably(path, core::EncodeText(content, encoding));
+    path_ = path;
+    encoding_ = encoding;
     Remember(areaText);
 }
 
+void SaveTextFile(const std::string& path, std::string_view areaText,
+                  core::TTextEncoding encoding) {
+    core::SaveFileDurably(path, core::EncodeText(TextFileContent(areaText), encoding));
+}
+
 void SaveTextFile(const std::string& path, std::string_view areaText) {
-    core::SaveFileDurably(path, TextFileContent(areaText));
+    SaveTextFile(path, areaText, core::TTextEncoding::Utf8);
 }
 
 std::string TrimText(std::string_view text) {
