@@ -39,9 +39,11 @@ std::string LinesFileText(const std::vector<std::string>& lines) {
 std::string TextFileContent(std::string_view areaText) {
     // Every '\n' of a text area separates two of its lines, so a text that ends with one has an
     // empty last line, which the file keeps; an empty area is an empty file.
+    // One pass, no list of lines: a note of blank lines costs no more than its text.
+    std::string text;
     if (areaText.empty())
-        return {};
-    std::vector<std::string> lines;
+        return text;
+    text.reserve(areaText.size() + areaText.size() / 8 + 2);
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = areaText.find('\n', start);
@@ -49,21 +51,29 @@ std::string TextFileContent(std::string_view areaText) {
             start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        lines.emplace_back(line);
+        text.append(line).append("\r\n");
         if (end == std::string_view::npos)
             break;
         start = end + 1;
     }
-    return LinesFileText(lines);
+    return text;
 }
 
 std::string AreaTextOf(std::string_view fileContent) {
-    const std::vector<std::string> lines = SplitLines(fileContent);
+    // The lines of SplitLines joined by '\n', in one pass: every line break becomes '\n', and
+    // one at the very end goes.
     std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            text += '\n';
-        text += lines[i];
+    text.reserve(fileContent.size());
+    for (std::size_t i = 0; i < fileContent.size(); ++i) {
+        const char c = fileContent[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < fileContent.size() && fileContent[i + 1] == '\n')
+                ++i;
+            if (i + 1 < fileContent.size())
+                text.push_back('\n');
+        } else {
+            text.push_back(c);
+        }
     }
     return text;
 }
