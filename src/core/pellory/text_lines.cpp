@@ -36,6 +36,25 @@ std::string LinesFileText(const std::vector<std::string>& lines) {
     return text;
 }
 
+bool LoadLinesFile(const std::string& path, std::vector<std::string>& lines,
+                   core::TTextEncoding& encoding) {
+    std::string content;
+    if (!core::ReadWholeFile(path, content, core::kDataFileLimit)) {
+        encoding = core::TTextEncoding::Utf8;
+        return false;
+    }
+    core::TDecodedText decoded = core::DecodeText(content);
+    content = std::string();
+    lines = SplitLines(decoded.Text);
+    encoding = decoded.Encoding;
+    return true;
+}
+
+void SaveLinesFile(const std::string& path, const std::vector<std::string>& lines,
+                   core::TTextEncoding encoding) {
+    core::SaveFileDurably(path, core::EncodeText(LinesFileText(lines), encoding));
+}
+
 std::string TextFileContent(std::string_view areaText) {
     // Every '\n' of a text area separates two of its lines, so a text that ends with one has an
     // empty last line, which the file keeps; an empty area is an empty file.

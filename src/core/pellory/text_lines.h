@@ -13,6 +13,15 @@ std::vector<std::string> SplitLines(std::string_view text);
 // Every line followed by CR LF.
 std::string LinesFileText(const std::vector<std::string>& lines);
 
+// A list file (the project list, a topic list) as UTF-8 lines and the encoding its bytes were in
+// (core::DecodeText); false, the lines untouched and `encoding` UTF-8 when the file is missing.
+// Throws core::FileError when it cannot be read or is larger than core::kDataFileLimit.
+bool LoadLinesFile(const std::string& path, std::vector<std::string>& lines,
+                   core::TTextEncoding& encoding);
+// LinesFileText in `encoding` when every character fits, else UTF-8; throws core::FileError.
+void SaveLinesFile(const std::string& path, const std::vector<std::string>& lines,
+                   core::TTextEncoding encoding);
+
 // A text area's text (lines joined by '\n') to the file and back.
 std::string TextFileContent(std::string_view areaText);
 std::string AreaTextOf(std::string_view fileContent);

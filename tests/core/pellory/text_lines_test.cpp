@@ -95,6 +95,29 @@ TEST_F(TextFiles, SavedTextWritesChangesInTheEncodingItWasReadIn) {
     }
 }
 
+// The project and topic lists: lines in UTF-8, written back in the encoding they were read in.
+TEST_F(TextFiles, ListFilesReadAndWriteInTheirEncoding) {
+    const std::string list = folder_.File("departments.txt");
+    WriteBytes(list, "@Home\r\nCaf\xE9\r\n\r\nM\xFCller");
+    std::vector<std::string> lines = {"unchanged"};
+    TTextEncoding encoding = TTextEncoding::Utf8;
+    ASSERT_TRUE(LoadLinesFile(list, lines, encoding));
+    EXPECT_EQ(lines, (std::vector<std::string>{"@Home", "Caf\xC3\xA9", "", "M\xC3\xBCller"}));
+    EXPECT_EQ(encoding, TTextEncoding::Windows1252);
+    lines.push_back("5 \xE2\x82\xAC");
+    SaveLinesFile(list, lines, encoding);
+    EXPECT_EQ(ReadBytes(list), "@Home\r\nCaf\xE9\r\n\r\nM\xFCller\r\n5 \x80\r\n");
+    lines.push_back("\xE6\x97\xA5");
+    SaveLinesFile(list, lines, encoding);
+    EXPECT_EQ(ReadBytes(list),
+              "@Home\r\nCaf\xC3\xA9\r\n\r\nM\xC3\xBCller\r\n5 \xE2\x82\xAC\r\n\xE6\x97\xA5\r\n");
+
+    lines = {"unchanged"};
+    EXPECT_FALSE(LoadLinesFile(folder_.File("missing.txt"), lines, encoding));
+    EXPECT_EQ(lines, std::vector<std::string>{"unchanged"});
+    EXPECT_EQ(encoding, TTextEncoding::Utf8);
+}
+
 // A note that became UTF-8 stays UTF-8, even when the character that needed it goes again.
 TEST_F(TextFiles, ANoteThatBecameUtf8StaysUtf8) {
     WriteBytes(note_, "Caf\xE9\r\n");
