@@ -1,8 +1,10 @@
 // The planner's text files (day notes, project lists, topic lists) and the names read from them:
-// lines survive a save and a load, and no accepted name can leave its folder.
+// the bytes decode and encode back unchanged, lines survive a save and a load, and no accepted
+// name can leave its folder.
 #include "core/pellory/projects.h"
 #include "core/pellory/text_lines.h"
 #include "core/pellory/topics.h"
+#include "core/shared/text_codec.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +17,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     if (pellory::AreaTextOf(pellory::TextFileContent(pellory::AreaTextOf(text))) !=
         pellory::AreaTextOf(text))
+        std::abort();
+    // A text area's text is the file's lines joined by '\n'.
+    std::string joined;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        joined.append(i > 0 ? "\n" : "").append(lines[i]);
+    if (pellory::AreaTextOf(text) != joined)
+        std::abort();
+    // Whatever the bytes, the codec gives valid UTF-8 that encodes back to the same bytes.
+    const core::TDecodedText decoded = core::DecodeText(text);
+    if (!core::IsValidUtf8(decoded.Text) ||
+        core::EncodeText(decoded.Text, decoded.Encoding) != text)
         std::abort();
 
     for (const auto& name : lines) {

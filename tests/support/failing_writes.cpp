@@ -4,15 +4,21 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
 #include <unistd.h>
 
 namespace {
 long long g_budget = -1;
+std::string g_lastFile;
 } // namespace
 
 namespace core {
 
 long WriteBytes(int fd, const char* data, std::size_t size) {
+    char target[4096];
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t length = ::readlink(link.c_str(), target, sizeof target);
+    g_lastFile.assign(target, length > 0 ? static_cast<std::size_t>(length) : 0);
     if (g_budget < 0)
         return ::write(fd, data, size);
     if (g_budget == 0) {
@@ -29,6 +35,10 @@ long WriteBytes(int fd, const char* data, std::size_t size) {
 namespace testing {
 void FailWritesAfter(long long bytes) {
     g_budget = bytes;
+}
+
+std::string LastWrittenFile() {
+    return g_lastFile;
 }
 } // namespace testing
 

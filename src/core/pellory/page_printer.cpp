@@ -82,6 +82,7 @@ int TPagePrinter::PrintString(const std::vector<std::string>& lines, const TPrin
     if (aFont == nullptr)
         throw std::invalid_argument("PrintString: requires a valid aFont parameter!");
     bool cont = true;
+    bool refused = false;
     int pages = 1;
     std::size_t next = 0;
     printer_.BeginDoc();
@@ -90,6 +91,12 @@ int TPagePrinter::PrintString(const std::vector<std::string>& lines, const TPrin
                                                        topMargin, bottomMargin, linesPerInch);
         printer_.SetFont(*aFont);
         const int textHeight = printer_.TextHeight(kMeasureText);
+        // A page that cannot hold one line would print blank pages without end.
+        if (!lines.empty() && layout.Text.top > layout.Text.bottom - textHeight) {
+            refused = true;
+            throw PrinterError("The page is too small for one line of text in this font. Choose "
+                               "a larger paper, smaller margins or a smaller font.");
+        }
         while (next < lines.size() && cont) {
             if (header) {
                 header(printer_, pages, cont, layout.Header);
@@ -113,7 +120,7 @@ int TPagePrinter::PrintString(const std::vector<std::string>& lines, const TPrin
             }
         }
     } catch (...) {
-        if (!cont || discardJob)
+        if (!cont || discardJob || refused)
             printer_.Abort();
         else
             printer_.EndDoc();

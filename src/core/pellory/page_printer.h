@@ -106,7 +106,8 @@ public:
 
     // Returns the number of pages, or 0 when a header or footer cancelled the job. A missing
     // font throws std::invalid_argument; printer failures throw PrinterError after the job has
-    // been ended or aborted.
+    // been ended or aborted. A page too small for one line of the font (a label-sized paper, a
+    // tall font) throws PrinterError after aborting the job, before anything is printed.
     int PrintString(const std::vector<std::string>& lines, const TPrintFont* aFont,
                     float leftMargin, float rightMargin, float topMargin, float bottomMargin,
                     int linesPerInch, bool discardJob, const TPrintPartProc& header,

@@ -5,6 +5,7 @@
 #include "core/shared/format.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -146,10 +147,52 @@ void AddLedgerRow(core::TGrid& ledger, core::TDateTime today, const core::Locale
     ledger.SetCell(3, 1, "");
 }
 
+namespace {
+
+[[noreturn]] void TooLargeToAdd() {
+    throw LedgerError("The amounts in the ledger are too large to add up. An amount may be at "
+                      "most 90071992547409.92.");
+}
+
+long long AddCents(long long a, long long b) {
+    long long sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        TooLargeToAdd();
+    return sum;
+}
+
+// The column's amounts in whole cents, from row 1.
+long long ColumnCents(const core::TGrid& ledger, int col, const core::Locale& locale) {
+    long long total = 0;
+    for (int row = 1; row < ledger.RowCount(); ++row) {
+        double amount = 0;
+        if (!core::NumericCell(ledger.Cell(col, row), amount, locale))
+            continue;
+        const double cents = std::round(amount * 100.0);
+        if (!(cents <= static_cast<double>(kMaxLedgerCents)))
+            TooLargeToAdd();
+        total = AddCents(total, static_cast<long long>(cents));
+    }
+    return total;
+}
+
+} // namespace
+
 std::string BalanceText(const core::TGrid& ledger, const core::Locale& locale) {
-    const int debits = core::ColumnTotalFrom(ledger, 2, 1, locale);
-    const int credits = core::ColumnTotalFrom(ledger, 3, 1, locale);
-    return "Balance: $ " + core::FormatFloat("0.00", static_cast<double>(credits) - debits, locale);
+    const long long debits = ColumnCents(ledger, 2, locale);
+    const long long credits = ColumnCents(ledger, 3, locale);
+    long long balance = 0;
+    if (__builtin_sub_overflow(credits, debits, &balance))
+        TooLargeToAdd();
+    // Whole cents need no rounding: the digits are written as they are.
+    const unsigned long long magnitude = balance < 0
+                                             ? 0ULL - static_cast<unsigned long long>(balance)
+                                             : static_cast<unsigned long long>(balance);
+    std::string cents = std::to_string(magnitude % 100);
+    if (cents.size() < 2)
+        cents.insert(0, 1, '0');
+    return std::string("Balance: $ ") + (balance < 0 ? "-" : "") + std::to_string(magnitude / 100) +
+           locale.DecimalSeparator + cents;
 }
 
 TProjectsModel::TProjectsModel(const TDir& dir) : Ledger(4, kLedgerRows), dir_(dir) {

@@ -85,7 +85,17 @@ inline constexpr int kLedgerRows = 100;
 void SetLedgerTitles(core::TGrid& ledger);
 // Inserts a new entry as row 1: "New Item Name", today as "mmm d, yyyy", debit "0.0".
 void AddLedgerRow(core::TGrid& ledger, core::TDateTime today, const core::Locale& locale);
-// "Balance: $ " + whole credits - whole debits as "0.00".
+// A ledger whose amounts are too large to add up to the cent. The message is meant for the user.
+class LedgerError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+// The largest amount the ledger adds up, in cents: every cent up to it is exact in a double.
+inline constexpr long long kMaxLedgerCents = 9'007'199'254'740'992LL; // 2^53
+// "Balance: $ " + credits - debits as "0.00" (column 3 holds the credits, column 2 the debits,
+// from row 1). Cells that read as a number of 0 or more count, to the nearest cent, and are
+// added up in whole cents. Throws LedgerError for an amount beyond kMaxLedgerCents or a sum
+// that cannot be held.
 std::string BalanceText(const core::TGrid& ledger, const core::Locale& locale);
 
 // What the projects view shows: the seven lists and the ledger, each with the project whose

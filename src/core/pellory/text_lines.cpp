@@ -36,12 +36,33 @@ std::string LinesFileText(const std::vector<std::string>& lines) {
     return text;
 }
 
+bool LoadLinesFile(const std::string& path, std::vector<std::string>& lines,
+                   core::TTextEncoding& encoding) {
+    std::string content;
+    if (!core::ReadWholeFile(path, content, core::kDataFileLimit)) {
+        encoding = core::TTextEncoding::Utf8;
+        return false;
+    }
+    core::TDecodedText decoded = core::DecodeText(content);
+    content = std::string();
+    lines = SplitLines(decoded.Text);
+    encoding = decoded.Encoding;
+    return true;
+}
+
+void SaveLinesFile(const std::string& path, const std::vector<std::string>& lines,
+                   core::TTextEncoding encoding) {
+    core::SaveFileDurably(path, core::EncodeText(LinesFileText(lines), encoding));
+}
+
 std::string TextFileContent(std::string_view areaText) {
     // Every '\n' of a text area separates two of its lines, so a text that ends with one has an
     // empty last line, which the file keeps; an empty area is an empty file.
+    // One pass, no list of lines: a note of blank lines costs no more than its text.
+    std::string text;
     if (areaText.empty())
-        return {};
-    std::vector<std::string> lines;
+        return text;
+    text.reserve(areaText.size() + areaText.size() / 8 + 2);
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = areaText.find('\n', start);
@@ -49,50 +70,96 @@ std::string TextFileContent(std::string_view areaText) {
             start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        lines.emplace_back(line);
+        text.append(line).append("\r\n");
         if (end == std::string_view::npos)
             break;
         start = end + 1;
     }
-    return LinesFileText(lines);
+    return text;
 }
 
 std::string AreaTextOf(std::string_view fileContent) {
-    const std::vector<std::string> lines = SplitLines(fileContent);
+    // The lines of SplitLines joined by '\n', in one pass: every line break becomes '\n', and
+    // one at the very end goes.
     std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            text += '\n';
-        text += lines[i];
+    text.reserve(fileContent.size());
+    for (std::size_t i = 0; i < fileContent.size(); ++i) {
+        const char c = fileContent[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < fileContent.size() && fileContent[i + 1] == '\n')
+                ++i;
+            if (i + 1 < fileContent.size())
+                text.push_back('\n');
+        } else {
+            text.push_back(c);
+        }
     }
     return text;
 }
 
-bool LoadTextFile(const std::string& path, std::string& areaText) {
+bool LoadTextFile(const std::string& path, std::string& areaText, core::TTextEncoding& encoding) {
     std::string content;
-    if (!core::ReadWholeFile(path, content)) {
+    if (!core::ReadWholeFile(path, content, core::kNoteFileLimit)) {
         areaText.clear();
+        encoding = core::TTextEncoding::Utf8;
         return false;
     }
-    areaText = AreaTextOf(content);
+    core::TDecodedText decoded = core::DecodeText(content);
+    content = std::string();
+    areaText = AreaTextOf(decoded.Text);
+    encoding = decoded.Encoding;
     return true;
 }
 
+bool LoadTextFile(const std::string& path, std::string& areaText) {
+    core::TTextEncoding encoding = core::TTextEncoding::Utf8;
+    return LoadTextFile(path, areaText, encoding);
+}
+
 bool TSavedText::Load(const std::string& path, std::string& areaText) {
-    known_ = LoadTextFile(path, areaText);
+    try {
+        known_ = LoadTextFile(path, areaText, encoding_);
+    } catch (const core::FileError&) {
+        known_ = false;
+        refused_ = path;
+        throw;
+    }
+    if (refused_ == path)
+        refused_.clear();
+    path_ = path;
     text_ = areaText;
     return known_;
 }
 
 void TSavedText::Save(const std::string& path, const std::string& areaText) {
+    if (!refused_.empty() && refused_ == path) {
+        // The text shown before the failed load, still untouched, is not this file's: nothing
+        // to write. Anything else would replace a file nobody has seen.
+        if (areaText == text_)
+            return;
+        throw core::FileError("Cannot write file \"" + path +
+                              "\". It could not be read, so it is not replaced.");
+    }
     if (known_ && text_ == areaText && core::FileExists(path))
         return;
-    SaveTextFile(path, areaText);
+    // A file read in Windows-1252 stays so while its text fits; once it had to become UTF-8,
+    // it stays UTF-8.
+    const std::string content = TextFileContent(areaText);
+    const core::TTextEncoding encoding =
+        core::EncodingToWrite(content, path == path_ ? encoding_ : core::TTextEncoding::Utf8);
+    core::SaveFileDurably(path, core::EncodeText(content, encoding));
+    path_ = path;
+    encoding_ = encoding;
     Remember(areaText);
 }
 
+void SaveTextFile(const std::string& path, std::string_view areaText,
+                  core::TTextEncoding encoding) {
+    core::SaveFileDurably(path, core::EncodeText(TextFileContent(areaText), encoding));
+}
+
 void SaveTextFile(const std::string& path, std::string_view areaText) {
-    core::SaveFileDurably(path, TextFileContent(areaText));
+    SaveTextFile(path, areaText, core::TTextEncoding::Utf8);
 }
 
 std::string TrimText(std::string_view text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shared/text_codec.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,33 +13,56 @@ std::vector<std::string> SplitLines(std::string_view text);
 // Every line followed by CR LF.
 std::string LinesFileText(const std::vector<std::string>& lines);
 
+// A list file (the project list, a topic list) as UTF-8 lines and the encoding its bytes were in
+// (core::DecodeText); false, the lines untouched and `encoding` UTF-8 when the file is missing.
+// Throws core::FileError when it cannot be read or is larger than core::kDataFileLimit.
+bool LoadLinesFile(const std::string& path, std::vector<std::string>& lines,
+                   core::TTextEncoding& encoding);
+// LinesFileText in `encoding` when every character fits, else UTF-8; throws core::FileError.
+void SaveLinesFile(const std::string& path, const std::vector<std::string>& lines,
+                   core::TTextEncoding encoding);
+
 // A text area's text (lines joined by '\n') to the file and back.
 std::string TextFileContent(std::string_view areaText);
 std::string AreaTextOf(std::string_view fileContent);
 
-// Loads a text file into `areaText`; false (and `areaText` empty) when the file is missing.
-// Throws core::FileError when it exists but cannot be read.
+// Loads a text file into `areaText` as UTF-8, whichever encoding its bytes were in (see
+// core::DecodeText); false (and `areaText` empty, `encoding` UTF-8) when the file is missing.
+// Throws core::FileError when it exists but cannot be read or is larger than
+// core::kNoteFileLimit.
+bool LoadTextFile(const std::string& path, std::string& areaText, core::TTextEncoding& encoding);
 bool LoadTextFile(const std::string& path, std::string& areaText);
-// Writes the text area's lines with CR LF line ends; throws core::FileError.
+// Writes the text area's lines with CR LF line ends, in the encoding the file was read in when
+// every character fits, else UTF-8 (core::EncodeText); throws core::FileError.
+void SaveTextFile(const std::string& path, std::string_view areaText, core::TTextEncoding encoding);
+// A new file, or one whose encoding is not known: UTF-8.
 void SaveTextFile(const std::string& path, std::string_view areaText);
 
 // What a text file held when last read or written, so that a text that has not changed is not
-// written again (every save waits for the disk).
+// written again (every save waits for the disk), and the encoding to write it back in.
 class TSavedText {
 public:
-    // LoadTextFile, remembering what was read.
+    // LoadTextFile, remembering what was read and how. When the file cannot be read (a damaged
+    // or far too large file), FileError goes to the caller and that file is never replaced:
+    // Save skips the text shown before (unchanged) and refuses any other.
     bool Load(const std::string& path, std::string& areaText);
-    // SaveTextFile, unless the file exists and already holds `areaText`.
+    // SaveTextFile in the encoding the file was read in, unless the file exists and already
+    // holds `areaText`. Throws core::FileError, also for a file whose Load failed.
     void Save(const std::string& path, const std::string& areaText);
     void Remember(const std::string& areaText) {
         text_ = areaText;
         known_ = true;
     }
     void Forget() { known_ = false; }
+    // The encoding of the file last loaded (UTF-8 for a missing file).
+    core::TTextEncoding Encoding() const { return encoding_; }
 
 private:
     std::string text_;
     bool known_ = false;
+    std::string path_; // the file last loaded
+    core::TTextEncoding encoding_ = core::TTextEncoding::Utf8;
+    std::string refused_; // a file whose Load failed
 };
 
 // Blanks and control characters removed at both ends.

@@ -2,9 +2,11 @@
 
 #include "core/shared/file_write.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +36,28 @@ void SyncFolder(const std::string& folder) {
     }
 }
 
+// A std::string may hold a NUL, but the system calls end the path there: another file's name.
+void RefuseNul(const std::string& path, const char* what) {
+    if (path.find('\0') != std::string::npos) {
+        std::string shown = path;
+        std::replace(shown.begin(), shown.end(), '\0', '?');
+        throw FileError(std::string(what) + " file \"" + shown +
+                        "\". The file name holds a NUL character.");
+    }
+}
+
+// Read-only by the owner's write permission, not by access(2): root may write anything, but a
+// file its owner protected is not replaced behind their back.
+bool ReadOnlyFile(const struct stat& info) {
+    if (!S_ISREG(info.st_mode))
+        return false;
+    return (info.st_mode & S_IWUSR) == 0;
+}
+
+bool IsUniqueChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
 bool WriteAll(int fd, std::string_view content) {
     const char* data = content.data();
     std::size_t left = content.size();
@@ -53,6 +77,7 @@ bool WriteAll(int fd, std::string_view content) {
 } // namespace
 
 void SaveFileDurably(const std::string& requestedPath, std::string_view content) {
+    RefuseNul(requestedPath, "Cannot write");
     // A data file that is a link to a file elsewhere is written where the link points, so the
     // link stays a link.
     std::string path = requestedPath;
@@ -64,14 +89,20 @@ void SaveFileDurably(const std::string& requestedPath, std::string_view content)
         }
     }
     const std::string folder = FolderOf(path);
-    std::string temp = path + ".XXXXXX";
+    struct stat old {};
+    const bool exists = ::stat(path.c_str(), &old) == 0;
+    if (exists && ReadOnlyFile(old))
+        throw FileError("Cannot write file \"" + path + "\". The file is read-only.");
+
+    // The temporary name does not grow with the target's, so the longest legal name saves too.
+    std::string temp = (folder == "/" ? std::string() : folder) + "/" +
+                       std::string(kSaveTempPrefix) + std::string(kSaveTempUniqueLength, 'X');
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         throw FileError("Cannot create file \"" + path + "\". " + Reason(errno));
 
     // Keep the permissions of the file being replaced; a new file gets the usual ones.
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0)
+    if (exists)
         ::fchmod(fd, old.st_mode & 07777);
     else {
         const mode_t mask = ::umask(0);
@@ -98,7 +129,51 @@ void SaveFileDurably(const std::string& requestedPath, std::string_view content)
     SyncFolder(folder);
 }
 
-bool ReadWholeFile(const std::string& path, std::string& content) {
+bool IsSaveLeftoverName(std::string_view name) {
+    if (name.size() != kSaveTempPrefix.size() + kSaveTempUniqueLength ||
+        !name.starts_with(kSaveTempPrefix))
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(kSaveTempPrefix.size()),
+                       name.end(), IsUniqueChar);
+}
+
+std::vector<std::string> RemoveSaveLeftovers(const std::string& folder,
+                                             std::chrono::system_clock::time_point olderThan) {
+    std::vector<std::string> removed;
+    if (folder.find('\0') != std::string::npos)
+        return removed;
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
+        return removed;
+    DIR* dir = ::fdopendir(dirFd);
+    if (dir == nullptr) {
+        ::close(dirFd);
+        return removed;
+    }
+    const auto limit =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(olderThan.time_since_epoch()).count();
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (!IsSaveLeftoverName(name))
+            continue;
+        struct stat info {};
+        if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode))
+            continue;
+        const long long changed =
+            static_cast<long long>(info.st_mtim.tv_sec) * 1'000'000'000LL + info.st_mtim.tv_nsec;
+        if (changed >= limit)
+            continue;
+        if (::unlinkat(dirFd, entry->d_name, 0) == 0)
+            removed.emplace_back(name);
+    }
+    ::closedir(dir);
+    std::sort(removed.begin(), removed.end());
+    return removed;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& content, std::size_t limit) {
+    RefuseNul(path, "Cannot open");
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
@@ -110,6 +185,13 @@ bool ReadWholeFile(const std::string& path, std::string& content) {
         ::close(fd);
         throw FileError("Cannot open file \"" + path + "\". It is a folder.");
     }
+    const auto tooLarge = [&] {
+        ::close(fd);
+        throw FileError("Cannot open file \"" + path + "\". The file is too large: more than " +
+                        std::to_string(limit) + " bytes, the most read for a file of its kind.");
+    };
+    if (info.st_size > 0 && static_cast<unsigned long long>(info.st_size) > limit)
+        tooLarge();
     std::string result;
     if (info.st_size > 0)
         result.reserve(static_cast<std::size_t>(info.st_size));
@@ -125,6 +207,9 @@ bool ReadWholeFile(const std::string& path, std::string& content) {
         }
         if (n == 0)
             break;
+        // A file that grows while read, or a device that never ends, stops at the limit too.
+        if (static_cast<std::size_t>(n) > limit - result.size())
+            tooLarge();
         result.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
@@ -133,11 +218,15 @@ bool ReadWholeFile(const std::string& path, std::string& content) {
 }
 
 bool FileExists(const std::string& path) {
+    if (path.find('\0') != std::string::npos)
+        return false;
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
 bool DirectoryExists(const std::string& path) {
+    if (path.find('\0') != std::string::npos)
+        return false;
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }

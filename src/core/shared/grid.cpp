@@ -159,6 +159,12 @@ void ParseGridText(std::string_view text, TGrid& grid) {
     // The rows are read into the grid's own row storage, so a table loaded again and again
     // (every date change of a tracker) reuses its memory instead of building it anew.
     auto& rows = grid.rows_;
+    // Room for exactly the rows the text has, so that a long file does not cost the spare half
+    // of a doubled row list.
+    std::size_t lines = 0;
+    ForEachLine(text, [&](std::string_view) { ++lines; });
+    if (lines > rows.size())
+        rows.reserve(lines);
     std::size_t count = 0;
     std::size_t widest = 1;
     ForEachLine(text, [&](std::string_view line) {
@@ -187,7 +193,7 @@ void ParseGridText(std::string_view text, TGrid& grid) {
 
 void LoadGridFromFile(TGrid& grid, const std::string& fileName) {
     std::string text;
-    if (!ReadWholeFile(fileName, text))
+    if (!ReadWholeFile(fileName, text, kDataFileLimit))
         throw FileError("Cannot open file \"" + fileName + "\". No such file or directory");
     ParseGridText(text, grid);
 }

@@ -52,7 +52,7 @@ bool SameText(std::string_view a, std::string_view b) {
 
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
     std::string text;
-    if (ReadWholeFile(fileName_, text))
+    if (ReadWholeFile(fileName_, text, kSettingsFileLimit))
         SetText(text);
 }
 
@@ -91,7 +91,7 @@ void TIniFile::SetText(std::string_view text) {
             entry.value = std::string(Unquote(Trim(trimmed.substr(eq + 1))));
         }
         if (entry.key.empty())
-            entry.raw = std::string(line);
+            entry.value = std::string(line);
         if (sections_.empty()) {
             // An entry before any section belongs to no section and cannot be read, but it is
             // kept in the file like a comment.
@@ -116,12 +116,12 @@ std::string TIniFile::Text() const {
         // Blank lines that ended a section are written once, as the separator above.
         std::size_t last = section.lines.size();
         while (last > 0 && section.lines[last - 1].key.empty() &&
-               Trim(section.lines[last - 1].raw).empty())
+               Trim(section.lines[last - 1].value).empty())
             --last;
         for (std::size_t k = 0; k < last; ++k) {
             const auto& line = section.lines[k];
             if (line.key.empty())
-                out.append(line.raw);
+                out.append(line.value);
             else
                 AppendValue(out.append(line.key).append("="), line.value);
             out.append("\r\n");
@@ -194,9 +194,10 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     }
     // A new key goes after the section's last entry, before any trailing blank lines.
     auto at = s->lines.end();
-    while (at != s->lines.begin() && std::prev(at)->key.empty() && Trim(std::prev(at)->raw).empty())
+    while (at != s->lines.begin() && std::prev(at)->key.empty() &&
+           Trim(std::prev(at)->value).empty())
         --at;
-    s->lines.insert(at, Line{std::string(key), std::move(value), {}});
+    s->lines.insert(at, Line{std::string(key), std::move(value)});
 }
 
 void TIniFile::WriteInteger(std::string_view section, std::string_view key, int value) {

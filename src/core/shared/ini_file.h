@@ -44,9 +44,8 @@ public:
 
 private:
     struct Line {
-        std::string key; // empty for a line that is not an entry
-        std::string value;
-        std::string raw; // the whole line of a non-entry
+        std::string key;   // empty for a line that is not an entry
+        std::string value; // an entry's value, or the whole line of a non-entry
     };
     struct Section {
         std::string name;

@@ -54,6 +54,8 @@ public:
         return text;
     }
 
+    std::size_t Left() const { return bytes_.size() - pos_; }
+
 private:
     std::string_view bytes_;
     std::size_t pos_ = 0;
@@ -80,14 +82,28 @@ TListViewData ParseListFile(std::string_view bytes) {
     Reader reader(bytes);
     TListViewData list;
     list.Checkboxes = reader.Flag();
-    const int count = std::min<std::int32_t>(reader.Int(), kMaxListItems);
-    for (int i = 0; i < count; ++i) {
+    // Items and sub-items are read while bytes are left for them, so a few damaged bytes cannot
+    // make thousands of items out of nothing; room is set aside only for as many as the bytes
+    // left could hold whole (an item takes at least its flag, its caption's length and its
+    // sub-item count, a sub-item at least its length).
+    const std::size_t itemBytes = (list.Checkboxes ? 1 : 0) + 4 + 4;
+    const std::int32_t count = reader.Int();
+    const std::size_t items = count <= 0 ? 0
+                                         : std::min(static_cast<std::size_t>(count),
+                                                    static_cast<std::size_t>(kMaxListItems));
+    list.Items.reserve(std::min(items, reader.Left() / itemBytes));
+    for (std::size_t i = 0; i < items && reader.Left() > 0; ++i) {
         TListItem item;
         if (list.Checkboxes)
             item.Checked = reader.Flag();
         item.Caption = reader.String();
-        const int subCount = std::min<std::int32_t>(reader.Int(), kMaxListSubItems);
-        for (int k = 0; k < subCount; ++k)
+        const std::int32_t subCount = reader.Int();
+        const std::size_t subs = subCount <= 0
+                                     ? 0
+                                     : std::min(static_cast<std::size_t>(subCount),
+                                                static_cast<std::size_t>(kMaxListSubItems));
+        item.SubItems.reserve(std::min(subs, reader.Left() / 4));
+        for (std::size_t k = 0; k < subs && reader.Left() > 0; ++k)
             item.SubItems.push_back(reader.String());
         list.Items.push_back(std::move(item));
     }
@@ -100,7 +116,7 @@ void SaveListViewToFile(const TListViewData& list, const std::string& fileName) 
 
 void LoadListViewFromFile(TListViewData& list, const std::string& fileName) {
     std::string bytes;
-    if (!ReadWholeFile(fileName, bytes))
+    if (!ReadWholeFile(fileName, bytes, kDataFileLimit))
         throw FileError("Cannot open file \"" + fileName + "\". No such file or directory");
     list = ParseListFile(bytes);
 }

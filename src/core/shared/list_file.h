@@ -28,7 +28,9 @@ inline constexpr int kMaxListSubItems = 1000;
 
 std::string ListFileBytes(const TListViewData& list);
 // Reads as far as the bytes go: a cut-off count or length reads as -1 (nothing), a missing
-// flag as false, a length beyond the end takes the bytes that are left.
+// flag as false, a length beyond the end takes the bytes that are left. Items and sub-items
+// that would start after the last byte are not made up: a count larger than the bytes can hold
+// gives the items the bytes have.
 TListViewData ParseListFile(std::string_view bytes);
 
 void SaveListViewToFile(const TListViewData& list, const std::string& fileName);

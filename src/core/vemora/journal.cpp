@@ -21,16 +21,21 @@ std::string NoteFileName(const std::string& notesDir, const std::string& key) {
     return notesDir + key + ".txt";
 }
 
-std::vector<std::string> LoadNote(const std::string& fileName) {
-    std::string content;
-    std::vector<std::string> lines;
-    if (!core::ReadWholeFile(fileName, content))
-        return lines;
+TNoteText ReadNote(const std::string& fileName) {
+    TNoteText note;
+    std::string bytes;
+    if (!core::ReadWholeFile(fileName, bytes, core::kNoteFileLimit))
+        return note;
+    note.Exists = true;
+    core::TDecodedText decoded = core::DecodeText(bytes);
+    bytes = std::string();
+    note.Encoding = decoded.Encoding;
+    const std::string& content = decoded.Text;
     std::string line;
     for (std::size_t i = 0; i < content.size(); ++i) {
         const char c = content[i];
         if (c == '\r' || c == '\n') {
-            lines.push_back(line);
+            note.Lines.push_back(line);
             line.clear();
             if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n')
                 ++i;
@@ -39,15 +44,60 @@ std::vector<std::string> LoadNote(const std::string& fileName) {
         }
     }
     if (!line.empty())
-        lines.push_back(line);
-    return lines;
+        note.Lines.push_back(line);
+    return note;
 }
 
-void SaveNote(const std::string& fileName, const std::vector<std::string>& lines) {
+std::vector<std::string> LoadNote(const std::string& fileName) {
+    return ReadNote(fileName).Lines;
+}
+
+void SaveNote(const std::string& fileName, const std::vector<std::string>& lines,
+              core::TTextEncoding encoding) {
     std::string content;
     for (const std::string& line : lines)
         content += line + "\r\n";
-    core::SaveFileDurably(fileName, content);
+    core::SaveFileDurably(fileName, core::EncodeText(content, encoding));
+}
+
+void SaveNote(const std::string& fileName, const std::vector<std::string>& lines) {
+    SaveNote(fileName, lines, core::TTextEncoding::Utf8);
+}
+
+std::vector<std::string> TSavedNote::Load(const std::string& fileName) {
+    try {
+        read_ = ReadNote(fileName);
+    } catch (const core::FileError&) {
+        refused_ = fileName;
+        throw;
+    }
+    if (refused_ == fileName)
+        refused_.clear();
+    fileName_ = fileName;
+    return read_.Lines;
+}
+
+void TSavedNote::Save(const std::string& fileName, const std::vector<std::string>& lines) {
+    if (!refused_.empty() && fileName == refused_) {
+        // The note shown before the failed load, still untouched, is not this file's.
+        if (lines.empty() || lines == read_.Lines)
+            return;
+        throw core::FileError("Cannot write file \"" + fileName +
+                              "\". It could not be read, so it is not replaced.");
+    }
+    const bool same = fileName == fileName_;
+    if (same && read_.Exists && read_.Lines == lines && core::FileExists(fileName))
+        return;
+    std::string content;
+    for (const std::string& line : lines)
+        content += line + "\r\n";
+    const core::TTextEncoding encoding =
+        core::EncodingToWrite(content, same ? read_.Encoding : core::TTextEncoding::Utf8);
+    core::SaveFileDurably(fileName, core::EncodeText(content, encoding));
+    fileName_ = fileName;
+    read_.Exists = true;
+    read_.Lines = lines;
+    read_.Encoding = encoding;
 }
 
 void RemoveNote(const std::string& fileName) {

@@ -269,6 +269,49 @@ TEST(PagePrinter, ATallFontFitsFewerLinesButKeepsTheLineStep) {
     EXPECT_EQ(body[1].y - body[0].y, 100);
 }
 
+// A page that cannot hold one line of the font, by a label-sized paper or a tall font, is
+// refused before anything is drawn, and the job is thrown away; a page with room for exactly
+// one line prints one line a page.
+TEST(PagePrinter, APageTooSmallForOneLineIsRefused) {
+    struct Case {
+        const char* name;
+        TPageGeometry page;
+        int textHeight;
+    };
+    // A label of 2 by 1 inches at 600 dpi: with quarter-inch margins the text area runs from y
+    // 150 to 450. On letter paper it runs from 150 to 6450.
+    const TPageGeometry label{600, 600, 0, 0, 1200, 600, 1200, 600};
+    for (const Case& c :
+         {Case{"tall font on letter", Letter600(), 6400}, Case{"label", label, 400}}) {
+        SCOPED_TRACE(c.name);
+        RecordingPrinter printer(c.page, c.textHeight);
+        const TPrintFont font = Courier();
+        TPagePrinter pagePrinter(printer);
+        try {
+            pagePrinter.PrintString(Lines(3), &font, 0.1f, 0.1f, 0.25f, 0.25f, 6, false,
+                                    TPagePrinter::StandardHeader, TPagePrinter::StandardFooter);
+            FAIL() << "no error";
+        } catch (const PrinterError& e) {
+            EXPECT_NE(std::string(e.what()).find("too small for one line"), std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(printer.aborted, 1);
+        EXPECT_EQ(printer.ended, 0);
+        EXPECT_EQ(printer.page, 1);
+        EXPECT_TRUE(printer.texts.empty());
+    }
+
+    // A 300-pixel font just fits one line on the label: each line gets its own page.
+    RecordingPrinter printer(label, 300);
+    const TPrintFont font = Courier();
+    TPagePrinter pagePrinter(printer);
+    EXPECT_EQ(pagePrinter.PrintString(Lines(3), &font, 0.1f, 0.1f, 0.25f, 0.25f, 6, false, nullptr,
+                                      nullptr),
+              3);
+    ASSERT_EQ(printer.texts.size(), 3u);
+    EXPECT_EQ(printer.texts[2].page, 3);
+}
+
 TEST(PagePrinter, MissingFontAndTooLargeMarginsFail) {
     RecordingPrinter printer(Letter600());
     TPagePrinter pagePrinter(printer);

@@ -233,14 +233,14 @@ TEST_F(ProjectsFolder, SummaryGathersOneListOfEveryProject) {
     EXPECT_EQ(model->ListProject[plDone], "Summary");
 }
 
-TEST_F(ProjectsFolder, LedgerBalanceCountsWholeNonNegativeAmounts) {
+TEST_F(ProjectsFolder, LedgerBalanceCountsNonNegativeAmountsToTheCent) {
     core::TGrid& ledger = model->Ledger;
     ledger.SetCell(2, 1, "10.50");
     ledger.SetCell(2, 2, "0.75");
     ledger.SetCell(3, 3, "20.99");
     ledger.SetCell(2, 4, "-5");
     ledger.SetCell(2, 5, "abc");
-    EXPECT_EQ(BalanceText(ledger, core::Locale::English()), "Balance: $ 9.00");
+    EXPECT_EQ(BalanceText(ledger, core::Locale::English()), "Balance: $ 9.74");
 
     AddLedgerRow(ledger, core::EncodeDate(2024, 3, 5), core::Locale::English());
     EXPECT_EQ(ledger.RowCount(), kLedgerRows + 1);
@@ -306,6 +306,70 @@ TEST_F(ProjectsFolder, ProjectListFileRoundTrip) {
               "@Home\r\nRepairs\r\nGarden\r\n");
     EXPECT_TRUE(LoadProjectList(*dir, loaded));
     EXPECT_EQ(loaded, DefaultProjectList());
+}
+
+} // namespace
+} // namespace pellory
+
+namespace pellory {
+namespace {
+
+// Debits in column 2, credits in column 3, from row 1; the title row never counts.
+TEST(LedgerBalance, AddsUpInWholeCentsBeyondTheRangeOfAnInt) {
+    struct Case {
+        std::vector<std::string> debits;
+        std::vector<std::string> credits;
+        const char* balance;
+    };
+    const Case cases[] = {
+        {{}, {}, "Balance: $ 0.00"},
+        {{"99999999999"}, {}, "Balance: $ -99999999999.00"},
+        {{}, {"3000000000.01", "0.99"}, "Balance: $ 3000000001.00"},
+        {{"0.1", "0.2"}, {"0.3"}, "Balance: $ 0.00"},
+        {{"1.005"}, {}, "Balance: $ -1.00"},
+        {{"0.05"}, {}, "Balance: $ -0.05"},
+        {{" 12.5 "}, {"1e3"}, "Balance: $ 987.50"},
+        {{"90071992547409.92"}, {}, "Balance: $ -90071992547409.92"},
+    };
+    for (const Case& c : cases) {
+        core::TGrid ledger(4, kLedgerRows);
+        SetLedgerTitles(ledger);
+        for (std::size_t i = 0; i < c.debits.size(); ++i)
+            ledger.SetCell(2, static_cast<int>(i) + 1, c.debits[i]);
+        for (std::size_t i = 0; i < c.credits.size(); ++i)
+            ledger.SetCell(3, static_cast<int>(i) + 1, c.credits[i]);
+        EXPECT_EQ(BalanceText(ledger, core::Locale::English()), c.balance) << c.balance;
+    }
+
+    core::Locale comma;
+    comma.DecimalSeparator = ',';
+    core::TGrid ledger(4, kLedgerRows);
+    ledger.SetCell(3, 1, "2,5");
+    EXPECT_EQ(BalanceText(ledger, comma), "Balance: $ 2,50");
+}
+
+// Amounts whose cents a double cannot hold exactly, or whose sum a 64-bit count cannot, are
+// refused with a message instead of showing a wrong balance.
+TEST(LedgerBalance, RefusesAmountsTooLargeToAddUp) {
+    const std::vector<std::vector<std::string>> columns[] = {
+        {{"1e308"}, {"1e308"}},
+        {{"90071992547409.93"}, {}},
+        // Each amount fits, their sum does not fit in 64 bits.
+        {{}, std::vector<std::string>(1100, "90071992547409.92")},
+    };
+    for (const auto& c : columns) {
+        core::TGrid ledger(4, 1200);
+        for (std::size_t i = 0; i < c[0].size(); ++i)
+            ledger.SetCell(2, static_cast<int>(i) + 1, c[0][i]);
+        for (std::size_t i = 0; i < c[1].size(); ++i)
+            ledger.SetCell(3, static_cast<int>(i) + 1, c[1][i]);
+        try {
+            BalanceText(ledger, core::Locale::English());
+            ADD_FAILURE() << "no error";
+        } catch (const LedgerError& e) {
+            EXPECT_NE(std::string(e.what()).find("too large"), std::string::npos) << e.what();
+        }
+    }
 }
 
 } // namespace

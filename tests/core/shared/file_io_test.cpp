@@ -1,10 +1,17 @@
 #include "core/shared/file_io.h"
 
+#include "core/shared/grid.h"
+#include "core/shared/ini_file.h"
+#include "core/shared/list_file.h"
+#include "core/shared/year_table.h"
 #include "support/failing_writes.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -155,6 +162,180 @@ TEST_F(FileIo, ExistenceTests) {
     EXPECT_TRUE(DirectoryExists(folder_.Slash() + "d/"));
     EXPECT_FALSE(DirectoryExists(folder_.File("f.txt")));
     EXPECT_FALSE(DirectoryExists(folder_.File("none")));
+}
+
+// Names up to the file system's longest (255 bytes on ext4) save and replace: the temporary
+// file's name does not grow with the target's.
+TEST_F(FileIo, TheLongestLegalNameSaves) {
+    for (const std::string& name :
+         {std::string(251, 'n') + ".txt", std::string(249, 'n') + "\xC3\xA9.txt"}) {
+        SCOPED_TRACE(name.size());
+        const std::string file = folder_.File(name);
+        SaveFileDurably(file, "first");
+        SaveFileDurably(file, "second");
+        EXPECT_EQ(ReadBytes(file), "second");
+        EXPECT_EQ(Tree(folder_.Path()), std::set<std::string>{name});
+        std::filesystem::remove(file);
+    }
+}
+
+// A std::string can hold a NUL, the system calls would end the path there: at another file.
+TEST_F(FileIo, APathHoldingANulIsRefused) {
+    const std::string shortened = folder_.File("notes");
+    WriteBytes(shortened, "keep");
+    const std::string path = shortened + std::string("\0.txt", 5);
+    try {
+        SaveFileDurably(path, "x");
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("NUL"), std::string::npos) << e.what();
+    }
+    std::string content;
+    EXPECT_THROW(ReadWholeFile(path, content), FileError);
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_FALSE(DirectoryExists(folder_.Path().string() + std::string("\0", 1)));
+    EXPECT_EQ(ReadBytes(shortened), "keep");
+    EXPECT_EQ(Tree(folder_.Path()), std::set<std::string>{"notes"});
+}
+
+// A file without write permission for its owner is not replaced, also when the save runs as
+// root (which the permission bits do not stop) and when it is reached through a link.
+TEST_F(FileIo, AReadOnlyFileIsNotReplaced) {
+    const std::string file = folder_.File("2019-Weight.txt");
+    const std::string link = folder_.File("link.txt");
+    WriteBytes(file, "years of data");
+    ASSERT_EQ(::symlink(file.c_str(), link.c_str()), 0);
+    for (const mode_t mode : {0444, 0400, 0464, 0555}) {
+        ::chmod(file.c_str(), mode);
+        for (const std::string& target : {file, link}) {
+            SCOPED_TRACE(std::to_string(mode) + " " + target);
+            try {
+                SaveFileDurably(target, "replaced");
+                ADD_FAILURE() << "no error";
+            } catch (const FileError& e) {
+                const std::string message = e.what();
+                EXPECT_NE(message.find("read-only"), std::string::npos) << message;
+                EXPECT_NE(message.find("2019-Weight.txt"), std::string::npos) << message;
+            }
+            EXPECT_EQ(ReadBytes(file), "years of data");
+            // Tree names a link by its target.
+            EXPECT_EQ(Tree(folder_.Path()), std::set<std::string>{"2019-Weight.txt"});
+            EXPECT_TRUE(std::filesystem::is_symlink(link));
+        }
+    }
+    ::chmod(file.c_str(), 0644);
+    SaveFileDurably(link, "replaced");
+    EXPECT_EQ(ReadBytes(file), "replaced");
+}
+
+class SaveLeftovers : public FileIo {
+protected:
+    void Touch(const std::filesystem::path& path, std::chrono::system_clock::time_point when,
+               bool follow = true) {
+        const auto ns =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(when.time_since_epoch()).count();
+        const timespec times[2] = {
+            {static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)},
+            {static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, follow ? 0 : AT_SYMLINK_NOFOLLOW), 0)
+            << path;
+    }
+    std::chrono::system_clock::time_point start_ = std::chrono::system_clock::now();
+    std::chrono::system_clock::time_point before_ = start_ - std::chrono::hours(2);
+};
+
+// Only the saves' own temporary files that are older than the start go; names that merely look
+// alike, fresh ones, links, folders and subfolders' files stay.
+TEST_F(SaveLeftovers, RemovesOnlyOldTemporaryFilesOfSaves) {
+    const auto& root = folder_.Path();
+    for (const char* name : {".~svAbC123", ".~sv000000", ".~svZzZzZz"}) {
+        WriteBytes(root / name, "half a save");
+        Touch(root / name, before_);
+    }
+    const std::set<std::string> kept = {
+        ".~svAbC12",  ".~svAbC1234", ".~svAbC123.txt", "x.~svAbC123", "~svAbC123",
+        ".~svAb-123", ".~SVAbC123",  ".~sv",           "notes.txt",   "notes.txt.AbC123"};
+    for (const std::string& name : kept) {
+        WriteBytes(root / name, "the user's");
+        Touch(root / name, before_);
+    }
+    WriteBytes(root / ".~svFresh1", "a save running now");
+    Touch(root / ".~svFresh1", start_ + std::chrono::seconds(1));
+    std::filesystem::create_directory(root / ".~svFolder");
+    std::filesystem::create_directory(root / "sub");
+    WriteBytes(root / "sub" / ".~svDeeper", "not this folder");
+    Touch(root / "sub" / ".~svDeeper", before_);
+    ASSERT_EQ(::symlink((root / "notes.txt").c_str(), (root / ".~svLink01").c_str()), 0);
+    Touch(root / ".~svLink01", before_, false);
+
+    EXPECT_EQ(RemoveSaveLeftovers(folder_.Path().string(), start_),
+              (std::vector<std::string>{".~sv000000", ".~svAbC123", ".~svZzZzZz"}));
+    std::set<std::string> expected = kept;
+    expected.insert({".~svFresh1", ".~svFolder/", "sub/", "sub/.~svDeeper"});
+    EXPECT_EQ(Tree(root), expected); // Tree names the link by its target
+    EXPECT_TRUE(std::filesystem::is_symlink(root / ".~svLink01"));
+    EXPECT_EQ(ReadBytes(root / "notes.txt"), "the user's");
+
+    EXPECT_TRUE(RemoveSaveLeftovers(folder_.File("missing"), start_).empty());
+    EXPECT_TRUE(IsSaveLeftoverName(".~svAbC123"));
+}
+
+// What a save killed before its rename leaves is a file RemoveSaveLeftovers takes: the writer
+// records the file each save writes into.
+TEST_F(SaveLeftovers, ASavesTemporaryFileHasTheLeftoverName) {
+    for (const std::string& name : {std::string("data.txt"), std::string(255, 'n')}) {
+        SaveFileDurably(folder_.File(name), "x");
+        const std::filesystem::path temp = testing::LastWrittenFile();
+        EXPECT_EQ(temp.parent_path(), folder_.Path());
+        EXPECT_TRUE(IsSaveLeftoverName(temp.filename().string())) << temp;
+    }
+}
+
+TEST_F(FileIo, ReadingStopsAtTheLimitOfTheFilesKind) {
+    const std::string file = folder_.File("big.txt");
+    WriteBytes(file, std::string(1000, 'x'));
+    std::string content = "unchanged";
+    ASSERT_TRUE(ReadWholeFile(file, content, 1000));
+    EXPECT_EQ(content.size(), 1000u);
+    content = "unchanged";
+    try {
+        ReadWholeFile(file, content, 999);
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("big.txt"), std::string::npos) << message;
+        EXPECT_NE(message.find("too large"), std::string::npos) << message;
+    }
+    EXPECT_EQ(content, "unchanged");
+    // A file whose size says nothing (a device that never ends) stops at the limit too.
+    EXPECT_THROW(ReadWholeFile("/dev/zero", content, 1 << 20), FileError);
+}
+
+// Each reader refuses a file beyond its kind's limit and leaves what it had; the file is never
+// written.
+TEST_F(FileIo, ReadersRefuseFilesBeyondTheLimitOfTheirKind) {
+    const std::string settings = folder_.File("application.ini");
+    const std::string data = folder_.File("2024-Sleep.txt");
+    const std::string iniBytes = "[Main]\r\n" + std::string(kSettingsFileLimit, '\n');
+    const std::string dataBytes = std::string(kDataFileLimit + 1, ',');
+    WriteBytes(settings, iniBytes);
+    WriteBytes(data, dataBytes);
+
+    EXPECT_THROW(TIniFile ini(settings), FileError);
+    TGrid grid(2, 2);
+    grid.SetCell(1, 1, "kept");
+    EXPECT_THROW(LoadGridFromFile(grid, data), FileError);
+    EXPECT_EQ(grid.Cell(1, 1), "kept");
+    TListViewData list;
+    list.Items.push_back(TListItem{false, "kept", {}});
+    EXPECT_THROW(LoadListViewFromFile(list, data), FileError);
+    ASSERT_EQ(list.Items.size(), 1u);
+    TYearTables tables({folder_.Slash(), "-Sleep.txt", 3, {}, nullptr});
+    EXPECT_THROW(tables.Table(2024), FileError);
+    EXPECT_NO_THROW(tables.Save());
+
+    EXPECT_EQ(ReadBytes(settings), iniBytes);
+    EXPECT_EQ(ReadBytes(data), dataBytes);
 }
 
 } // namespace

@@ -79,14 +79,14 @@ TEST(ListFile, RoundTripsAwkwardText) {
     EXPECT_EQ(ParseListFile(ListFileBytes(list)), list);
 }
 
-TEST(ListFile, CutInTheSubItemCountLoadsTheRestAsEmptyItems) {
+// Three items are announced, the bytes end in the first one's sub-item count: the items that
+// would start after the end are not made up.
+TEST(ListFile, CutInTheSubItemCountLoadsTheItemsTheBytesHold) {
     TListViewData list;
     LoadListViewFromFile(list, DataFile("list/cut_in_sub_count.txt").string());
     EXPECT_TRUE(list.Checkboxes);
-    ASSERT_EQ(list.Items.size(), 3u);
+    ASSERT_EQ(list.Items.size(), 1u);
     EXPECT_EQ(list.Items[0], (TListItem{true, "Alarm", {}}));
-    EXPECT_EQ(list.Items[1], (TListItem{false, "", {}}));
-    EXPECT_EQ(list.Items[2], (TListItem{false, "", {}}));
 }
 
 TEST(ListFile, LengthBeyondTheEndTakesTheBytesLeft) {
@@ -98,8 +98,8 @@ TEST(ListFile, LengthBeyondTheEndTakesTheBytesLeft) {
 }
 
 // Every prefix of a valid file loads without error: the check-box flag when its byte is there,
-// then exactly the stored number of items once the count is whole, each caption and sub-item a
-// prefix of what was stored.
+// then the stored items that start before the cut, each caption and sub-item a prefix of what
+// was stored.
 TEST(ListFile, EveryPrefixLoadsByTheRules) {
     const TListViewData full = CheckedTwoItems();
     const std::string bytes = ListFileBytes(full);
@@ -107,7 +107,8 @@ TEST(ListFile, EveryPrefixLoadsByTheRules) {
         SCOPED_TRACE("prefix of " + std::to_string(length) + " bytes");
         const TListViewData part = ParseListFile(std::string_view(bytes).substr(0, length));
         EXPECT_EQ(part.Checkboxes, length >= 1);
-        ASSERT_EQ(part.Items.size(), length >= 5 ? 2u : 0u);
+        // The first item starts at byte 5, the second at byte 21.
+        ASSERT_EQ(part.Items.size(), length > 21 ? 2u : length > 5 ? 1u : 0u);
         for (std::size_t i = 0; i < part.Items.size(); ++i) {
             const TListItem& got = part.Items[i];
             const TListItem& want = full.Items[i];
@@ -134,7 +135,13 @@ TEST(ListFile, DamagedCountsDoNotRunAway) {
     EXPECT_EQ(list.Items[0].Caption, "");
     EXPECT_LE(list.Items[0].SubItems.size(), static_cast<std::size_t>(kMaxListSubItems));
 
+    // A count far beyond the bytes makes no more items than there are bytes, and never more
+    // than the most a list holds.
     bytes = std::string("\x01\xff\xff\xff\x7f", 5);
+    EXPECT_TRUE(ParseListFile(bytes).Items.empty());
+    bytes = std::string("\x01\xff\xff\xff\x7f", 5) + std::string(18, '\0');
+    EXPECT_EQ(ParseListFile(bytes).Items.size(), 2u);
+    bytes = std::string("\x00\xff\xff\xff\x7f", 5) + std::string(12 * kMaxListItems, '\0');
     EXPECT_EQ(ParseListFile(bytes).Items.size(), static_cast<std::size_t>(kMaxListItems));
 }
 

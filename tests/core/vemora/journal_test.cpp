@@ -1,6 +1,9 @@
 #include "core/shared/file_io.h"
 #include "core/vemora/journal.h"
 
+#include "support/failing_writes.h"
+#include "support/test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,6 +50,76 @@ TEST_F(JournalFiles, MissingNoteIsEmptyAndForeignLineEndsAreRead) {
 
 TEST_F(JournalFiles, UnwritableFolderRaisesFileError) {
     EXPECT_THROW(SaveNote(File("missing/Y2008M3D5.txt"), {"x"}), core::FileError);
+}
+
+// Notes from an older Windows installation read as written; an unchanged note is not written
+// again (a writer that fails at once proves it), a changed one keeps its encoding while every
+// character fits.
+TEST_F(JournalFiles, NotesKeepTheEncodingTheyWereReadIn) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> lines;
+        core::TTextEncoding encoding;
+        std::vector<std::string> edited;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"CP1252",
+         "Caf\xE9\r\nM\xFCller",
+         {"Caf\xC3\xA9", "M\xC3\xBCller"},
+         core::TTextEncoding::Windows1252,
+         {"Caf\xC3\xA9 \xE2\x82\xAC"},
+         "Caf\xE9 \x80\r\n"},
+        {"CP1252 to UTF-8",
+         "Caf\xE9\r\n",
+         {"Caf\xC3\xA9"},
+         core::TTextEncoding::Windows1252,
+         {"\xE6\x97\xA5\xE6\x9C\xAC"},
+         "\xE6\x97\xA5\xE6\x9C\xAC\r\n"},
+        {"byte-order mark",
+         "\xEF\xBB\xBFx\r\n",
+         {"x"},
+         core::TTextEncoding::Utf8WithBom,
+         {"y"},
+         "\xEF\xBB\xBFy\r\n"},
+        {"UTF-8", "\xC3\xA9\r\n", {"\xC3\xA9"}, core::TTextEncoding::Utf8, {"e"}, "e\r\n"},
+    };
+    const std::string file = File("Y2008M3D5.txt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testfiles::WriteBytes(file, c.bytes);
+        const TNoteText read = ReadNote(file);
+        EXPECT_TRUE(read.Exists);
+        EXPECT_EQ(read.Lines, c.lines);
+        EXPECT_EQ(read.Encoding, c.encoding);
+        EXPECT_EQ(LoadNote(file), c.lines);
+
+        TSavedNote saved;
+        ASSERT_EQ(saved.Load(file), c.lines);
+        core::testing::FailWritesAfter(0);
+        EXPECT_NO_THROW(saved.Save(file, c.lines));
+        core::testing::FailWritesAfter(-1);
+        EXPECT_EQ(testfiles::ReadBytes(file), c.bytes);
+        saved.Save(file, c.edited);
+        EXPECT_EQ(testfiles::ReadBytes(file), c.written);
+    }
+    EXPECT_FALSE(ReadNote(File("none.txt")).Exists);
+}
+
+// A note too large to read is never replaced: the note shown before goes nowhere, typed text
+// is refused with a message.
+TEST_F(JournalFiles, ANoteThatCannotBeReadIsNeverReplaced) {
+    const std::string big = File("Y2008M3D5.txt");
+    const std::string huge(core::kNoteFileLimit + 1, 'x');
+    testfiles::WriteBytes(big, huge);
+    TSavedNote saved;
+    EXPECT_THROW(saved.Load(big), core::FileError);
+    EXPECT_NO_THROW(saved.Save(big, {}));
+    EXPECT_THROW(saved.Save(big, {"typed"}), core::FileError);
+    EXPECT_EQ(testfiles::ReadBytes(big).size(), huge.size());
+    saved.Save(File("Y2008M3D6.txt"), {"next day"});
+    EXPECT_EQ(testfiles::ReadBytes(File("Y2008M3D6.txt")), "next day\r\n");
 }
 
 } // namespace

@@ -1,0 +1,157 @@
+#include "core/shared/text_codec.h"
+
+#include <array>
+#include <cstdint>
+
+namespace core {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The characters of Windows-1252 bytes 0x80..0x9F; the unassigned bytes keep their own number.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char32_t CharOf1252(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F)
+        return kHighControls[byte - 0x80];
+    return byte;
+}
+
+// The Windows-1252 byte of a character, or -1 when it has none.
+int ByteOf1252(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<int>(c);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i)
+        if (kHighControls[i] == c)
+            return static_cast<int>(0x80 + i);
+    return -1;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+// Reads the character at `pos` of valid UTF-8 and moves past it.
+char32_t NextChar(std::string_view utf8, std::size_t& pos) {
+    const auto lead = static_cast<unsigned char>(utf8[pos]);
+    int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+    char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+    ++pos;
+    for (; extra > 0 && pos < utf8.size(); --extra, ++pos)
+        c = (c << 6) | (static_cast<unsigned char>(utf8[pos]) & 0x3F);
+    return c;
+}
+
+} // namespace
+
+bool IsValidUtf8(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        const unsigned char lead = *p;
+        if (lead < 0x80) {
+            ++p;
+            continue;
+        }
+        int extra = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            extra = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            extra = 2;
+            if (lead == 0xE0)
+                low = 0xA0; // overlong
+            else if (lead == 0xED)
+                high = 0x9F; // surrogates
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            extra = 3;
+            if (lead == 0xF0)
+                low = 0x90; // overlong
+            else if (lead == 0xF4)
+                high = 0x8F; // above U+10FFFF
+        } else {
+            return false;
+        }
+        if (end - p <= extra)
+            return false;
+        if (p[1] < low || p[1] > high)
+            return false;
+        for (int i = 2; i <= extra; ++i)
+            if (p[i] < 0x80 || p[i] > 0xBF)
+                return false;
+        p += extra + 1;
+    }
+    return true;
+}
+
+TDecodedText DecodeText(std::string_view bytes) {
+    TDecodedText decoded;
+    if (IsValidUtf8(bytes)) {
+        if (bytes.starts_with(kByteOrderMark)) {
+            bytes.remove_prefix(kByteOrderMark.size());
+            decoded.Encoding = TTextEncoding::Utf8WithBom;
+        }
+        decoded.Text.assign(bytes);
+        return decoded;
+    }
+    decoded.Encoding = TTextEncoding::Windows1252;
+    decoded.Text.reserve(bytes.size() + bytes.size() / 2);
+    for (const char byte : bytes)
+        AppendUtf8(decoded.Text, CharOf1252(static_cast<unsigned char>(byte)));
+    return decoded;
+}
+
+bool FitsWindows1252(std::string_view utf8) {
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        if (ByteOf1252(NextChar(utf8, pos)) < 0)
+            return false;
+    }
+    return true;
+}
+
+TTextEncoding EncodingToWrite(std::string_view utf8, TTextEncoding readIn) {
+    if (readIn == TTextEncoding::Windows1252 && !FitsWindows1252(utf8))
+        return TTextEncoding::Utf8;
+    return readIn;
+}
+
+std::string EncodeText(std::string_view utf8, TTextEncoding readIn) {
+    // Text that is not valid UTF-8 cannot come from DecodeText; its bytes are written as they
+    // stand.
+    TTextEncoding encoding = EncodingToWrite(utf8, readIn);
+    if (encoding == TTextEncoding::Windows1252 && !IsValidUtf8(utf8))
+        encoding = TTextEncoding::Utf8;
+    std::string out;
+    if (encoding == TTextEncoding::Windows1252) {
+        out.reserve(utf8.size());
+        for (std::size_t pos = 0; pos < utf8.size();)
+            out.push_back(static_cast<char>(ByteOf1252(NextChar(utf8, pos))));
+        return out;
+    }
+    if (encoding == TTextEncoding::Utf8WithBom) {
+        out.reserve(kByteOrderMark.size() + utf8.size());
+        out.append(kByteOrderMark);
+    }
+    out.append(utf8);
+    return out;
+}
+
+} // namespace core

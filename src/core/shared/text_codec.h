@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// How a text file's bytes were written. Valid UTF-8 is UTF-8 (with or without the byte-order
+// mark some editors put first); anything else is Windows-1252, the code page of files brought
+// from an older Windows installation. Plain ASCII reads as UTF-8: its bytes are the same in both.
+enum class TTextEncoding { Utf8, Utf8WithBom, Windows1252 };
+
+// A file's text in UTF-8, and the encoding its bytes were in.
+struct TDecodedText {
+    std::string Text;
+    TTextEncoding Encoding = TTextEncoding::Utf8;
+
+    bool operator==(const TDecodedText&) const = default;
+};
+
+// True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing above
+// U+10FFFF).
+bool IsValidUtf8(std::string_view bytes);
+
+// The bytes of a text file as UTF-8. A UTF-8 byte-order mark is taken off the text and noted in
+// the encoding. Windows-1252 maps every byte, its five unassigned ones (0x81, 0x8D, 0x8F, 0x90,
+// 0x9D) to the control characters of the same number, as Windows does, so any bytes decode and
+// encode back unchanged.
+TDecodedText DecodeText(std::string_view bytes);
+
+// True when every character of the UTF-8 text has a Windows-1252 byte.
+bool FitsWindows1252(std::string_view utf8);
+
+// The encoding a changed text is written in: the one it was read in when every character fits,
+// otherwise UTF-8 (keeping a byte-order mark the file had).
+TTextEncoding EncodingToWrite(std::string_view utf8, TTextEncoding readIn);
+
+// The bytes of a UTF-8 text in the encoding EncodingToWrite picks: a text that decoded from
+// `bytes` with DecodeText encodes back to exactly `bytes`.
+std::string EncodeText(std::string_view utf8, TTextEncoding readIn);
+
+} // namespace core
