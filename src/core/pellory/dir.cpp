@@ -118,4 +118,17 @@ void TDir::DeleteFile(const std::string& path) const {
         throw core::FileError("Cannot delete \"" + path + "\". " + std::strerror(errno));
 }
 
+std::vector<std::string> TDir::DataFolders() const {
+    std::vector<std::string> folders = {DBDir,      ConfigDir,   BuildDir,    LogDir,
+                                        ReportDir,  UserDataDir, ProjectsDir, SummaryDir,
+                                        JournalDir, DecisionDir};
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(ProjectsDir, error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->is_directory(error) && !it->is_symlink(error))
+            folders.push_back(it->path().string() + "/");
+    }
+    return folders;
+}
+
 } // namespace pellory

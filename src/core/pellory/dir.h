@@ -28,6 +28,10 @@ public:
     const std::string JournalDir;
     const std::string DecisionDir;
 
+    // The folders the program saves into, each project's own folder included (where a killed
+    // save may have left a temporary file).
+    std::vector<std::string> DataFolders() const;
+
     // The user's documents folder with a trailing slash; throws std::runtime_error
     // "Could not find MyDocuments folder location." when the desktop cannot tell.
     std::string DocumentsFolder() const;

@@ -19,4 +19,9 @@ TDir::TDir(const std::string& programFolder, core::Shell* shell)
         core::MakeFolderIfMissing(*folder);
 }
 
+std::vector<std::string> TDir::DataFolders() const {
+    return {DBDir,    ConfigDir, BuildDir, NotesDir, BasalDir, WeightDir, ExerciseDir, HealthDir,
+            SleepDir, BabyDir,   HeartDir, DataDir,  LogDir,   ToDoDir,   FoodDir};
+}
+
 } // namespace vemora

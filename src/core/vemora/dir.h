@@ -29,6 +29,9 @@ public:
     const std::string LogDir;
     const std::string ToDoDir;
     const std::string FoodDir;
+
+    // The folders the program saves into (where a killed save may have left a temporary file).
+    std::vector<std::string> DataFolders() const;
 };
 
 } // namespace vemora

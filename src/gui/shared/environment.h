@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -29,6 +30,8 @@ struct Environment {
     const core::Clock* Clock = nullptr;
     // The program's one sound channel; the machine's own when empty (tests record instead).
     core::TSoundChannel* Sound = nullptr;
+    // When the program started: temporary files of saves older than that are leftovers.
+    std::chrono::system_clock::time_point Started = std::chrono::system_clock::now();
     // How the program ends; the application's exit when empty (tests put their own in place).
     std::function<void()> EndProgram;
 

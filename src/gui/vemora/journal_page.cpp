@@ -1,5 +1,6 @@
 #include "gui/vemora/journal_page.h"
 
+#include "core/shared/file_io.h"
 #include "core/vemora/journal.h"
 
 #include <QHBoxLayout>
@@ -49,16 +50,16 @@ void TJournalPage::SetTitle(const QString& text) {
 
 void TJournalPage::SaveNote() {
     const QString text = ui_note->toPlainText();
-    if (noteKey_.isEmpty() || text == savedText_)
+    if (noteKey_.isEmpty() || loadFailed_ || text == savedText_)
         return;
     const std::string fileName = NoteFileName(notesDir_, noteKey_.toStdString());
     if (text.isEmpty()) {
-        RemoveNote(fileName);
+        RemoveNote(fileName); // the user emptied the day's note
     } else {
         std::vector<std::string> lines;
         for (const QString& line : text.split(QLatin1Char('\n')))
             lines.push_back(line.toStdString());
-        vemora::SaveNote(fileName, lines);
+        saved_.Save(fileName, lines);
     }
     savedText_ = text;
 }
@@ -67,8 +68,22 @@ void TJournalPage::ShowDay(core::TDateTime date) {
     SaveNote();
     ui_note->clear();
     noteKey_ = QString::fromStdString(DateKey(date));
+    savedText_.clear();
+    loadFailed_ = false;
+    ui_note->setReadOnly(false);
+    ui_note->setPlaceholderText(QString());
+    std::vector<std::string> read;
+    try {
+        read = saved_.Load(NoteFileName(notesDir_, noteKey_.toStdString()));
+    } catch (const core::FileError& error) {
+        // The day is shown, its note is not: it stays as it is on the disk, untouched.
+        loadFailed_ = true;
+        ui_note->setReadOnly(true);
+        ui_note->setPlaceholderText(QString::fromUtf8(error.what()));
+        throw;
+    }
     QStringList lines;
-    for (const std::string& line : LoadNote(NoteFileName(notesDir_, noteKey_.toStdString())))
+    for (const std::string& line : read)
         lines << QString::fromStdString(line);
     savedText_ = lines.join(QLatin1Char('\n'));
     if (!lines.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shared/datetime.h"
+#include "core/vemora/journal.h"
 
 #include <QWidget>
 
@@ -17,9 +18,10 @@ public:
     TJournalPage(std::string notesDir, QWidget* parent = nullptr);
 
     void SetTitle(const QString& text);
-    // Writes the note shown (when the memo holds text) and shows the note of `date`. Throws
-    // core::FileError when the note shown cannot be written; it then stays shown, under its
-    // own day.
+    // Writes the note shown (when the user changed it) and shows the note of `date`. Throws
+    // core::FileError when the note shown cannot be written (it then stays shown, under its own
+    // day) or when the note of `date` cannot be read (the day is then shown with an empty,
+    // read-only memo that says why, and its file is never written).
     void ShowDay(core::TDateTime date);
     // Writes the note shown when the user changed it, or deletes the day's note when the user
     // emptied it; throws core::FileError.
@@ -34,6 +36,8 @@ private:
     std::string notesDir_;
     QString noteKey_;
     QString savedText_; // the note as its file holds it
+    TSavedNote saved_;
+    bool loadFailed_ = false;
     QLabel* ui_calendar_day2 = nullptr;
     QPlainTextEdit* ui_note = nullptr;
 };

@@ -66,6 +66,9 @@ TForm1::TForm1(const gui::Environment& environment, QWidget* parent)
     }
     if (!env_.InstallFolder.empty())
         dir_->SetInstallFolder(env_.InstallFolder);
+    // What saves cut short by a crash of an earlier run left behind.
+    for (const std::string& folder : dir_->DataFolders())
+        core::RemoveSaveLeftovers(folder, env_.Started);
     BuildMenus();
     tray_ = new TTrayIcon(windowIcon(), this);
     if (env_.Sound == nullptr)

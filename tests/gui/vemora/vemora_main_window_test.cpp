@@ -350,6 +350,37 @@ private slots:
         QVERIFY(memo->toPlainText().isEmpty());
     }
 
+    void aNoteThatCannotBeReadIsShownEmptyAndNeverWritten() {
+        std::filesystem::create_directories(test->Path("Data/Notes"));
+        const std::string huge = test->Path("Data/Notes/Y2008M3D6.txt");
+        testsupport::WriteFile(huge, std::string((16u << 20) + 1, 'a'));
+        Start();
+        ClickDay(6);
+        QCOMPARE(catcher->messages.size(), 1u);
+        auto* memo = testsupport::Find<QPlainTextEdit>(window.get(), "ui_note");
+        QVERIFY(memo->toPlainText().isEmpty());
+        QVERIFY(memo->isReadOnly());
+        QVERIFY(!memo->placeholderText().isEmpty()); // it says why
+        QCOMPARE(window->NoteKey(), QStringLiteral("Y2008M3D6"));
+        ClickDay(7);
+        QCOMPARE(std::filesystem::file_size(huge), std::uintmax_t((16u << 20) + 1));
+        QVERIFY(!memo->isReadOnly());
+    }
+
+    void leftoversOfKilledSavesAreSweptAtStart() {
+        std::filesystem::create_directories(test->Path("Data/Notes"));
+        const std::string leftover = test->Path("Data/Notes/.~svAb12Cd");
+        const std::string users = test->Path("Data/Notes/.~sv my own file");
+        testsupport::WriteFile(leftover, "half a note");
+        testsupport::WriteFile(users, "mine");
+        const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+        std::filesystem::last_write_time(leftover, hourAgo);
+        std::filesystem::last_write_time(users, hourAgo);
+        Start();
+        QVERIFY(!std::filesystem::exists(leftover));
+        QVERIFY(std::filesystem::exists(users));
+    }
+
     void theJournalFollowsTheArrowsAndThePicker() {
         std::filesystem::create_directories(test->Path("Data/Notes"));
         testsupport::WriteFile(test->Path("Data/Notes/Y2008M3D6.txt"), "sixth\r\n");
