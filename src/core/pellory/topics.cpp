@@ -212,7 +212,6 @@ int TTopicNotebook::DeleteTopic(const std::string& topic, int selected) {
         SaveTopic(CurrentTopic);
     if (selected >= 0 && selected < static_cast<int>(Topics.size()))
         Topics.erase(Topics.begin() + selected);
-    listUnreadable_ = false;
     for (const std::string& field : fields_)
         ::unlink(TopicFile(topic, field).c_str());
     CurrentTopic.clear();
@@ -231,7 +230,6 @@ void TTopicNotebook::SwapTopics(int a, int b) {
     const int count = static_cast<int>(Topics.size());
     if (a >= count || b >= count)
         return;
-    listUnreadable_ = false;
     std::swap(Topics[static_cast<std::size_t>(std::max(a, 0))],
               Topics[static_cast<std::size_t>(std::max(b, 0))]);
 }
@@ -250,7 +248,6 @@ bool TTopicNotebook::AddTopic(const std::string& text) {
     if (!TopicSharingFiles(text).empty())
         return false;
     Topics.push_back(text);
-    listUnreadable_ = false;
     return true;
 }
 

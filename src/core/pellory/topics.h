@@ -41,7 +41,8 @@ public:
     std::string ChosenTopic(int selected) const;
 
     // Throws core::FileError when the file exists but cannot be read; the built-in topics stay
-    // then, and the list file is not written until the user changes the list.
+    // then, and the list file is not written in this run: the built-in list must not take the
+    // place of one the user could not see.
     void LoadTopicList();
     // Writes the list when its file exists or the list is no longer the built-in one, so that
     // added, removed and moved topics outlive the run without a file being made for nothing.

@@ -351,6 +351,9 @@ bool TForm1::ShowWeekAt(int offset) {
 }
 
 void TForm1::SaveAllNotes() {
+    // The exit question takes the focus from a note; what it lists is not tried again meanwhile.
+    if (settling_)
+        return;
     for (TEdit* note : DayNotes_)
         gui::TryOrShowError(this, [&] { note->SaveNote(); });
 }
@@ -409,7 +412,10 @@ bool TForm1::ShutDown() {
         keep(Journal->CloseNotebook());
     if (Decision != nullptr)
         keep(Decision->CloseNotebook());
-    if (!SettleUnsaved(unsaved))
+    settling_ = true;
+    const bool settled = SettleUnsaved(unsaved);
+    settling_ = false;
+    if (!settled)
         return false;
     closing_ = true;
     return true;

@@ -98,6 +98,7 @@ private:
     TEdit* CurrentNote_ = nullptr;
     bool started_ = false;
     bool closing_ = false;
+    bool settling_ = false; // the exit question is open
 
     QTimer* Timer1 = nullptr;
     QWidget* TopBar = nullptr;

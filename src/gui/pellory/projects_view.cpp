@@ -191,7 +191,8 @@ void TProjectsView::ShowReadProblems() {
     QStringList lines;
     if (!projectListError_.empty())
         lines << QStringLiteral("The project list could not be read, so the built-in list is "
-                                "shown; the file is kept as it is.");
+                                "shown; the file is kept as it is, and changes to the list are "
+                                "not saved.");
     if (!model_.LoadError.empty())
         lines << QStringLiteral("Some lists of this project could not be read and are shown "
                                 "empty; their files are kept as they are unless you type into "
@@ -378,15 +379,11 @@ void TProjectsView::SpeedButton5Click() {
         // The entry goes even when its folder could not be deleted.
         entries_.erase(entries_.begin() + row);
         SetEntries(entries_);
-        projectListError_.clear();
-        ShowReadProblems();
         gui::ShowError(this, Q(e.what()));
         return;
     }
     entries_.erase(entries_.begin() + row);
     SetEntries(entries_);
-    projectListError_.clear();
-    ShowReadProblems();
     ProjectTabs->setCurrentIndex(ptToDo);
 }
 

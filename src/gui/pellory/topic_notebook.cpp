@@ -147,7 +147,8 @@ void TTopicNotebookForm::ShowReadProblems() {
     QStringList lines;
     if (model_.TopicListUnreadable())
         lines << QStringLiteral("The topic list could not be read, so the built-in topics are "
-                                "shown; the file is kept as it is unless you change the list.");
+                                "shown; the file is kept as it is, and changes to the list are "
+                                "not saved.");
     if (!model_.FieldError.empty())
         lines << QStringLiteral("Some text of this topic could not be read and is shown empty; "
                                 "its file is kept as it is unless you type here.");

@@ -209,11 +209,12 @@ TEST_F(TopicFolder, UnreadableFilesOpenEmptyAndAreKept) {
     fs::remove_all(notebook.ListFile());
     Write(notebook.ListFile(), "Mine\r\n");
     notebook.Topics.push_back("Another");
-    notebook.SaveTopicList(); // the list that was not read is not replaced by the built-in one
-    EXPECT_EQ(Read(notebook.ListFile()), "Mine\r\n");
-    notebook.SwapTopics(0, 1); // the user changes the list: it is theirs now
+    // The list that was not read is not replaced by the built-in one, changed or not.
     notebook.SaveTopicList();
-    EXPECT_NE(Read(notebook.ListFile()), "Mine\r\n");
+    EXPECT_EQ(Read(notebook.ListFile()), "Mine\r\n");
+    notebook.SwapTopics(0, 1);
+    notebook.SaveTopicList();
+    EXPECT_EQ(Read(notebook.ListFile()), "Mine\r\n");
 
     fs::create_directories(notebook.TopicFile("Get married", "minus"));
     notebook.OpenTopic("Get married");

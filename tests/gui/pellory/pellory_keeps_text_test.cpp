@@ -2,6 +2,7 @@
 #include "core/shared/file_io.h"
 #include "gui/pellory/day_note.h"
 #include "gui/pellory/main_window.h"
+#include "gui/pellory/printing.h"
 #include "gui/pellory/projects_view.h"
 #include "gui/pellory/topic_notebook.h"
 #include "gui/shared/desktop_shell.h"
@@ -453,6 +454,36 @@ private slots:
         }
         for (const auto& call : test.shell.calls)
             QVERIFY(call.what != "MoveToTrash");
+    }
+    // A print job the printer refuses is told in an error box, and no page count follows; the
+    // note and the list keep their text.
+    void aPrintThatFailsShowsTheError() {
+        TestEnvironment test(Tuesday());
+        QTemporaryDir documents;
+        test.shell.documents = documents.path().toStdString();
+        auto window = Start(test);
+        pellory::TEdit* first = window->DayNotes().value(QStringLiteral("1"));
+        Find<QPlainTextEdit>(first, "Memo1")->setPlainText(QStringLiteral("call the bank"));
+        QTest::mouseClick(Find<QToolButton>(window.get(), "Image2"), Qt::LeftButton);
+        auto* view = Find<pellory::TProjectsView>(window.get(), "ProjectsView");
+        Choose(Find<QListWidget>(view, "Department"), QStringLiteral("Car"));
+        Find<QPlainTextEdit>(view, "Projects")->setPlainText(QStringLiteral("new tyres"));
+        // A PDF in a folder that does not exist: the job cannot start.
+        pellory::SetPrintOutputFile(QString::fromStdString(test.Path("missing/out.pdf")));
+        const auto restore = qScopeGuard([] { pellory::SetPrintOutputFile(QString()); });
+        QWidget* const buttons[] = {Find<QToolButton>(first, "print_button"),
+                                    Find<QToolButton>(view, "print_button")};
+        for (QWidget* button : buttons) {
+            MessageCatcher catcher;
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(static_cast<int>(catcher.messages.size()), 1);
+            QCOMPARE(catcher.messages[0].icon, QMessageBox::Critical);
+            QVERIFY(catcher.messages[0].text.contains(QStringLiteral("print")));
+        }
+        QCOMPARE(Find<QPlainTextEdit>(first, "Memo1")->toPlainText(),
+                 QStringLiteral("call the bank"));
+        QCOMPARE(Find<QPlainTextEdit>(view, "Projects")->toPlainText(),
+                 QStringLiteral("new tyres"));
     }
 };
 
