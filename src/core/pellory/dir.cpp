@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -59,8 +61,10 @@ bool TDir::ShellFileOperation(const std::string& source, const std::string& dest
     case FO_DELETE:
         if (!fs::exists(fs::symlink_status(from, ec)))
             return false;
+        // The desktop's move to the trash needs the trash to exist: without it, it would make
+        // its folders wherever it stands.
         if (flags & FOF_ALLOWUNDO)
-            return GetShell().MoveToTrash(from.string());
+            return MakeTrashFolders(UserTrashFolder()) && GetShell().MoveToTrash(from.string());
         fs::remove_all(from, ec);
         return !ec;
     case FO_MOVE:
@@ -116,6 +120,83 @@ void TDir::DeleteFile(const std::string& path) const {
         throw core::FileError("Cannot delete \"" + path + "\". It is a folder.");
     if (::unlink(path.c_str()) != 0)
         throw core::FileError("Cannot delete \"" + path + "\". " + std::strerror(errno));
+}
+
+namespace {
+
+// One folder level with mode 0700; true when it exists as a folder afterwards.
+bool MakePrivateFolder(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0)
+        return S_ISDIR(info.st_mode);
+    return ::mkdir(path.c_str(), 0700) == 0 ||
+           (errno == EEXIST && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode));
+}
+
+// `name` with " (n)" before its extension, for n from 2.
+std::string NumberedName(const std::string& name, int n) {
+    if (n < 2)
+        return name;
+    const std::size_t dot = name.rfind('.');
+    const std::size_t cut = dot == std::string::npos || dot == 0 ? name.size() : dot;
+    return name.substr(0, cut) + " (" + std::to_string(n) + ")" + name.substr(cut);
+}
+
+} // namespace
+
+std::string UserTrashFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome != nullptr && dataHome[0] == '/')
+        return core::WithSlash(dataHome) + "Trash/";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/')
+        return core::WithSlash(home) + ".local/share/Trash/";
+    return {};
+}
+
+bool MakeTrashFolders(const std::string& trashFolder) {
+    if (trashFolder.empty() || trashFolder.front() != '/')
+        return false;
+    const std::string trash = NoSlash(trashFolder);
+    for (std::size_t at = 1; at <= trash.size(); ++at)
+        if ((at == trash.size() || trash[at] == '/') && !MakePrivateFolder(trash.substr(0, at)))
+            return false;
+    return MakePrivateFolder(trash + "/files") && MakePrivateFolder(trash + "/info");
+}
+
+bool TShownFile::Load(const std::string& path, std::string& text) {
+    try {
+        const bool found = saved_.Load(path, text);
+        unreadable_ = false;
+        return found;
+    } catch (const core::FileError&) {
+        text.clear();
+        saved_.Forget();
+        unreadable_ = true;
+        throw;
+    }
+}
+
+void TShownFile::Save(const std::string& path, const std::string& text) {
+    if (unreadable_ && text.empty())
+        return;
+    saved_.Save(path, text);
+    unreadable_ = false;
+}
+
+void SaveFilesInto(const std::string& folder, const std::vector<TUnsavedFile>& files) {
+    const std::string base = core::WithSlash(folder);
+    for (const TUnsavedFile& file : files) {
+        const std::string name = fs::path(file.Path).filename().string();
+        std::string target;
+        for (int n = 1;; ++n) {
+            target = base + NumberedName(name.empty() ? std::string("text.txt") : name, n);
+            std::error_code ec;
+            if (!fs::exists(fs::symlink_status(target, ec)))
+                break;
+        }
+        core::SaveFileDurably(target, file.Content);
+    }
 }
 
 std::vector<std::string> TDir::DataFolders() const {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/pellory/text_lines.h"
 #include "core/shared/dir.h"
+
+#include <string>
+#include <vector>
 
 namespace pellory {
 
@@ -43,5 +47,51 @@ public:
     void DeleteFolder(const std::string& path) const;
     void DeleteFile(const std::string& path) const;
 };
+
+// The user's trash as the desktop's trash rules place it: $XDG_DATA_HOME/Trash, where
+// XDG_DATA_HOME defaults to $HOME/.local/share. Empty when neither variable names a folder.
+std::string UserTrashFolder();
+// Makes the trash folder with its "files" and "info" folders where they are missing (each
+// folder made with mode 0700, the data home above it included), so that a move to the trash
+// lands there and nowhere else. False when there is no trash folder or it cannot be made.
+bool MakeTrashFolders(const std::string& trashFolder);
+
+// A text file shown in a view. It remembers what the file held when last read or written, so
+// that a text that has not changed is not written again, and whether the file failed to read.
+// A file that failed to read is shown empty and is not written while the text stays empty: an
+// emptied view never replaces what the user could not see. Text typed into it is written.
+class TShownFile {
+public:
+    // Loads the file into `text`; false and empty text when it is missing. On a read error the
+    // text is emptied, the file counts as unreadable and the core::FileError is thrown on.
+    bool Load(const std::string& path, std::string& text);
+    // Writes the text, unless the file already holds it or it failed to read and the text is
+    // still empty. Throws core::FileError.
+    void Save(const std::string& path, const std::string& text);
+    bool Unreadable() const { return unreadable_; }
+    void Remember(const std::string& text) {
+        saved_.Remember(text);
+        unreadable_ = false;
+    }
+    void Forget() {
+        saved_.Forget();
+        unreadable_ = false;
+    }
+
+private:
+    TSavedText saved_;
+    bool unreadable_ = false;
+};
+
+// A text that could not be written where it belongs: the file, the bytes it should hold and
+// the reason.
+struct TUnsavedFile {
+    std::string Path;
+    std::string Content;
+    std::string Error;
+};
+// Writes each text into `folder` under its own file name (a name already there gets " (2)",
+// " (3)", ... before its extension). Throws core::FileError at the first that fails.
+void SaveFilesInto(const std::string& folder, const std::vector<TUnsavedFile>& files);
 
 } // namespace pellory

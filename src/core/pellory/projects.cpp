@@ -213,10 +213,28 @@ bool TProjectsModel::SelectProject(const std::vector<std::string>& entries, int 
     if (TrimText(name).empty())
         return false;
     CheckName(name);
+    // What the lists and the ledger hold is written while they still name their projects.
     for (int list = 0; list < kProjectListCount; ++list)
-        SwitchList(list, name, entries);
+        SaveList(list);
     SaveLedger();
-    LoadLedger(name);
+    const std::string folder = ProjectFolder(dir_, name);
+    core::MakeFolderIfMissing(folder);
+    if (!core::DirectoryExists(folder))
+        throw core::FileError("Cannot open the project \"" + name + "\": its folder \"" + folder +
+                              "\" cannot be made.");
+    LoadError.clear();
+    for (int list = 0; list < kProjectListCount; ++list) {
+        try {
+            SwitchList(list, name, entries);
+        } catch (const core::FileError& error) {
+            LoadError += (LoadError.empty() ? "" : "\n") + std::string(error.what());
+        }
+    }
+    try {
+        LoadLedger(name);
+    } catch (const core::FileError& error) {
+        LoadError += (LoadError.empty() ? "" : "\n") + std::string(error.what());
+    }
     return true;
 }
 
@@ -242,8 +260,9 @@ void TProjectsModel::SaveList(int list) {
 
 void TProjectsModel::LoadList(int list) {
     const auto index = static_cast<std::size_t>(list);
-    saved_[index].Load(ListFile(list), ListText[index]);
+    // A list that cannot be read is shown empty and stays with the project chosen.
     ListLoaded[index] = true;
+    saved_[index].Load(ListFile(list), ListText[index]);
 }
 
 void TProjectsModel::LeaveList(int list, int selected) {
@@ -265,9 +284,16 @@ void TProjectsModel::SaveLedger() {
     std::string text = core::GridFileText(Ledger);
     if (ledgerKnown_ && text == savedLedger_ && core::FileExists(file))
         return;
+    if (ledgerUnreadable_) {
+        core::TGrid empty(4, kLedgerRows);
+        SetLedgerTitles(empty);
+        if (text == core::GridFileText(empty))
+            return;
+    }
     core::SaveFileDurably(file, text);
     savedLedger_ = std::move(text);
     ledgerKnown_ = true;
+    ledgerUnreadable_ = false;
 }
 
 void TProjectsModel::LoadLedger(const std::string& project) {
@@ -276,8 +302,15 @@ void TProjectsModel::LoadLedger(const std::string& project) {
     SetLedgerTitles(Ledger);
     const std::string file = LedgerFile();
     ledgerKnown_ = false;
-    if (core::FileExists(file)) {
-        core::LoadGridFromFile(Ledger, file);
+    ledgerUnreadable_ = false;
+    // A folder in the ledger's place is a ledger that cannot be read, not a missing one.
+    if (core::FileExists(file) || core::DirectoryExists(file)) {
+        try {
+            core::LoadGridFromFile(Ledger, file);
+        } catch (const core::FileError&) {
+            ledgerUnreadable_ = true;
+            throw;
+        }
         SetLedgerTitles(Ledger);
         // Loading turns empty cells into blanks: what would be written back unchanged.
         savedLedger_ = core::GridFileText(Ledger);
@@ -296,8 +329,15 @@ void TProjectsModel::BuildSummary(int list, const std::vector<std::string>& entr
         if (!IsSafeFolderName(name))
             continue;
         std::string content;
-        if (!core::ReadWholeFile(ProjectFolder(dir_, name) + kListStems[index] + ".txt", content))
+        try {
+            if (!core::ReadWholeFile(ProjectFolder(dir_, name) + kListStems[index] + ".txt",
+                                     content))
+                continue;
+        } catch (const core::FileError& error) {
+            // A list that cannot be read is left out; the user is told which.
+            LoadError += (LoadError.empty() ? "" : "\n") + std::string(error.what());
             continue;
+        }
         const std::vector<std::string> lines = SplitLines(content);
         if (lines.empty())
             continue;
@@ -313,8 +353,34 @@ void TProjectsModel::BuildSummary(int list, const std::vector<std::string>& entr
         text += (i > 0 ? "\n" : "") + summary[i];
     ListText[index] = text;
     ListLoaded[index] = true;
-    SaveTextFile(dir_.SummaryDir + kListStems[index] + ".txt", text);
     saved_[index].Remember(text);
+    SaveTextFile(dir_.SummaryDir + kListStems[index] + ".txt", text);
+}
+
+std::vector<TUnsavedFile> TProjectsModel::SaveShown() {
+    std::vector<TUnsavedFile> unsaved;
+    for (int list = 0; list < kProjectListCount; ++list) {
+        const auto index = static_cast<std::size_t>(list);
+        if (ListProject[index] == "Summary")
+            continue;
+        try {
+            SaveList(list);
+        } catch (const std::exception& error) {
+            std::string path;
+            try {
+                path = ListFile(list);
+            } catch (const std::exception&) {
+                path = std::string(kListStems[index]) + ".txt";
+            }
+            unsaved.push_back({path, TextFileContent(ListText[index]), error.what()});
+        }
+    }
+    try {
+        SaveLedger();
+    } catch (const std::exception& error) {
+        unsaved.push_back({LedgerFile(), core::GridFileText(Ledger), error.what()});
+    }
+    return unsaved;
 }
 
 } // namespace pellory

@@ -111,30 +111,45 @@ public:
     std::array<bool, kProjectListCount> ListLoaded{};
     core::TGrid Ledger;
     std::string LedgerProject;
+    // Why lists or the ledger of the project chosen last could not be read ("" when all were).
+    // What failed to read is shown empty and not written until the user puts text in its place.
+    std::string LoadError;
 
     std::string ListFile(int list) const;
     std::string LedgerFile() const;
 
     // Steps of choosing a project: every list saved and switched, the ledger saved and loaded.
-    // Returns false and changes nothing for a separator. Throws UnsafeNameError (nothing
-    // changed) or core::FileError.
+    // Returns false and changes nothing for a separator. The switch is whole or none: when a
+    // list or the ledger of the project shown cannot be written, or the new project's folder
+    // cannot be made, nothing changes and UnsafeNameError or core::FileError is thrown; the
+    // text shown stays with its project. Files of the new project that cannot be read are
+    // shown empty (see LoadError).
     bool SelectProject(const std::vector<std::string>& entries, int selected);
     void SwitchList(int list, const std::string& project, const std::vector<std::string>& entries);
     void SaveList(int list);
     void LoadList(int list);
     // The focus left a list: unless the first entry is selected, trim the text and save.
     void LeaveList(int list, int selected);
+    // Writes the ledger unless it is unchanged, or failed to read and is still empty.
     void SaveLedger();
     void LoadLedger(const std::string& project);
+    bool ListUnreadable(int list) const {
+        return saved_[static_cast<std::size_t>(list)].Unreadable();
+    }
+    bool LedgerUnreadable() const { return ledgerUnreadable_; }
+    // The lists and the ledger that could not be written, with what they should hold; the
+    // others are written. Summaries are built afresh whenever shown and are not kept.
+    std::vector<TUnsavedFile> SaveShown();
     void BuildSummary(int list, const std::vector<std::string>& entries);
 
 private:
     const TDir& dir_;
     // What each list file and the ledger file held when last read or written: a list or ledger
     // that still holds exactly that is not written again (each durable save costs a disk flush).
-    std::array<TSavedText, kProjectListCount> saved_;
+    std::array<TShownFile, kProjectListCount> saved_;
     std::string savedLedger_;
     bool ledgerKnown_ = false;
+    bool ledgerUnreadable_ = false;
 };
 
 } // namespace pellory

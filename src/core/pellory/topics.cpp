@@ -21,7 +21,7 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 } // namespace
 
 std::string CleanTopicName(std::string_view topic) {
-    static constexpr std::string_view kRemoved = "\"*./:<>?[]\\|";
+    static constexpr std::string_view kRemoved("\"*./:<>?[]\\|\0", 13);
     std::string clean;
     clean.reserve(topic.size());
     for (char c : topic)
@@ -156,11 +156,21 @@ std::string TTopicNotebook::ChosenTopic(int selected) const {
 
 void TTopicNotebook::LoadTopicList() {
     std::string content;
-    if (core::ReadWholeFile(listFile_, content))
-        Topics = SplitLines(content);
+    ListError.clear();
+    try {
+        if (core::ReadWholeFile(listFile_, content))
+            Topics = SplitLines(content);
+        listUnreadable_ = false;
+    } catch (const core::FileError& error) {
+        ListError = error.what();
+        listUnreadable_ = true;
+        throw;
+    }
 }
 
 void TTopicNotebook::SaveTopicList() const {
+    if (listUnreadable_)
+        return;
     if (core::FileExists(listFile_) || Topics != defaults_)
         core::SaveFileDurably(listFile_, LinesFileText(Topics));
 }
@@ -179,9 +189,20 @@ void TTopicNotebook::SaveTopic(const std::string& topic) {
 void TTopicNotebook::OpenTopic(const std::string& topic) {
     if (!CurrentTopic.empty())
         SaveTopic(CurrentTopic);
+    // Every field is read before any changes, so the notebook holds one topic or the other.
+    std::vector<std::string> text(fields_.size());
+    std::vector<TShownFile> saved(fields_.size());
+    std::string errors;
     for (std::size_t i = 0; i < fields_.size(); ++i) {
-        saved_[i].Load(TopicFile(topic, fields_[i]), FieldText[i]);
+        try {
+            saved[i].Load(TopicFile(topic, fields_[i]), text[i]);
+        } catch (const core::FileError& error) {
+            errors += (errors.empty() ? "" : "\n") + std::string(error.what());
+        }
     }
+    FieldText = std::move(text);
+    saved_ = std::move(saved);
+    FieldError = std::move(errors);
     CurrentTopic = topic;
 }
 
@@ -194,7 +215,8 @@ int TTopicNotebook::DeleteTopic(const std::string& topic, int selected) {
     for (const std::string& field : fields_)
         ::unlink(TopicFile(topic, field).c_str());
     CurrentTopic.clear();
-    for (TSavedText& saved : saved_)
+    FieldError.clear();
+    for (TShownFile& saved : saved_)
         saved.Forget();
     if (Topics.empty()) {
         std::fill(FieldText.begin(), FieldText.end(), std::string());
@@ -212,12 +234,19 @@ void TTopicNotebook::SwapTopics(int a, int b) {
               Topics[static_cast<std::size_t>(std::max(b, 0))]);
 }
 
+std::string TTopicNotebook::TopicSharingFiles(const std::string& text) const {
+    const std::string file = CleanTopicName(text);
+    for (const std::string& topic : Topics)
+        if (SameIgnoringCase(topic, text) || SameIgnoringCase(CleanTopicName(topic), file))
+            return topic;
+    return {};
+}
+
 bool TTopicNotebook::AddTopic(const std::string& text) {
     if (TrimText(text).empty())
         return false;
-    for (const std::string& topic : Topics)
-        if (SameIgnoringCase(topic, text))
-            return false;
+    if (!TopicSharingFiles(text).empty())
+        return false;
     Topics.push_back(text);
     return true;
 }

@@ -9,7 +9,8 @@
 
 namespace pellory {
 
-// The topic without the characters " * . / : < > ? [ ] \ and |, for file names.
+// The topic without the characters " * . / : < > ? [ ] \ and | (and NUL, which no path can
+// hold), for file names.
 std::string CleanTopicName(std::string_view topic);
 
 std::vector<std::string> JournalDefaultTopics();  // the lists notebook's 87 topics
@@ -27,6 +28,10 @@ public:
     std::vector<std::string> Topics;
     std::string CurrentTopic;
     std::vector<std::string> FieldText; // one per field, lines joined by '\n'
+    // Why the topic list or a field of the open topic could not be read ("" when all were).
+    // What failed to read is shown empty and not written until the user puts text in its place.
+    std::string ListError;
+    std::string FieldError;
 
     const std::vector<std::string>& Fields() const { return fields_; }
     const std::string& ListFile() const { return listFile_; }
@@ -35,20 +40,29 @@ public:
     // The selected entry, or the first when none is selected ("" for an empty list).
     std::string ChosenTopic(int selected) const;
 
+    // Throws core::FileError when the file exists but cannot be read; the built-in topics stay
+    // then, and the list file is not written in this run: the built-in list must not take the
+    // place of one the user could not see.
     void LoadTopicList();
     // Writes the list when its file exists or the list is no longer the built-in one, so that
     // added, removed and moved topics outlive the run without a file being made for nothing.
     void SaveTopicList() const;
+    bool TopicListUnreadable() const { return listUnreadable_; }
     // Writes every field to the topic's files; a file that already holds the field's text as
     // last read or written for the open topic is left alone.
     void SaveTopic(const std::string& topic);
-    // Saves the open topic first, then loads the topic's fields.
+    // Saves the open topic first, then loads the topic's fields. When the open topic cannot be
+    // written, nothing changes and the error is thrown: its text stays with it. A field that
+    // cannot be read is opened empty (see FieldError).
     void OpenTopic(const std::string& topic);
     // Removes the entry `selected` and the topic's files, then opens the first topic. Returns
     // the index of the topic opened (-1 when the list is empty).
     int DeleteTopic(const std::string& topic, int selected);
     void SwapTopics(int a, int b);
-    // Appends the text unless it is blank or already listed (letter case aside).
+    // The listed topic whose files `text` would share (the same name letter case aside, or a
+    // name that cleans to the same file name); "" when none.
+    std::string TopicSharingFiles(const std::string& text) const;
+    // Appends the text unless it is blank or shares the files of a listed topic.
     bool AddTopic(const std::string& text);
     // At close: the open topic and the list.
     void Close();
@@ -59,7 +73,8 @@ private:
     std::vector<std::string> fields_;
     std::vector<std::string> defaults_;
     std::string titleSuffix_;
-    std::vector<TSavedText> saved_; // the open topic's files
+    std::vector<TShownFile> saved_; // the open topic's files
+    bool listUnreadable_ = false;
 };
 
 } // namespace pellory

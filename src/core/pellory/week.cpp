@@ -41,9 +41,14 @@ std::string TDayNote::ShowNoteDate(core::TDateTime date, const std::string& show
     NoteFile = dir_.DBDir + stem + ".txt";
     DayFolder = dir_.UserDataDir + stem;
     shown_ = true;
+    LoadError.clear();
     std::string text;
-    if (saved_.Load(NoteFile, text))
-        NoteLoaded = true;
+    try {
+        if (saved_.Load(NoteFile, text))
+            NoteLoaded = true;
+    } catch (const core::FileError& error) {
+        LoadError = error.what();
+    }
     return text;
 }
 

@@ -41,18 +41,23 @@ public:
     std::string DayFolder;
     std::string Heading;
     bool NoteLoaded = false;
+    // Why the note's file could not be read ("" when it was read or is missing). Such a note is
+    // shown empty and is not written until the user types into it.
+    std::string LoadError;
 
     // Moves the note to `date`. The text shown so far is written to the old date's file first
     // when a file had been loaded or the user changed the text (`modified`), so typed text is
-    // never lost. Returns the new date's text (empty when it has no file).
+    // never lost; when that write fails, the note stays on its date and the error is thrown.
+    // Returns the new date's text (empty when it has no file or it cannot be read, see
+    // LoadError).
     std::string ShowNoteDate(core::TDateTime date, const std::string& shownText, bool modified);
     // Writes the text shown when ShowNoteDate would (a file was loaded, or the text changed).
     // The week writes every note this way before any note changes its date, so that a day
     // that moves from one panel to the next is read after its newest text was written.
     void SaveIfDue(const std::string& shownText, bool modified);
     // Makes NoteFile hold the text (also when empty). A file that already holds exactly this
-    // text is left alone, so leaving a note does not flush seven files to disk each time.
-    // Throws core::FileError.
+    // text is left alone, so leaving a note does not flush seven files to disk each time, and
+    // a file that could not be read is not emptied. Throws core::FileError.
     void Save(const std::string& text);
     bool FolderExists() const;
     // Creates the day folder (one level); a failure is not reported.
@@ -66,7 +71,7 @@ private:
     const core::Locale& locale_;
     int tag_;
     bool shown_ = false;
-    TSavedText saved_; // NoteFile
+    TShownFile saved_; // NoteFile
 };
 
 } // namespace pellory

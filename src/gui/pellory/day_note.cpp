@@ -2,7 +2,9 @@
 
 #include "core/pellory/text_lines.h"
 #include "gui/pellory/pictures.h"
+#include "gui/pellory/plain_text_area.h"
 #include "gui/pellory/printing.h"
+#include "gui/shared/message_box.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -58,11 +60,23 @@ void TEdit::BuildTopBar() {
     Date_Label->setFont(bold);
     top->addWidget(Date_Label);
     layout()->addWidget(TopBar);
+    // Says why a note is empty when its file could not be read.
+    Unreadable_Label = new QLabel(this);
+    Unreadable_Label->setObjectName(QStringLiteral("Unreadable_Label"));
+    Unreadable_Label->setWordWrap(true);
+    Unreadable_Label->setContentsMargins(4, 2, 4, 2);
+    Unreadable_Label->setText(QStringLiteral("This day's note could not be read; it is kept as "
+                                             "it is unless you type here."));
+    QPalette dark = Unreadable_Label->palette();
+    dark.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    Unreadable_Label->setPalette(dark);
+    Unreadable_Label->hide();
+    layout()->addWidget(Unreadable_Label);
 }
 
 // The text area is two pixels narrower than the note: a pixel of the panel shows either side.
 void TEdit::BuildTextArea() {
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new TPlainTextArea(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->installEventFilter(this);
@@ -111,9 +125,13 @@ void TEdit::ShowNoteDate(core::TDateTime date) {
     bar.setColor(QPalette::Window, colour);
     BottomBar->setPalette(bar);
     Date_Label->setText(QString::fromStdString(note_.Heading));
-    Memo1->setPlainText(QString::fromStdString(text));
+    SetAreaText(Memo1, QString::fromStdString(text));
     Memo1->document()->setModified(false);
     ShowFolderPicture();
+    Unreadable_Label->setToolTip(QString::fromStdString(note_.LoadError));
+    Unreadable_Label->setVisible(!note_.LoadError.empty());
+    if (!note_.LoadError.empty())
+        gui::ShowError(this, QString::fromStdString(note_.LoadError));
 }
 
 void TEdit::SaveIfDue() {
@@ -123,6 +141,10 @@ void TEdit::SaveIfDue() {
 
 void TEdit::SaveNote() {
     note_.Save(Memo1->toPlainText().toStdString());
+}
+
+std::string TEdit::FileContent() const {
+    return TextFileContent(Memo1->toPlainText().toStdString());
 }
 
 void TEdit::ShowFolderPicture() {

@@ -29,8 +29,11 @@ public:
     void ShowNoteDate(core::TDateTime date);
     // Writes the text shown where a move would write it; afterwards the text counts as saved.
     void SaveIfDue();
-    // Writes the text area to the note file (also when empty). Throws core::FileError.
+    // Writes the text area to the note file (also when empty, unless the file could not be
+    // read). Throws core::FileError.
     void SaveNote();
+    // The note file and what it should hold, for a note that cannot be written.
+    std::string FileContent() const;
 
 signals:
     // The text area lost the focus.
@@ -54,6 +57,7 @@ private:
     QWidget* HostPanel_;
     QWidget* TopBar = nullptr;
     QLabel* Date_Label = nullptr;
+    QLabel* Unreadable_Label = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QWidget* BottomBar = nullptr;
     QToolButton* print_button = nullptr;

@@ -25,7 +25,7 @@ private:
 } // namespace
 
 TLineNumberEdit::TLineNumberEdit(int digits, QWidget* parent)
-    : QPlainTextEdit(parent), digits_(digits), gutter_(new TGutter(this)) {
+    : TPlainTextArea(parent), digits_(digits), gutter_(new TGutter(this)) {
     setViewportMargins(GutterWidth(), 0, 0, 0);
     connect(this, &QPlainTextEdit::updateRequest, this, &TLineNumberEdit::UpdateGutter);
     connect(this, &QPlainTextEdit::blockCountChanged, this,

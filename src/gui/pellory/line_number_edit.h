@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include "gui/pellory/plain_text_area.h"
 
 namespace pellory {
 
 // A plain-text editor with the line numbers in a gutter on its left.
-class TLineNumberEdit : public QPlainTextEdit {
+class TLineNumberEdit : public TPlainTextArea {
     Q_OBJECT
 public:
     // `digits`: how many digits the gutter is made wide for.

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateEdit>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -283,6 +284,9 @@ void TForm1::StartUp() {
     if (started_)
         return;
     dir_ = std::make_unique<TDir>(env_.ProgramFolder, env_.Shell);
+    // What saves cut short by a crash of an earlier run left behind.
+    for (const std::string& folder : dir_->DataFolders())
+        core::RemoveSaveLeftovers(folder, env_.Started);
     pg->setCurrentWidget(WeekPage);
     for (QWidget* panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7})
         CreateDayNote(panel);
@@ -322,24 +326,37 @@ void TForm1::SetPickerDate(core::TDateTime date) {
 }
 
 void TForm1::SetWeekStart(core::TDateTime date) {
-    week_.SetWeekStart(date, Today());
-    ShowWeek();
+    TWeek picked = week_;
+    picked.SetWeekStart(date, Today());
+    // A week that cannot be left keeps the picker on its first day.
+    if (!ShowWeekAt(picked.DayOffset))
+        SetPickerDate(week_.FirstDay(Today()));
 }
 
 void TForm1::ShowWeek() {
+    ShowWeekAt(week_.DayOffset);
+}
+
+bool TForm1::ShowWeekAt(int offset) {
     // Every note is written before any of them moves: a day that passes from one panel to its
-    // neighbour must be read back with the text just typed.
+    // neighbour must be read back with the text just typed. A note that cannot be written keeps
+    // the whole week where it is, so that its text stays under its own day.
     if (!gui::TryOrShowError(this, [&] {
             for (TEdit* note : DayNotes_)
                 note->SaveIfDue();
         }))
-        return;
+        return false;
+    week_.DayOffset = offset;
     for (TEdit* note : DayNotes_)
         gui::TryOrShowError(this,
                             [&] { note->ShowNoteDate(week_.DateOfTag(Today(), note->Tag())); });
+    return true;
 }
 
 void TForm1::SaveAllNotes() {
+    // The exit question takes the focus from a note; what it lists is not tried again meanwhile.
+    if (settling_)
+        return;
     for (TEdit* note : DayNotes_)
         gui::TryOrShowError(this, [&] { note->SaveNote(); });
 }
@@ -377,22 +394,69 @@ void TForm1::TakeScreenshot() {
     QCoreApplication::exit(saved ? 0 : 1);
 }
 
-void TForm1::ShutDown() {
+bool TForm1::ShutDown() {
     if (closing_)
-        return;
+        return true;
+    std::vector<TUnsavedFile> unsaved;
+    const auto keep = [&unsaved](std::vector<TUnsavedFile> more) {
+        unsaved.insert(unsaved.end(), more.begin(), more.end());
+    };
     if (ProjectsView != nullptr)
-        ProjectsView->SaveOnClose();
-    closing_ = true;
+        keep(ProjectsView->SaveOnClose());
     if (started_)
-        SaveAllNotes();
+        for (TEdit* note : DayNotes_) {
+            try {
+                note->SaveNote();
+            } catch (const std::exception& error) {
+                unsaved.push_back({note->Note().NoteFile, note->FileContent(), error.what()});
+            }
+        }
     if (Journal != nullptr)
-        Journal->CloseNotebook();
+        keep(Journal->CloseNotebook());
     if (Decision != nullptr)
-        Decision->CloseNotebook();
+        keep(Decision->CloseNotebook());
+    settling_ = true;
+    const bool settled = SettleUnsaved(unsaved);
+    settling_ = false;
+    if (!settled)
+        return false;
+    closing_ = true;
+    return true;
+}
+
+bool TForm1::SettleUnsaved(const std::vector<TUnsavedFile>& unsaved) {
+    if (unsaved.empty())
+        return true;
+    QString list;
+    for (const TUnsavedFile& file : unsaved)
+        list += QStringLiteral("\n%1\n    %2")
+                    .arg(QString::fromStdString(file.Path), QString::fromStdString(file.Error));
+    for (;;) {
+        const QMessageBox::StandardButton answer = gui::ShowMessage(
+            this, QMessageBox::Warning, QStringLiteral("Pellory"),
+            QStringLiteral("These texts could not be saved:\n%1\n\nSave them in another folder, "
+                           "discard them, or cancel and keep Pellory open?")
+                .arg(list),
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+            {{QMessageBox::Save, QStringLiteral("Save elsewhere\u2026")}});
+        if (answer == QMessageBox::Discard)
+            return true;
+        if (answer != QMessageBox::Save)
+            return false;
+        const QString folder = QFileDialog::getExistingDirectory(
+            this, QStringLiteral("Save the texts in"), QString(), QFileDialog::DontUseNativeDialog);
+        if (folder.isEmpty())
+            continue;
+        if (gui::TryOrShowError(this, [&] { SaveFilesInto(folder.toStdString(), unsaved); }))
+            return true;
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    ShutDown();
+    if (!ShutDown()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     // The application ends with its last window; an explicit exit here would also end the next
     // event loop started in this process (a test's, a dialog's).
@@ -409,15 +473,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::LeftClick() {
-    --week_.DayOffset;
-    SetPickerDate(week_.FirstDay(Today()));
-    ShowWeek();
+    if (ShowWeekAt(week_.DayOffset - 1))
+        SetPickerDate(week_.FirstDay(Today()));
 }
 
 void TForm1::RightClick() {
-    ++week_.DayOffset;
-    SetPickerDate(week_.FirstDay(Today()));
-    ShowWeek();
+    if (ShowWeekAt(week_.DayOffset + 1))
+        SetPickerDate(week_.FirstDay(Today()));
 }
 
 void TForm1::Date_PickerChange() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QAction;
 class QDateEdit;
@@ -46,6 +47,9 @@ public:
     void SetWeekStart(core::TDateTime date);
     void ShowWeek();
     void SaveAllNotes();
+    // Moves the week to start `offset` days from today. The notes are written first; when one
+    // cannot be, nothing moves and false is returned.
+    bool ShowWeekAt(int offset);
 
 signals:
     void StartupFinished();
@@ -69,7 +73,10 @@ private slots:
 
 private:
     void StartUp();
-    void ShutDown();
+    // False when the user chose to keep the program open.
+    bool ShutDown();
+    // Asks what to do with texts that could not be written; true to go on closing.
+    bool SettleUnsaved(const std::vector<TUnsavedFile>& unsaved);
     void BuildMenus();
     void BuildTopBar();
     void BuildPictureButtons();
@@ -91,6 +98,7 @@ private:
     TEdit* CurrentNote_ = nullptr;
     bool started_ = false;
     bool closing_ = false;
+    bool settling_ = false; // the exit question is open
 
     QTimer* Timer1 = nullptr;
     QWidget* TopBar = nullptr;

@@ -5,6 +5,7 @@
 #include "gui/shared/message_box.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QMenu>
@@ -102,8 +103,22 @@ void TProjectDocumentsTab::Delete1Click() {
                              .arg(FilesModel->fileName(files->currentIndex())),
                          QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    if (dir_.ShellFileOperation(path.toStdString(), std::string(), FOF_ALLOWUNDO, FO_DELETE))
+    if (dir_.ShellFileOperation(path.toStdString(), std::string(), FOF_ALLOWUNDO, FO_DELETE)) {
         Refresh1Click();
+        return;
+    }
+    // No trash could take it: the user decides whether it goes for good.
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return;
+    if (gui::ShowMessage(this, QMessageBox::Warning, QStringLiteral("Delete"),
+                         QStringLiteral("\"%1\" cannot be moved to the trash. Delete it for "
+                                        "good?")
+                             .arg(QFileInfo(path).fileName()),
+                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    if (!dir_.ShellFileOperation(path.toStdString(), std::string(), 0, FO_DELETE))
+        gui::ShowError(this, QStringLiteral("Cannot delete \"%1\".").arg(path));
+    Refresh1Click();
 }
 
 void TProjectDocumentsTab::filesDblClick(const QModelIndex& index) {

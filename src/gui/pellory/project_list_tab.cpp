@@ -1,6 +1,7 @@
 #include "gui/pellory/project_list_tab.h"
 
 #include "core/pellory/projects.h"
+#include "gui/pellory/plain_text_area.h"
 #include "gui/pellory/project_tab_parts.h"
 
 #include <QEvent>
@@ -51,7 +52,7 @@ void TProjectListTab::BuildHeading() {
 }
 
 void TProjectListTab::BuildList() {
-    list_ = new QPlainTextEdit(this);
+    list_ = new TPlainTextArea(this);
     list_->setObjectName(QLatin1String(spec_.ListName));
     list_->installEventFilter(this);
     layout_->addWidget(list_, 1);

@@ -1,6 +1,7 @@
 #include "gui/pellory/projects_view.h"
 
 #include "core/pellory/text_lines.h"
+#include "gui/pellory/plain_text_area.h"
 #include "gui/pellory/printing.h"
 #include "gui/pellory/project_categories.h"
 #include "gui/pellory/project_costs_tab.h"
@@ -112,6 +113,15 @@ QWidget* TProjectsView::BuildProjectPane(QWidget* parent) {
     Projects_Label->setFont(big);
     Projects_Label->setWordWrap(true);
     layout->addWidget(Projects_Label);
+    // Says why a list or the project list is empty when its file could not be read.
+    Unreadable_Label = new QLabel(pane);
+    Unreadable_Label->setObjectName(QStringLiteral("Unreadable_Label"));
+    Unreadable_Label->setWordWrap(true);
+    QPalette dark = Unreadable_Label->palette();
+    dark.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    Unreadable_Label->setPalette(dark);
+    Unreadable_Label->hide();
+    layout->addWidget(Unreadable_Label);
     BuildTabs(pane);
     layout->addWidget(ProjectTabs, 1);
     return pane;
@@ -169,6 +179,27 @@ void TProjectsView::SetEntries(const std::vector<std::string>& entries) {
     for (const auto& entry : entries_)
         Department->addItem(Q(entry));
     Department->setCurrentRow(-1);
+    shownRow_ = -1;
+}
+
+void TProjectsView::SelectRowQuietly(int row) {
+    const QSignalBlocker quiet(Department);
+    Department->setCurrentRow(row);
+}
+
+void TProjectsView::ShowReadProblems() {
+    QStringList lines;
+    if (!projectListError_.empty())
+        lines << QStringLiteral("The project list could not be read, so the built-in list is "
+                                "shown; the file is kept as it is, and changes to the list are "
+                                "not saved.");
+    if (!model_.LoadError.empty())
+        lines << QStringLiteral("Some lists of this project could not be read and are shown "
+                                "empty; their files are kept as they are unless you type into "
+                                "them.");
+    Unreadable_Label->setText(lines.join(QLatin1Char('\n')));
+    Unreadable_Label->setToolTip(Q(projectListError_ + "\n" + model_.LoadError).trimmed());
+    Unreadable_Label->setVisible(!lines.isEmpty());
 }
 
 std::string TProjectsView::SelectedProject() const {
@@ -199,7 +230,7 @@ void TProjectsView::PushLists() {
         const QString text = Q(model_.ListText[static_cast<std::size_t>(i)]);
         QPlainTextEdit* list = listTabs_[static_cast<std::size_t>(i)]->List();
         if (list->toPlainText() != text)
-            list->setPlainText(text);
+            SetAreaText(list, text);
     }
 }
 
@@ -211,34 +242,51 @@ void TProjectsView::SetHeadings(const QString& name) {
 }
 
 void TProjectsView::LoadStartLists() {
-    gui::TryOrShowError(this, [&] {
-        model_.LoadList(plToDo);
-        model_.LoadList(plDone);
-    });
+    std::string errors;
+    for (int list : {plToDo, plDone}) {
+        try {
+            model_.LoadList(list);
+        } catch (const std::exception& error) {
+            errors += (errors.empty() ? "" : "\n") + std::string(error.what());
+        }
+    }
+    model_.LoadError = errors;
+    if (!errors.empty())
+        gui::ShowError(this, Q(errors));
     PushLists();
+    ShowReadProblems();
 }
 
 void TProjectsView::LoadProjectListFile() {
     std::vector<std::string> entries = entries_;
-    gui::TryOrShowError(this, [&] {
+    try {
         if (LoadProjectList(dir_, entries))
             SetEntries(entries);
-    });
+        projectListError_.clear();
+    } catch (const std::exception& error) {
+        projectListError_ = error.what();
+        gui::ShowError(this, Q(error.what()));
+    }
+    ShowReadProblems();
     costsTab_->PushLedger();
 }
 
-void TProjectsView::SaveOnClose() {
-    gui::TryOrShowError(this, [&] { SaveProjectList(dir_, entries_); });
+std::vector<TUnsavedFile> TProjectsView::SaveOnClose() {
+    std::vector<TUnsavedFile> unsaved;
+    if (projectListError_.empty()) {
+        try {
+            SaveProjectList(dir_, entries_);
+        } catch (const std::exception& error) {
+            unsaved.push_back({ProjectListFile(dir_), LinesFileText(entries_), error.what()});
+        }
+    }
     // The lists and the ledger shown are kept too, so that nothing typed is lost at close;
     // summaries are built afresh whenever they are shown.
     PullLists();
     costsTab_->PullLedger();
-    gui::TryOrShowError(this, [&] {
-        for (int i = 0; i < kProjectListCount; ++i)
-            if (model_.ListProject[static_cast<std::size_t>(i)] != "Summary")
-                model_.SaveList(i);
-        model_.SaveLedger();
-    });
+    const std::vector<TUnsavedFile> lists = model_.SaveShown();
+    unsaved.insert(unsaved.end(), lists.begin(), lists.end());
+    return unsaved;
 }
 
 void TProjectsView::DepartmentClick() {
@@ -251,13 +299,16 @@ void TProjectsView::DepartmentClick() {
     try {
         if (!model_.SelectProject(entries_, row))
             return;
-    } catch (const UnsafeNameError& e) {
+    } catch (const std::exception& e) {
+        // Nothing switched: the view stays on the project whose text it holds.
+        SelectRowQuietly(shownRow_);
         gui::ShowError(this, Q(e.what()));
         return;
-    } catch (const std::exception& e) {
-        // A file that could not be read or written: the switch goes on with what was read.
-        gui::ShowError(this, Q(e.what()));
     }
+    shownRow_ = row;
+    if (!model_.LoadError.empty())
+        gui::ShowError(this, Q(model_.LoadError));
+    ShowReadProblems();
     Projects_Label->setText(Q(name));
     SetHeadings(Q(name));
     PushLists();

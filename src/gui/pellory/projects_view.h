@@ -35,8 +35,9 @@ public:
     // Start-up: the "To Do" and "Done" lists of no project; the list file when it exists.
     void LoadStartLists();
     void LoadProjectListFile();
-    // Close: the project list file, and the lists and ledger shown.
-    void SaveOnClose();
+    // Close: the project list file, and the lists and ledger shown. Returns what could not be
+    // written. A project list file that could not be read is not written over.
+    std::vector<TUnsavedFile> SaveOnClose();
 
     const std::vector<std::string>& Entries() const { return entries_; }
     void SetEntries(const std::vector<std::string>& entries);
@@ -73,14 +74,20 @@ private:
     void OpenProjectFolder();
     void OpenDocumentsFolder();
     void HandTimeTabTheProject();
+    void ShowReadProblems();
+    void SelectRowQuietly(int row);
 
     const TDir& dir_;
     gui::Environment env_;
     TProjectsModel model_;
     std::vector<std::string> entries_;
+    // Why the project list file could not be read ("" when it was); it is then not written.
+    std::string projectListError_;
+    int shownRow_ = -1; // the entry whose project the lists show
 
     QListWidget* Department = nullptr;
     QLabel* Projects_Label = nullptr;
+    QLabel* Unreadable_Label = nullptr;
     QTabWidget* ProjectTabs = nullptr;
     std::array<TProjectListTab*, kProjectListCount> listTabs_{};
     TProjectCostsTab* costsTab_ = nullptr;

@@ -1,8 +1,10 @@
 #include "gui/pellory/topic_notebook.h"
 
+#include "core/pellory/text_lines.h"
 #include "core/shared/file_io.h"
 #include "gui/pellory/add_topic.h"
 #include "gui/pellory/line_number_edit.h"
+#include "gui/pellory/plain_text_area.h"
 #include "gui/shared/message_box.h"
 
 #include <QEvent>
@@ -15,6 +17,8 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace pellory {
 
@@ -112,6 +116,15 @@ QWidget* TTopicNotebookForm::BuildFieldArea(QWidget* parent) {
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
     Title_Label->setPalette(navy);
     fieldArea_->addWidget(Title_Label);
+    // Says why the topic list or a field is empty when its file could not be read.
+    Unreadable_Label = new QLabel(right);
+    Unreadable_Label->setObjectName(QStringLiteral("Unreadable_Label"));
+    Unreadable_Label->setWordWrap(true);
+    QPalette dark = Unreadable_Label->palette();
+    dark.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    Unreadable_Label->setPalette(dark);
+    Unreadable_Label->hide();
+    fieldArea_->addWidget(Unreadable_Label);
     return right;
 }
 
@@ -126,16 +139,46 @@ void TTopicNotebookForm::DockNotebook(QWidget* panel) {
     panel->layout()->addWidget(this);
     gui::TryOrShowError(this, [&] { model_.LoadTopicList(); });
     ShowTopics(-1);
+    ShowReadProblems();
     show();
+}
+
+void TTopicNotebookForm::ShowReadProblems() {
+    QStringList lines;
+    if (model_.TopicListUnreadable())
+        lines << QStringLiteral("The topic list could not be read, so the built-in topics are "
+                                "shown; the file is kept as it is, and changes to the list are "
+                                "not saved.");
+    if (!model_.FieldError.empty())
+        lines << QStringLiteral("Some text of this topic could not be read and is shown empty; "
+                                "its file is kept as it is unless you type here.");
+    Unreadable_Label->setText(lines.join(QLatin1Char('\n')));
+    Unreadable_Label->setToolTip(Q(model_.ListError + "\n" + model_.FieldError).trimmed());
+    Unreadable_Label->setVisible(!lines.isEmpty());
 }
 
 void TTopicNotebookForm::ChooseTopic(int row) {
     Topic_list->setCurrentRow(row);
 }
 
-void TTopicNotebookForm::CloseNotebook() {
+std::vector<TUnsavedFile> TTopicNotebookForm::CloseNotebook() {
     PullFields();
-    gui::TryOrShowError(this, [&] { model_.Close(); });
+    std::vector<TUnsavedFile> unsaved;
+    if (!model_.CurrentTopic.empty()) {
+        try {
+            model_.SaveTopic(model_.CurrentTopic);
+        } catch (const std::exception& error) {
+            for (std::size_t i = 0; i < model_.Fields().size(); ++i)
+                unsaved.push_back({model_.TopicFile(model_.CurrentTopic, model_.Fields()[i]),
+                                   TextFileContent(model_.FieldText[i]), error.what()});
+        }
+    }
+    try {
+        model_.SaveTopicList();
+    } catch (const std::exception& error) {
+        unsaved.push_back({model_.ListFile(), LinesFileText(model_.Topics), error.what()});
+    }
+    return unsaved;
 }
 
 void TTopicNotebookForm::PullFields() {
@@ -145,7 +188,7 @@ void TTopicNotebookForm::PullFields() {
 
 void TTopicNotebookForm::PushFields() {
     for (std::size_t i = 0; i < fields_.size() && i < model_.FieldText.size(); ++i)
-        fields_[i]->setPlainText(Q(model_.FieldText[i]));
+        SetAreaText(fields_[i], Q(model_.FieldText[i]));
 }
 
 void TTopicNotebookForm::ShowTopics(int selected) {
@@ -164,10 +207,22 @@ void TTopicNotebookForm::OpenChosenTopic() {
     const std::string topic = model_.ChosenTopic(Topic_list->currentRow());
     if (QString::fromStdString(topic).trimmed().isEmpty())
         return;
-    Title_Label->setText(Q(model_.Title(topic)));
     PullFields();
-    if (gui::TryOrShowError(this, [&] { model_.OpenTopic(topic); }))
-        PushFields();
+    if (!gui::TryOrShowError(this, [&] { model_.OpenTopic(topic); })) {
+        // The topic shown could not be written: it stays open, with its text and its row.
+        const QSignalBlocker quiet(Topic_list);
+        const auto open =
+            std::find(model_.Topics.begin(), model_.Topics.end(), model_.CurrentTopic);
+        Topic_list->setCurrentRow(model_.CurrentTopic.empty() || open == model_.Topics.end()
+                                      ? -1
+                                      : static_cast<int>(open - model_.Topics.begin()));
+        return;
+    }
+    Title_Label->setText(Q(model_.Title(topic)));
+    PushFields();
+    ShowReadProblems();
+    if (!model_.FieldError.empty())
+        gui::ShowError(this, Q(model_.FieldError));
 }
 
 void TTopicNotebookForm::Topic_listClick() {
@@ -178,7 +233,18 @@ void TTopicNotebookForm::Topic_Add_ButtonClick() {
     TAddTopic dialog(window());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (model_.AddTopic(dialog.TopicName().toStdString()))
+    const std::string name = dialog.TopicName().toStdString();
+    const std::string sharing = model_.TopicSharingFiles(name);
+    // The same name again is simply not added; another name that would use its files is
+    // refused with a word.
+    if (!TrimText(name).empty() && !sharing.empty() &&
+        Q(sharing).compare(Q(name), Qt::CaseInsensitive) != 0) {
+        gui::ShowInfo(this, QStringLiteral("\"%1\" would share its text with the topic \"%2\"; "
+                                           "choose another name.")
+                                .arg(Q(name), Q(sharing)));
+        return;
+    }
+    if (model_.AddTopic(name))
         ShowTopics(Topic_list->currentRow());
     SaveTopicList();
 }
@@ -199,6 +265,7 @@ void TTopicNotebookForm::Topic_Delete_ButtonClick() {
     gui::TryOrShowError(this, [&] { opened = model_.DeleteTopic(topic, selected); });
     ShowTopics(opened);
     PushFields();
+    ShowReadProblems();
     // The heading names the topic whose text is now shown.
     Title_Label->setText(opened >= 0 ? Q(model_.Title(model_.CurrentTopic)) : QString());
     SaveTopicList();
@@ -285,7 +352,7 @@ void TDecision::BuildFinalDecision() {
     auto* bottom = new QHBoxLayout;
     auto* final = Heading(QStringLiteral("Final Decison"), 2, this);
     final->setObjectName(QStringLiteral("Final_Label"));
-    made = new QPlainTextEdit(this);
+    made = new TPlainTextArea(this);
     made->setObjectName(QStringLiteral("made"));
     made->setFixedHeight(70);
     bottom->addWidget(final);
@@ -297,10 +364,10 @@ void TDecision::BuildFinalDecision() {
 void TDecision::BuildHiddenFields() {
     PageControl1 = new QStackedWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    Done = new QPlainTextEdit(PageControl1);
-    NextStep = new QPlainTextEdit(PageControl1);
-    Links = new QPlainTextEdit(PageControl1);
-    Other = new QPlainTextEdit(PageControl1);
+    Done = new TPlainTextArea(PageControl1);
+    NextStep = new TPlainTextArea(PageControl1);
+    Links = new TPlainTextArea(PageControl1);
+    Other = new TPlainTextArea(PageControl1);
     Done->setObjectName(QStringLiteral("Done"));
     NextStep->setObjectName(QStringLiteral("NextStep"));
     Links->setObjectName(QStringLiteral("Links"));

@@ -25,8 +25,8 @@ class TTopicNotebookForm : public QWidget {
 public:
     // Puts the notebook into the panel, filling it; loads the topic list and shows it.
     void DockNotebook(QWidget* panel);
-    // At shut-down: the open topic and the topic list are written.
-    void CloseNotebook();
+    // At shut-down: the open topic and the topic list are written. Returns what could not be.
+    std::vector<TUnsavedFile> CloseNotebook();
 
     const TTopicNotebook& Model() const { return model_; }
     // Chooses the topic in row `row` as a click would.
@@ -54,6 +54,7 @@ private:
     void PushFields();
     void ShowTopics(int selected);
     void SaveTopicList();
+    void ShowReadProblems();
 
     QWidget* MainPanel = nullptr;
     QListWidget* Topic_list = nullptr;
@@ -62,6 +63,7 @@ private:
     QToolButton* topic_up_button = nullptr;
     QToolButton* topic_down_button = nullptr;
     QLabel* Title_Label = nullptr;
+    QLabel* Unreadable_Label = nullptr;
     TTopicNotebook model_;
     std::vector<QPlainTextEdit*> fields_;
     QVBoxLayout* fieldArea_;

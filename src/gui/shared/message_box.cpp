@@ -1,5 +1,6 @@
 #include "gui/shared/message_box.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
 
@@ -18,12 +19,16 @@ void SetInputHook(InputHook hook) {
     g_inputHook = std::move(hook);
 }
 
-QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon,
-                                        const QString& title, const QString& text,
-                                        QMessageBox::StandardButtons buttons) {
+QMessageBox::StandardButton
+ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+            QMessageBox::StandardButtons buttons,
+            const QMap<QMessageBox::StandardButton, QString>& captions) {
     if (g_messageHook)
         return g_messageHook(icon, title, text, buttons);
     QMessageBox box(icon, title, text, buttons, parent);
+    for (auto caption = captions.begin(); caption != captions.end(); ++caption)
+        if (QAbstractButton* button = box.button(caption.key()))
+            button->setText(caption.value());
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

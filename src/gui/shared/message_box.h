@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QMessageBox>
 #include <QString>
 
@@ -22,9 +23,11 @@ using InputHook = std::function<std::optional<QString>(const QString& title, con
 void SetMessageHook(MessageHook hook);
 void SetInputHook(InputHook hook);
 
-QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon,
-                                        const QString& title, const QString& text,
-                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+// `captions` gives buttons a text of their own in place of the standard one.
+QMessageBox::StandardButton
+ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+            const QMap<QMessageBox::StandardButton, QString>& captions = {});
 // A plain information message with the program's name as title.
 void ShowInfo(QWidget* parent, const QString& text);
 // The standard error message: the error's text in an error box.

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 
 namespace pellory {
 namespace {
@@ -64,6 +67,20 @@ TEST(PelloryDir, MembersKeepBlanksAndEndInASlash) {
 
 class PelloryDirFiles : public ::testing::Test {
 protected:
+    // Moves to the trash make the trash in a data home of the test's own.
+    void SetUp() override {
+        const char* old = std::getenv("XDG_DATA_HOME");
+        oldDataHome_ = old != nullptr ? std::optional<std::string>(old) : std::nullopt;
+        ::setenv("XDG_DATA_HOME", (home_.Path() / "share").c_str(), 1);
+    }
+    void TearDown() override {
+        if (oldDataHome_)
+            ::setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);
+        else
+            ::unsetenv("XDG_DATA_HOME");
+    }
+
+    std::optional<std::string> oldDataHome_;
     TempFolder home_{"pellory"};
     core::RecordingShell shell_;
     TDir dir_{home_.Slash(), &shell_};
@@ -193,6 +210,73 @@ TEST_F(PelloryDirFiles, MoveCopyAndRename) {
         dir_.ShellFileOperation(Project("none").string(), Project("x").string(), 0, FO_COPY));
     EXPECT_FALSE(dir_.ShellFileOperation(Project("Target").string(), "", 0, 9));
     EXPECT_TRUE(std::filesystem::exists(Project("Target")));
+}
+
+TEST_F(PelloryDirFiles, TheTrashIsMadeWhereTheDesktopRulesPlaceIt) {
+    WriteBytes(Project("report.doc"), "doc");
+    ASSERT_TRUE(
+        dir_.ShellFileOperation(Project("report.doc").string(), "", FOF_ALLOWUNDO, FO_DELETE));
+    EXPECT_EQ(UserTrashFolder(), (home_.Path() / "share").string() + "/Trash/");
+    for (const char* made : {"share", "share/Trash", "share/Trash/files", "share/Trash/info"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat((home_.Path() / made).c_str(), &info), 0) << made;
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << made;
+    }
+
+    // Without a data home the home's ".local/share" is used; with neither there is no trash,
+    // and the desktop is not asked.
+    ::unsetenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const std::string oldHome = home != nullptr ? home : "";
+    ::setenv("HOME", home_.Path().c_str(), 1);
+    EXPECT_EQ(UserTrashFolder(), home_.Path().string() + "/.local/share/Trash/");
+    ::setenv("HOME", "relative/home", 1);
+    EXPECT_EQ(UserTrashFolder(), "");
+    WriteBytes(Project("kept.doc"), "doc");
+    const std::size_t calls = shell_.calls.size();
+    EXPECT_FALSE(
+        dir_.ShellFileOperation(Project("kept.doc").string(), "", FOF_ALLOWUNDO, FO_DELETE));
+    EXPECT_EQ(shell_.calls.size(), calls);
+    EXPECT_TRUE(std::filesystem::exists(Project("kept.doc")));
+    ::setenv("HOME", oldHome.c_str(), 1);
+
+    // A file where the trash folder goes means no trash.
+    WriteBytes(home_.Path() / "blocked", "");
+    EXPECT_FALSE(MakeTrashFolders((home_.Path() / "blocked/Trash").string()));
+}
+
+TEST_F(PelloryDirFiles, AFileThatFailedToReadIsNotEmptiedByAnEmptyView) {
+    const std::string path = Project("note.txt").string();
+    std::filesystem::create_directories(path); // exists, cannot be read as a file
+    TShownFile shown;
+    std::string text = "left over";
+    EXPECT_THROW(shown.Load(path, text), core::FileError);
+    EXPECT_EQ(text, "");
+    EXPECT_TRUE(shown.Unreadable());
+    std::filesystem::remove(path);
+    WriteBytes(path, "what the user could not see");
+    shown.Save(path, "");
+    EXPECT_EQ(ReadBytes(path), "what the user could not see");
+    shown.Save(path, "typed");
+    EXPECT_EQ(ReadBytes(path), "typed\r\n");
+    EXPECT_FALSE(shown.Unreadable());
+    shown.Save(path, "");
+    EXPECT_EQ(ReadBytes(path), "");
+}
+
+TEST_F(PelloryDirFiles, UnsavedTextsGoIntoAFolderUnderTheirOwnNames) {
+    const std::filesystem::path out = home_.Path() / "out";
+    std::filesystem::create_directories(out);
+    WriteBytes(out / "Done.txt", "already there");
+    SaveFilesInto(out.string(), {{"/a/Car/Done.txt", "car\r\n", "e"},
+                                 {"/a/Garden/Done.txt", "garden\r\n", "e"},
+                                 {"/a/DB/Mar-05-2024.txt", "note\r\n", "e"}});
+    EXPECT_EQ(ReadBytes(out / "Done.txt"), "already there");
+    EXPECT_EQ(ReadBytes(out / "Done (2).txt"), "car\r\n");
+    EXPECT_EQ(ReadBytes(out / "Done (3).txt"), "garden\r\n");
+    EXPECT_EQ(ReadBytes(out / "Mar-05-2024.txt"), "note\r\n");
+    EXPECT_THROW(SaveFilesInto((home_.Path() / "missing").string(), {{"/x.txt", "x", "e"}}),
+                 core::FileError);
 }
 
 } // namespace

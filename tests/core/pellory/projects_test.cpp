@@ -308,6 +308,48 @@ TEST_F(ProjectsFolder, ProjectListFileRoundTrip) {
     EXPECT_EQ(loaded, DefaultProjectList());
 }
 
+TEST_F(ProjectsFolder, ASwitchThatFailsChangesNothing) {
+    entries = {"Summary", "Car", std::string(300, 'x'), "Garden"};
+    ASSERT_TRUE(model->SelectProject(entries, 1));
+    model->ListText[plToDo] = "tyres";
+    model->ListText[plDone] = "washed";
+    model->Ledger.SetCell(0, 1, "Oil");
+    EXPECT_THROW(model->SelectProject(entries, 2), core::FileError);
+    for (const std::string& project : model->ListProject)
+        EXPECT_EQ(project, "Car");
+    EXPECT_EQ(model->LedgerProject, "Car");
+    EXPECT_EQ(model->ListText[plDone], "washed");
+    EXPECT_EQ(Read(model->ListFile(plToDo)), "tyres\r\n");
+
+    // A list of the project shown that cannot be written keeps the whole view on it.
+    fs::remove(model->ListFile(plDone));
+    fs::create_directories(model->ListFile(plDone) + "/inside");
+    model->ListText[plDone] = "washed twice";
+    EXPECT_THROW(model->SelectProject(entries, 3), core::FileError);
+    for (const std::string& project : model->ListProject)
+        EXPECT_EQ(project, "Car");
+    EXPECT_EQ(model->ListText[plDone], "washed twice");
+    const std::vector<TUnsavedFile> unsaved = model->SaveShown();
+    ASSERT_EQ(unsaved.size(), 1u);
+    EXPECT_EQ(unsaved[0].Path, model->ListFile(plDone));
+    EXPECT_EQ(unsaved[0].Content, "washed twice\r\n");
+}
+
+TEST_F(ProjectsFolder, UnreadableListsAndLedgerOpenEmptyAndAreKept) {
+    const std::string car = dir->ProjectsDir + "Car/";
+    fs::create_directories(car + "Links.txt");
+    fs::create_directories(car + "money.txt");
+    ASSERT_TRUE(model->SelectProject(entries, IndexOf("Car")));
+    EXPECT_NE(model->LoadError.find("Links.txt"), std::string::npos);
+    EXPECT_NE(model->LoadError.find("money.txt"), std::string::npos);
+    EXPECT_TRUE(model->ListUnreadable(plLinks));
+    EXPECT_TRUE(model->LedgerUnreadable());
+    EXPECT_EQ(model->ListText[plLinks], "");
+    EXPECT_TRUE(model->SaveShown().empty()); // nothing typed: nothing written over them
+    model->ListText[plLinks] = "https://example.org";
+    EXPECT_EQ(model->SaveShown().size(), 1u); // typed: written (here it cannot be)
+}
+
 } // namespace
 } // namespace pellory
 

@@ -161,5 +161,70 @@ TEST_F(TopicFolder, TopicListIsWrittenOnceItDiffersFromTheBuiltInOne) {
     EXPECT_EQ(Read(again.ListFile()).find("Gardens"), std::string::npos);
 }
 
+TEST(TopicNames, ANulNeverReachesAFileName) {
+    const std::string stored("Bucket\0List/..", 14);
+    EXPECT_EQ(CleanTopicName(stored), "BucketList");
+}
+
+TEST_F(TopicFolder, NamesThatShareAFileAreNotAdded) {
+    TTopicNotebook notebook = TTopicNotebook::Journal(*dir);
+    notebook.Topics = {"Bucket List", ".."};
+    struct Case {
+        const char* name;
+        const char* sharing;
+    } cases[] = {{".", ".."},
+                 {"*?<>|", ".."},
+                 {"Bucket List.", "Bucket List"},
+                 {"bucket list", "Bucket List"},
+                 {"[Bucket] List", "Bucket List"},
+                 {"Bucket List 2", ""}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(notebook.TopicSharingFiles(c.name), c.sharing) << c.name;
+        EXPECT_EQ(notebook.AddTopic(c.name), std::string(c.sharing).empty()) << c.name;
+    }
+    EXPECT_EQ(notebook.Topics.size(), 3u);
+}
+
+TEST_F(TopicFolder, AnOpenTopicThatCannotBeWrittenStaysOpen) {
+    TTopicNotebook notebook = TTopicNotebook::Decision(*dir);
+    notebook.OpenTopic("Buy a New car");
+    notebook.FieldText[0] = "cheaper";
+    // A folder where the first field's file goes: the write fails.
+    fs::create_directories(notebook.TopicFile("Buy a New car", "plus") + "/inside");
+    EXPECT_THROW(notebook.OpenTopic("Get married"), core::FileError);
+    EXPECT_EQ(notebook.CurrentTopic, "Buy a New car");
+    EXPECT_EQ(notebook.FieldText[0], "cheaper");
+    fs::remove_all(notebook.TopicFile("Buy a New car", "plus"));
+    notebook.OpenTopic("Get married");
+    EXPECT_EQ(Read(notebook.TopicFile("Buy a New car", "plus")), "cheaper\r\n");
+}
+
+TEST_F(TopicFolder, UnreadableFilesOpenEmptyAndAreKept) {
+    TTopicNotebook notebook = TTopicNotebook::Decision(*dir);
+    fs::create_directories(notebook.ListFile());
+    EXPECT_THROW(notebook.LoadTopicList(), core::FileError);
+    EXPECT_TRUE(notebook.TopicListUnreadable());
+    EXPECT_FALSE(notebook.ListError.empty());
+    EXPECT_EQ(notebook.Topics, DecisionDefaultTopics());
+    fs::remove_all(notebook.ListFile());
+    Write(notebook.ListFile(), "Mine\r\n");
+    notebook.Topics.push_back("Another");
+    // The list that was not read is not replaced by the built-in one, changed or not.
+    notebook.SaveTopicList();
+    EXPECT_EQ(Read(notebook.ListFile()), "Mine\r\n");
+    notebook.SwapTopics(0, 1);
+    notebook.SaveTopicList();
+    EXPECT_EQ(Read(notebook.ListFile()), "Mine\r\n");
+
+    fs::create_directories(notebook.TopicFile("Get married", "minus"));
+    notebook.OpenTopic("Get married");
+    EXPECT_EQ(notebook.CurrentTopic, "Get married");
+    EXPECT_FALSE(notebook.FieldError.empty());
+    notebook.FieldText[0] = "love";
+    notebook.SaveTopic("Get married"); // the unreadable field, still empty, is not written
+    EXPECT_EQ(Read(notebook.TopicFile("Get married", "plus")), "love\r\n");
+    EXPECT_TRUE(fs::is_directory(notebook.TopicFile("Get married", "minus")));
+}
+
 } // namespace
 } // namespace pellory

@@ -257,9 +257,9 @@ private slots:
                 QStringLiteral("cannot be used as a folder name")));
             QCOMPARE(Find<QLabel>(view, "Projects_Label")->text(), QStringLiteral("Car"));
             QCOMPARE(Find<QPlainTextEdit>(view, "Projects")->toPlainText(), QStringLiteral("keep"));
-            // Deleting it is refused too; nothing outside the projects folder is touched.
-            QTest::mouseClick(Find<QPushButton>(view, "SpeedButton5"), Qt::LeftButton);
-            QCOMPARE(catcher.messages.back().icon, QMessageBox::Critical);
+            // The selection goes back to the project shown, so that no command (Delete
+            // included) acts on the refused name; nothing outside the projects folder is touched.
+            QCOMPARE(Find<QListWidget>(view, "Department")->currentRow(), 0);
         }
         QVERIFY(core::FileExists(planner.test.Path("Config/departments.txt")));
         QCOMPARE(Find<QListWidget>(view, "Department")->count(), 4);
