@@ -59,14 +59,15 @@ bool MakeTrashFolders(const std::string& trashFolder);
 // A text file shown in a view. It remembers what the file held when last read or written, so
 // that a text that has not changed is not written again, and whether the file failed to read.
 // A file that failed to read is shown empty and is not written while the text stays empty: an
-// emptied view never replaces what the user could not see. Text typed into it is written.
+// emptied view never replaces what the user could not see, and neither does other text while
+// that file is there (the text is then offered to be saved elsewhere).
 class TShownFile {
 public:
     // Loads the file into `text`; false and empty text when it is missing. On a read error the
     // text is emptied, the file counts as unreadable and the core::FileError is thrown on.
     bool Load(const std::string& path, std::string& text);
     // Writes the text, unless the file already holds it or it failed to read and the text is
-    // still empty. Throws core::FileError.
+    // still empty. Throws core::FileError, also for other text over a file that failed to read.
     void Save(const std::string& path, const std::string& text);
     bool Unreadable() const { return unreadable_; }
     void Remember(const std::string& text) {

@@ -132,6 +132,9 @@ bool TSavedText::Load(const std::string& path, std::string& areaText) {
 }
 
 void TSavedText::Save(const std::string& path, const std::string& areaText) {
+    // Once the file that could not be read is gone, there is nothing left to protect.
+    if (!refused_.empty() && refused_ == path && !core::FileExists(path))
+        refused_.clear();
     if (!refused_.empty() && refused_ == path) {
         // The text shown before the failed load, still untouched, is not this file's: nothing
         // to write. Anything else would replace a file nobody has seen.

@@ -65,8 +65,8 @@ void TEdit::BuildTopBar() {
     Unreadable_Label->setObjectName(QStringLiteral("Unreadable_Label"));
     Unreadable_Label->setWordWrap(true);
     Unreadable_Label->setContentsMargins(4, 2, 4, 2);
-    Unreadable_Label->setText(QStringLiteral("This day's note could not be read; it is kept as "
-                                             "it is unless you type here."));
+    Unreadable_Label->setText(
+        QStringLiteral("This day's note could not be read; it is kept as it is."));
     QPalette dark = Unreadable_Label->palette();
     dark.setColor(QPalette::WindowText, QColor(128, 0, 0));
     Unreadable_Label->setPalette(dark);
@@ -130,6 +130,8 @@ void TEdit::ShowNoteDate(core::TDateTime date) {
     ShowFolderPicture();
     Unreadable_Label->setToolTip(QString::fromStdString(note_.LoadError));
     Unreadable_Label->setVisible(!note_.LoadError.empty());
+    // A note whose file could not be read takes no typing: nothing could be saved over it.
+    Memo1->setReadOnly(!note_.LoadError.empty());
     if (!note_.LoadError.empty())
         gui::ShowError(this, QString::fromStdString(note_.LoadError));
 }

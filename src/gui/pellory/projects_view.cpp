@@ -195,8 +195,12 @@ void TProjectsView::ShowReadProblems() {
                                 "not saved.");
     if (!model_.LoadError.empty())
         lines << QStringLiteral("Some lists of this project could not be read and are shown "
-                                "empty; their files are kept as they are unless you type into "
-                                "them.");
+                                "empty; their files are kept as they are.");
+    // A list whose file could not be read takes no typing: nothing could be saved over it.
+    for (int list = 0; list < kProjectListCount; ++list) {
+        if (listTabs_[list] != nullptr)
+            listTabs_[list]->List()->setReadOnly(model_.ListUnreadable(list));
+    }
     Unreadable_Label->setText(lines.join(QLatin1Char('\n')));
     Unreadable_Label->setToolTip(Q(projectListError_ + "\n" + model_.LoadError).trimmed());
     Unreadable_Label->setVisible(!lines.isEmpty());

@@ -8,6 +8,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -131,6 +132,9 @@ QLayout* TFooter::BuildLegend(const QPixmap& heart) {
     QFont cross(QStringLiteral("Arial"));
     cross.setPixelSize(11);
     cross.setBold(true);
+    // Whatever face stands in for Arial, the cross keeps inside its tile.
+    while (cross.pixelSize() > 6 && QFontMetrics(cross).height() > 15)
+        cross.setPixelSize(cross.pixelSize() - 1);
     Label6->setFont(cross);
     QPalette red = Label6->palette();
     red.setColor(QPalette::WindowText, QColor(255, 117, 117));

@@ -257,11 +257,13 @@ TEST_F(PelloryDirFiles, AFileThatFailedToReadIsNotEmptiedByAnEmptyView) {
     WriteBytes(path, "what the user could not see");
     shown.Save(path, "");
     EXPECT_EQ(ReadBytes(path), "what the user could not see");
+    // Typed text does not replace a file nobody has seen either; it waits to be saved elsewhere.
+    EXPECT_THROW(shown.Save(path, "typed"), core::FileError);
+    EXPECT_EQ(ReadBytes(path), "what the user could not see");
+    // Once that file is gone, the text has a place again.
+    std::filesystem::remove(path);
     shown.Save(path, "typed");
     EXPECT_EQ(ReadBytes(path), "typed\r\n");
-    EXPECT_FALSE(shown.Unreadable());
-    shown.Save(path, "");
-    EXPECT_EQ(ReadBytes(path), "");
 }
 
 TEST_F(PelloryDirFiles, UnsavedTextsGoIntoAFolderUnderTheirOwnNames) {

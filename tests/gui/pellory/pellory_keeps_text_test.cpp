@@ -115,7 +115,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     // The project list, a topic list and a day note that fail to read are shown empty with a
-    // word why, and closing without typing leaves them as they were; typing replaces a note.
+    // word why, and closing leaves them as they were; such a note takes no typing.
     void unreadableFilesAreKeptUntilTheUserReplacesThem() {
         TestEnvironment test(Tuesday());
         const std::string departments = test.Path("Config/departments.txt");
@@ -142,19 +142,18 @@ private slots:
         for (const std::string& path : {departments, topics, note})
             QVERIFY2(IsUnreadableFixture(path), path.c_str());
 
-        // Text typed over an unreadable note is meant to be kept: it is written, and here,
-        // where the file cannot take it, offered elsewhere; the untouched files are not.
+        // A note that could not be read takes no typing, so nothing can be written over it.
         MessageCatcher catcher(QMessageBox::Discard);
         auto window = Start(test);
-        Type(Find<QPlainTextEdit>(window->DayNotes().value(QStringLiteral("1")), "Memo1"),
-             QStringLiteral("fresh"));
+        auto* memo = Find<QPlainTextEdit>(window->DayNotes().value(QStringLiteral("1")), "Memo1");
+        QVERIFY(memo->isReadOnly());
+        Type(memo, QStringLiteral("fresh"));
+        QCOMPARE(memo->toPlainText(), QString());
+        QVERIFY(!Find<QPlainTextEdit>(window->DayNotes().value(QStringLiteral("2")), "Memo1")
+                     ->isReadOnly());
         catcher.messages.clear();
         QVERIFY(window->close());
-        QCOMPARE(Count(catcher, QMessageBox::Warning), 1);
-        const QString question = Question(catcher);
-        QVERIFY(question.contains(QStringLiteral("Mar-05-2024.txt")));
-        QVERIFY(!question.contains(QStringLiteral("departments.txt")));
-        QVERIFY(!question.contains(QStringLiteral("Journal_Topics.txt")));
+        QCOMPARE(Count(catcher, QMessageBox::Warning), 0);
         for (const std::string& path : {departments, topics, note})
             QVERIFY2(IsUnreadableFixture(path), path.c_str());
     }

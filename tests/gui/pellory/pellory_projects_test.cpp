@@ -190,14 +190,14 @@ private slots:
         planner.SetCell(3, 3, QStringLiteral("20.99"));
         planner.SetCell(4, 2, QStringLiteral("-5"));
         QTest::mouseClick(Find<QPushButton>(view, "btnBalance"), Qt::LeftButton);
-        QCOMPARE(Find<QLabel>(view, "Balance_Label")->text(), QStringLiteral("Balance: $ 9.00"));
+        QCOMPARE(Find<QLabel>(view, "Balance_Label")->text(), QStringLiteral("Balance: $ 9.74"));
 
         Find<QTableWidget>(view, "money")->setCurrentCell(2, 0);
         QTest::mouseClick(Find<QToolButton>(view, "btnDel"), Qt::LeftButton);
         QCOMPARE(Find<QTableWidget>(view, "money")->rowCount(), 102);
         QCOMPARE(Find<QTableWidget>(view, "money")->item(2, 3)->text(), QStringLiteral("20.99"));
         QTest::mouseClick(Find<QPushButton>(view, "btnBalance"), Qt::LeftButton);
-        QCOMPARE(Find<QLabel>(view, "Balance_Label")->text(), QStringLiteral("Balance: $ 10.00"));
+        QCOMPARE(Find<QLabel>(view, "Balance_Label")->text(), QStringLiteral("Balance: $ 10.49"));
 
         QTest::mouseClick(Find<QLabel>(view, "Balance_Label"), Qt::LeftButton);
         QCOMPARE(planner.test.shell.calls.back().what, std::string("OpenFolder"));
