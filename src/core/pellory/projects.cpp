@@ -289,6 +289,9 @@ void TProjectsModel::SaveLedger() {
         SetLedgerTitles(empty);
         if (text == core::GridFileText(empty))
             return;
+        if (core::FileExists(file))
+            throw core::FileError("Cannot write file \"" + file +
+                                  "\". It could not be read, so it is not replaced.");
     }
     core::SaveFileDurably(file, text);
     savedLedger_ = std::move(text);

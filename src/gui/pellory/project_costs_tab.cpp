@@ -1,5 +1,7 @@
 #include "gui/pellory/project_costs_tab.h"
 
+#include "gui/shared/message_box.h"
+
 #include "core/pellory/projects.h"
 #include "gui/pellory/project_tab_parts.h"
 #include "gui/shared/grid_view.h"
@@ -27,6 +29,7 @@ TProjectCostsTab::TProjectCostsTab(core::TGrid& ledger, const gui::Environment& 
 
 QTableWidget* TProjectCostsTab::BuildLedger() {
     money = new QTableWidget(this);
+    editable_ = money->editTriggers();
     money->setObjectName(QStringLiteral("money"));
     money->horizontalHeader()->hide();
     money->verticalHeader()->hide();
@@ -83,6 +86,14 @@ void TProjectCostsTab::PushLedger() {
     money->setColumnWidth(1, 103);
 }
 
+void TProjectCostsTab::SetReadOnly(bool readOnly) {
+    if (readOnly && money->editTriggers() != QAbstractItemView::NoEditTriggers)
+        editable_ = money->editTriggers();
+    money->setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers : editable_);
+    btnAdd->setEnabled(!readOnly);
+    btnDel->setEnabled(!readOnly);
+}
+
 bool TProjectCostsTab::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == Label6 || watched == Balance_Label) &&
         event->type() == QEvent::MouseButtonRelease)
@@ -105,7 +116,9 @@ void TProjectCostsTab::btnDelClick() {
 
 void TProjectCostsTab::btnBalanceClick() {
     PullLedger();
-    Balance_Label->setText(QString::fromStdString(BalanceText(ledger_, env_.Locale)));
+    gui::TryOrShowError(this, [this] {
+        Balance_Label->setText(QString::fromStdString(BalanceText(ledger_, env_.Locale)));
+    });
 }
 
 } // namespace pellory

@@ -4,6 +4,8 @@
 #include "gui/pellory/project_list_tab.h"
 #include "gui/shared/environment.h"
 
+#include <QAbstractItemView>
+
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -23,6 +25,8 @@ public:
     void PullLedger();
     // Shows the model's ledger: the title row read-only, the first two columns at their widths.
     void PushLedger();
+    // A ledger whose file could not be read takes no typing: nothing could be saved over it.
+    void SetReadOnly(bool readOnly);
 
 signals:
     // "Record:" or the balance was clicked: the project's own folder is to be opened.
@@ -43,6 +47,7 @@ private:
     core::TGrid& ledger_;
     gui::Environment env_;
     QTableWidget* money = nullptr;
+    QAbstractItemView::EditTriggers editable_;
     QToolButton* btnAdd = nullptr;
     QToolButton* btnDel = nullptr;
     QPushButton* btnBalance = nullptr;

@@ -201,6 +201,8 @@ void TProjectsView::ShowReadProblems() {
         if (listTabs_[list] != nullptr)
             listTabs_[list]->List()->setReadOnly(model_.ListUnreadable(list));
     }
+    if (costsTab_ != nullptr)
+        costsTab_->SetReadOnly(model_.LedgerUnreadable());
     Unreadable_Label->setText(lines.join(QLatin1Char('\n')));
     Unreadable_Label->setToolTip(Q(projectListError_ + "\n" + model_.LoadError).trimmed());
     Unreadable_Label->setVisible(!lines.isEmpty());

@@ -233,6 +233,21 @@ TEST_F(ProjectsFolder, SummaryGathersOneListOfEveryProject) {
     EXPECT_EQ(model->ListProject[plDone], "Summary");
 }
 
+TEST_F(ProjectsFolder, ALedgerThatCouldNotBeReadIsNeverReplaced) {
+    const std::string ledger = dir->ProjectsDir + "Car/money.txt";
+    fs::create_directories(dir->ProjectsDir + "Car");
+    const std::string tooLarge(core::kDataFileLimit + 1, ',');
+    Write(ledger, tooLarge);
+    ASSERT_TRUE(model->SelectProject(entries, IndexOf("Car"))); // shown empty, with a word why
+    EXPECT_TRUE(model->LedgerUnreadable());
+    EXPECT_FALSE(model->LoadError.empty());
+    // Left as shown, nothing is written; an entry made all the same is refused.
+    model->SaveLedger();
+    model->Ledger.SetCell(0, 1, "Wax");
+    EXPECT_THROW(model->SaveLedger(), core::FileError);
+    EXPECT_EQ(fs::file_size(ledger), tooLarge.size());
+}
+
 TEST_F(ProjectsFolder, LedgerBalanceCountsNonNegativeAmountsToTheCent) {
     core::TGrid& ledger = model->Ledger;
     ledger.SetCell(2, 1, "10.50");
