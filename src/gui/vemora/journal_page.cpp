@@ -69,9 +69,11 @@ void TJournalPage::ShowDay(core::TDateTime date) {
     ui_note->clear();
     noteKey_ = QString::fromStdString(DateKey(date));
     savedText_.clear();
-    loadFailed_ = false;
-    ui_note->setReadOnly(false);
-    ui_note->setPlaceholderText(QString());
+    if (loadFailed_) {
+        loadFailed_ = false;
+        ui_note->setReadOnly(false);
+        ui_note->setPlaceholderText(QString());
+    }
     std::vector<std::string> read;
     try {
         read = saved_.Load(NoteFileName(notesDir_, noteKey_.toStdString()));

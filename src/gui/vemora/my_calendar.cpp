@@ -114,6 +114,8 @@ void TMyCalendar::paintEvent(QPaintEvent*) {
 
 // The weekday names take a face that fits their cells, so that neighbours never run together.
 QFont TMyCalendar::HeaderFont(const QRect& cell) const {
+    if (headerFontWidth_ == cell.width())
+        return headerFont_;
     QFont face = font();
     for (int size = face.pointSize(); size > 6; --size) {
         face.setPointSize(size);
@@ -124,6 +126,8 @@ QFont TMyCalendar::HeaderFont(const QRect& cell) const {
         if (widest <= cell.width() - 6)
             break;
     }
+    headerFont_ = face;
+    headerFontWidth_ = cell.width();
     return face;
 }
 

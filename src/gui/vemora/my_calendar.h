@@ -76,6 +76,9 @@ private:
         QPixmap picture;
     };
     QMap<QString, Marks> marks_;
+    // The weekday names' face fitted to the last cell width it was made for.
+    mutable QFont headerFont_;
+    mutable int headerFontWidth_ = -1;
 };
 
 QColor ToQColor(TColor colour);
