@@ -4,6 +4,7 @@
 #include "gui/pellory/pictures.h"
 #include "gui/pellory/plain_text_area.h"
 #include "gui/pellory/printing.h"
+#include "gui/pellory/unreadable_label.h"
 #include "gui/shared/message_box.h"
 
 #include <QEvent>
@@ -61,16 +62,10 @@ void TEdit::BuildTopBar() {
     top->addWidget(Date_Label);
     layout()->addWidget(TopBar);
     // Says why a note is empty when its file could not be read.
-    Unreadable_Label = new QLabel(this);
-    Unreadable_Label->setObjectName(QStringLiteral("Unreadable_Label"));
-    Unreadable_Label->setWordWrap(true);
+    Unreadable_Label = MakeUnreadableLabel(this);
     Unreadable_Label->setContentsMargins(4, 2, 4, 2);
     Unreadable_Label->setText(
         QStringLiteral("This day's note could not be read; it is kept as it is."));
-    QPalette dark = Unreadable_Label->palette();
-    dark.setColor(QPalette::WindowText, QColor(128, 0, 0));
-    Unreadable_Label->setPalette(dark);
-    Unreadable_Label->hide();
     layout()->addWidget(Unreadable_Label);
 }
 

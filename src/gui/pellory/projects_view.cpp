@@ -9,6 +9,7 @@
 #include "gui/pellory/project_list_tab.h"
 #include "gui/pellory/project_time_tab.h"
 #include "gui/pellory/projects_bottom_bar.h"
+#include "gui/pellory/unreadable_label.h"
 #include "gui/shared/message_box.h"
 
 #include <QLabel>
@@ -114,13 +115,7 @@ QWidget* TProjectsView::BuildProjectPane(QWidget* parent) {
     Projects_Label->setWordWrap(true);
     layout->addWidget(Projects_Label);
     // Says why a list or the project list is empty when its file could not be read.
-    Unreadable_Label = new QLabel(pane);
-    Unreadable_Label->setObjectName(QStringLiteral("Unreadable_Label"));
-    Unreadable_Label->setWordWrap(true);
-    QPalette dark = Unreadable_Label->palette();
-    dark.setColor(QPalette::WindowText, QColor(128, 0, 0));
-    Unreadable_Label->setPalette(dark);
-    Unreadable_Label->hide();
+    Unreadable_Label = MakeUnreadableLabel(pane);
     layout->addWidget(Unreadable_Label);
     BuildTabs(pane);
     layout->addWidget(ProjectTabs, 1);

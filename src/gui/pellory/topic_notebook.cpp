@@ -5,6 +5,7 @@
 #include "gui/pellory/add_topic.h"
 #include "gui/pellory/line_number_edit.h"
 #include "gui/pellory/plain_text_area.h"
+#include "gui/pellory/unreadable_label.h"
 #include "gui/shared/message_box.h"
 
 #include <QEvent>
@@ -117,13 +118,7 @@ QWidget* TTopicNotebookForm::BuildFieldArea(QWidget* parent) {
     Title_Label->setPalette(navy);
     fieldArea_->addWidget(Title_Label);
     // Says why the topic list or a field is empty when its file could not be read.
-    Unreadable_Label = new QLabel(right);
-    Unreadable_Label->setObjectName(QStringLiteral("Unreadable_Label"));
-    Unreadable_Label->setWordWrap(true);
-    QPalette dark = Unreadable_Label->palette();
-    dark.setColor(QPalette::WindowText, QColor(128, 0, 0));
-    Unreadable_Label->setPalette(dark);
-    Unreadable_Label->hide();
+    Unreadable_Label = MakeUnreadableLabel(right);
     fieldArea_->addWidget(Unreadable_Label);
     return right;
 }
