@@ -252,7 +252,7 @@ void TTopicNotebookForm::Topic_Delete_ButtonClick() {
     QString quoted = Q(topic);
     quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
     if (gui::ShowMessage(this, QMessageBox::Warning, QStringLiteral("Confirm"),
-                         QStringLiteral("Are you sure you wan to delete'%1'").arg(quoted),
+                         QStringLiteral("Are you sure you want to delete '%1'").arg(quoted),
                          QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     PullFields();
@@ -345,7 +345,7 @@ void TDecision::BuildEditors() {
 
 void TDecision::BuildFinalDecision() {
     auto* bottom = new QHBoxLayout;
-    auto* final = Heading(QStringLiteral("Final Decison"), 2, this);
+    auto* final = Heading(QStringLiteral("Final Decision"), 2, this);
     final->setObjectName(QStringLiteral("Final_Label"));
     made = new TPlainTextArea(this);
     made->setObjectName(QStringLiteral("made"));

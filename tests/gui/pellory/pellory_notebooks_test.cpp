@@ -115,7 +115,7 @@ private slots:
             MessageCatcher no(QMessageBox::No);
             QTest::mouseClick(Find<QToolButton>(journal, "Topic_Delete_Button"), Qt::LeftButton);
             QCOMPARE(no.messages[0].text,
-                     QStringLiteral("Are you sure you wan to delete'Bucket List'"));
+                     QStringLiteral("Are you sure you want to delete 'Bucket List'"));
             QCOMPARE(no.messages[0].icon, QMessageBox::Warning);
         }
         QCOMPARE(Find<QListWidget>(journal, "Topic_list")->count(), 87);
@@ -150,7 +150,7 @@ private slots:
                                             "Topic_Delete_Button"),
                           Qt::LeftButton);
         QCOMPARE(no.messages[0].text,
-                 QStringLiteral("Are you sure you wan to delete'Dad''s Jokes'"));
+                 QStringLiteral("Are you sure you want to delete 'Dad''s Jokes'"));
     }
 
     void decisionNotebookReadsSevenFiles() {
