@@ -262,6 +262,17 @@ TEST_F(Config, UnreadableFileGivesTheDefaults) {
     EXPECT_NE(config.StartupSaveError(), "");
 }
 
+TEST_F(Config, AFileThatCannotBeReadIsNeverReplacedByTheDefaults) {
+    // Far larger than any settings file: refused by the reader, and kept as it is.
+    const std::string damaged = "[Calendar]\r\nui_Goal=2\r\n" + std::string(2 << 20, '\n');
+    WriteBytes(IniPath(), damaged);
+    TConfig config(ConfigDir(), cycle_, clock_, locale_);
+    EXPECT_EQ(config.BMIHeight, 72); // the defaults for this run
+    EXPECT_NE(config.StartupSaveError(), "");
+    EXPECT_THROW(config.SaveSettings(), core::FileError);
+    EXPECT_EQ(ReadBytes(IniPath()), damaged);
+}
+
 TEST_F(Config, AutoStartFollowsTheSetting) {
     TempFolder configHome("xdg");
     TConfig config(ConfigDir(), cycle_, clock_, locale_);
