@@ -1,10 +1,10 @@
 #include "gui/vemora/date_bar.h"
 
 #include "core/vemora/navigation.h"
+#include "gui/shared/date_popup.h"
 #include "gui/shared/qt_dates.h"
 #include "gui/vemora/widgets.h"
 
-#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,7 +54,7 @@ void TDateBar::BuildPicker() {
     Date_Picker->setDisplayFormat(QStringLiteral("MMMM d, yyyy"));
     Date_Picker->setCalendarPopup(true);
     // The pop-up's weeks start on Sunday, as the month calendar's do.
-    Date_Picker->calendarWidget()->setFirstDayOfWeek(Qt::Sunday);
+    gui::StartPopupWeeksOn(Date_Picker, Qt::Sunday);
     Date_Picker->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
     Date_Picker->setDate(QDate(2007, 4, 1)); // the designed value
     Date_Picker->setMinimumWidth(170);

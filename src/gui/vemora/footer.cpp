@@ -1,11 +1,11 @@
 #include "gui/vemora/footer.h"
 
 #include "core/vemora/cycle.h"
+#include "gui/shared/date_popup.h"
 #include "gui/shared/qt_dates.h"
 #include "gui/vemora/my_calendar.h"
 #include "gui/vemora/widgets.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFontMetrics>
@@ -77,7 +77,7 @@ QLayout* TFooter::BuildSettings() {
     ui_LastPeriod->setObjectName(QStringLiteral("ui_LastPeriod"));
     ui_LastPeriod->setDisplayFormat(QStringLiteral("MMM dd, yyyy"));
     ui_LastPeriod->setCalendarPopup(true);
-    ui_LastPeriod->calendarWidget()->setFirstDayOfWeek(Qt::Sunday);
+    gui::StartPopupWeeksOn(ui_LastPeriod, Qt::Sunday);
     ui_LastPeriod->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
     ui_cycle = Spin(QStringLiteral("ui_cycle"), kMinCycleLength, kMaxCycleLength,
                     kDefaultCycleLength, this);
