@@ -21,7 +21,7 @@ namespace pellory {
 
 TProjectCostsTab::TProjectCostsTab(core::TGrid& ledger, const gui::Environment& environment,
                                    QWidget* parent)
-    : TProjectListTab(ProjectListTabSpec(plCosts), parent), ledger_(ledger), env_(environment) {
+    : TProjectListTab(ProjectListTabRow(plCosts), parent), ledger_(ledger), env_(environment) {
     PutBesideList(BuildLedger());
     BuildLedgerBar();
     PushLedger();

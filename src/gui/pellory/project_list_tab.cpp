@@ -16,8 +16,8 @@
 
 namespace pellory {
 
-const TProjectListTabSpec& ProjectListTabSpec(int list) {
-    static const TProjectListTabSpec specs[kProjectListCount] = {
+const TProjectListTabRow& ProjectListTabRow(int list) {
+    static const TProjectListTabRow rows[kProjectListCount] = {
         {plToDo, "Projects", "Todo_Label", "To Do",
          "List of your current to do items for the project"},
         {plDone, "Done", "Done_Label", "Done", "List of your completed items for the project"},
@@ -31,29 +31,29 @@ const TProjectListTabSpec& ProjectListTabSpec(int list) {
         {plOther, "Actions", "Other_Label", "Other",
          "List any concerns or other items for the project"},
     };
-    return specs[list >= 0 && list < kProjectListCount ? list : 0];
+    return rows[list >= 0 && list < kProjectListCount ? list : 0];
 }
 
-TProjectListTab::TProjectListTab(const TProjectListTabSpec& spec, QWidget* parent)
-    : QWidget(parent), spec_(spec), layout_(new QVBoxLayout(this)) {
+TProjectListTab::TProjectListTab(const TProjectListTabRow& row, QWidget* parent)
+    : QWidget(parent), row_(row), layout_(new QVBoxLayout(this)) {
     BuildHeading();
     BuildList();
-    if (spec_.List == plLinks)
+    if (row_.List == plLinks)
         BuildLinkButton();
     SetProjectName(QString());
 }
 
 void TProjectListTab::BuildHeading() {
-    heading_ = TabHeading(QLatin1String(spec_.HeadingName), QString(), this);
+    heading_ = TabHeading(QLatin1String(row_.HeadingName), QString(), this);
     layout_->addWidget(heading_);
-    auto* description = new QLabel(QString::fromUtf8(spec_.Description), this);
+    auto* description = new QLabel(QString::fromUtf8(row_.Description), this);
     description->setWordWrap(true);
     layout_->addWidget(description);
 }
 
 void TProjectListTab::BuildList() {
     list_ = new TPlainTextArea(this);
-    list_->setObjectName(QLatin1String(spec_.ListName));
+    list_->setObjectName(QLatin1String(row_.ListName));
     list_->installEventFilter(this);
     layout_->addWidget(list_, 1);
 }
@@ -81,12 +81,12 @@ void TProjectListTab::PutBesideList(QWidget* widget) {
 
 void TProjectListTab::SetProjectName(const QString& name) {
     heading_->setText(
-        QString::fromStdString(ListHeading(name.toStdString(), std::string(spec_.Word))));
+        QString::fromStdString(ListHeading(name.toStdString(), std::string(row_.Word))));
 }
 
 bool TProjectListTab::eventFilter(QObject* watched, QEvent* event) {
     if (watched == list_ && event->type() == QEvent::FocusOut)
-        emit ListExit(spec_.List);
+        emit ListExit(row_.List);
     else if (SpeedButton1 != nullptr && watched == list_->viewport() &&
              event->type() == QEvent::MouseButtonDblClick)
         // The caret moves to the clicked line first.

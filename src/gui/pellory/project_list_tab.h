@@ -10,7 +10,7 @@ class QVBoxLayout;
 namespace pellory {
 
 // How one of the seven lists appears on its tab.
-struct TProjectListTabSpec {
+struct TProjectListTabRow {
     int List;                // a TProjectList
     const char* ListName;    // the text area's control name
     const char* HeadingName; // the heading's control name
@@ -18,17 +18,17 @@ struct TProjectListTabSpec {
     const char* Description; // the line under the heading
 };
 
-// The spec of the list `list` (a TProjectList).
-const TProjectListTabSpec& ProjectListTabSpec(int list);
+// The row of the list `list` (a TProjectList) in the table of list tabs.
+const TProjectListTabRow& ProjectListTabRow(int list);
 
 // A tab of the projects page that shows one list of the chosen project: a heading, a line that
 // says what the list is for, and the list's text area. The links list adds "Open Link".
 class TProjectListTab : public QWidget {
     Q_OBJECT
 public:
-    TProjectListTab(const TProjectListTabSpec& spec, QWidget* parent);
+    TProjectListTab(const TProjectListTabRow& row, QWidget* parent);
 
-    int ListIndex() const { return spec_.List; }
+    int ListIndex() const { return row_.List; }
     QPlainTextEdit* List() const { return list_; }
     // The heading names the project; the empty name shows the word alone.
     void SetProjectName(const QString& name);
@@ -53,7 +53,7 @@ private:
     void BuildList();
     void BuildLinkButton();
 
-    TProjectListTabSpec spec_;
+    TProjectListTabRow row_;
     QVBoxLayout* layout_;
     QLabel* heading_ = nullptr;
     QPlainTextEdit* list_ = nullptr;

@@ -127,7 +127,7 @@ void TProjectsView::BuildTabs(QWidget* parent) {
     ProjectTabs->setObjectName(QStringLiteral("ProjectTabs"));
     for (int list : {plToDo, plDone, plWaiting, plSomeDay, plLinks, plOther})
         listTabs_[static_cast<std::size_t>(list)] =
-            new TProjectListTab(ProjectListTabSpec(list), ProjectTabs);
+            new TProjectListTab(ProjectListTabRow(list), ProjectTabs);
     costsTab_ = new TProjectCostsTab(model_.Ledger, env_, ProjectTabs);
     listTabs_[plCosts] = costsTab_;
     timeTab_ = new TProjectTimeTab(ProjectTabs);

@@ -7,6 +7,7 @@
 #include "gui/pellory/topic_notebook.h"
 #include "gui/shared/desktop_shell.h"
 #include "gui/shared/message_box.h"
+#include "support/pellory_window.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -57,15 +58,7 @@ bool IsUnreadableFixture(const std::string& path) {
 }
 
 std::unique_ptr<pellory::TForm1> Start(TestEnvironment& test) {
-    auto window = std::make_unique<pellory::TForm1>(test.env, std::nullopt);
-    auto* timer = Find<QTimer>(window.get(), QStringLiteral("Timer1"));
-    timer->setInterval(0);
-    timer->start();
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(window->Started(), 5000); }();
-    window->showNormal();
-    window->resize(1200, 800);
-    QApplication::setActiveWindow(window.get());
-    return window;
+    return testsupport::StartPlanner(test);
 }
 
 void Choose(QListWidget* list, int row) {

@@ -4,6 +4,7 @@
 #include "gui/pellory/line_number_edit.h"
 #include "gui/pellory/main_window.h"
 #include "gui/pellory/topic_notebook.h"
+#include "support/pellory_window.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -32,15 +33,7 @@ using testsupport::WriteFile;
 namespace {
 
 std::unique_ptr<pellory::TForm1> Start(TestEnvironment& test) {
-    auto window = std::make_unique<pellory::TForm1>(test.env, std::nullopt);
-    auto* timer = Find<QTimer>(window.get(), QStringLiteral("Timer1"));
-    timer->setInterval(0);
-    timer->start();
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(window->Started(), 5000); }();
-    window->showNormal();
-    window->resize(1200, 800);
-    QApplication::setActiveWindow(window.get());
-    return window;
+    return testsupport::StartPlanner(test);
 }
 
 void Choose(QListWidget* list, const QString& entry) {
