@@ -3,13 +3,16 @@
 #include "core/pellory/start_date.h"
 #include "core/shared/datetime.h"
 #include "core/shared/file_io.h"
+#include "core/shared/version_text.h"
 #include "gui/pellory/day_note.h"
 #include "gui/pellory/pictures.h"
 #include "gui/pellory/planner_layouts.h"
 #include "gui/pellory/printing.h"
 #include "gui/pellory/projects_view.h"
 #include "gui/pellory/topic_notebook.h"
+#include "gui/shared/dialog_frame.h"
 #include "gui/shared/message_box.h"
+#include "gui/shared/program_printer.h"
 #include "gui/shared/qt_dates.h"
 
 #include <QAction>
@@ -21,9 +24,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -79,6 +81,8 @@ QToolButton* PictureButton(const QString& name, const QString& caption, const QS
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
+    // Checked marks the view shown; the page switch sets it, never the click itself.
+    button->setCheckable(true);
     return button;
 }
 
@@ -100,6 +104,8 @@ TForm1::TForm1(const gui::Environment& environment, std::optional<std::string> s
     BuildTopBar();
     layout->addWidget(TopBar);
     BuildPages();
+    connect(pg, &QStackedWidget::currentChanged, this, &TForm1::MarkActiveView);
+    MarkActiveView();
     layout->addWidget(pg, 1);
     setCentralWidget(central);
 
@@ -146,6 +152,8 @@ void TForm1::BuildPictureButtons() {
                            QStringLiteral("decisions"), TopBar);
     for (QToolButton* button : {Image1, Image2, btnGoals, Image4})
         TopBar->layout()->addWidget(button);
+    for (QToolButton* button : {Image1, Image2, btnGoals, Image4})
+        connect(button, &QToolButton::clicked, this, &TForm1::MarkActiveView);
     connect(Image1, &QToolButton::clicked, this, &TForm1::Image1Click);
     connect(Image2, &QToolButton::clicked, this, &TForm1::Image2Click);
     connect(btnGoals, &QToolButton::clicked, this, &TForm1::btnGoalsClick);
@@ -241,6 +249,11 @@ void TForm1::BuildMenus() {
                              [this] { OnEditTarget([](auto* t) { t->paste(); }); });
     SelectAll1 = edit->addAction(QStringLiteral("Select All"), this,
                                  [this] { OnEditTarget([](auto* t) { t->selectAll(); }); });
+    Undo1->setShortcut(QKeySequence::Undo);
+    Cut1->setShortcut(QKeySequence::Cut);
+    Copy1->setShortcut(QKeySequence::Copy);
+    Paste1->setShortcut(QKeySequence::Paste);
+    SelectAll1->setShortcut(QKeySequence::SelectAll);
     Undo1->setObjectName(QStringLiteral("Undo1"));
     Cut1->setObjectName(QStringLiteral("Cut1"));
     Copy1->setObjectName(QStringLiteral("Copy1"));
@@ -253,7 +266,7 @@ void TForm1::BuildMenus() {
     SmallCalendar1->setObjectName(QStringLiteral("SmallCalendar1"));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    About1 = help->addAction(QStringLiteral("About"));
+    About1 = help->addAction(QStringLiteral("About"), this, &TForm1::About1Click);
     About1->setObjectName(QStringLiteral("About1"));
 }
 
@@ -504,8 +517,7 @@ void TForm1::Image4Click() {
 }
 
 void TForm1::PrinterSetup1Click() {
-    QPrintDialog dialog(&ProgramPrinter(), this);
-    dialog.exec();
+    gui::ShowPrinterSetup(this);
 }
 
 void TForm1::SmallCalendar1Click() {
@@ -513,6 +525,28 @@ void TForm1::SmallCalendar1Click() {
         showNormal();
     move(x(), 5);
     resize(770, 550);
+}
+
+void TForm1::About1Click() {
+    QMessageBox about(this);
+    about.setObjectName(QStringLiteral("AboutBox"));
+    about.setWindowTitle(QStringLiteral("About Pellory"));
+    about.setIconPixmap(PictureIcon(QStringLiteral("calendar")).pixmap(48, 48));
+    about.setText(QStringLiteral("<b>Pellory</b>"));
+    about.setInformativeText(QStringLiteral("Version %1<br>A weekly planner with day notes, "
+                                            "projects, lists and decisions.")
+                                 .arg(QString::fromStdString(core::FileVersionText())));
+    about.setStandardButtons(QMessageBox::Ok);
+    gui::SetDialogFrame(&about);
+    about.exec();
+}
+
+void TForm1::MarkActiveView() {
+    const std::pair<QToolButton*, QWidget*> views[] = {
+        {Image1, WeekPage}, {Image2, ProjectsPage}, {btnGoals, pnlGoals}, {Image4, Decision_Panel}};
+    for (const auto& [button, page] : views)
+        if (button != nullptr)
+            button->setChecked(pg != nullptr && pg->currentWidget() == page);
 }
 
 void TForm1::Exit1Click() {

@@ -61,6 +61,8 @@ protected:
 private slots:
     void Timer1Timer();
     void Image1Click();
+    void About1Click();
+    void MarkActiveView();
     void Image2Click();
     void btnGoalsClick();
     void Image4Click();

@@ -2,6 +2,7 @@
 
 #include "core/pellory/text_lines.h"
 #include "gui/shared/message_box.h"
+#include "gui/shared/program_printer.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -127,14 +128,9 @@ QStringList AreaLines(const QString& text) {
     return lines;
 }
 
-QPrinter& ProgramPrinter() {
-    static QPrinter printer(QPrinter::HighResolution);
-    return printer;
-}
-
 void SetPrintOutputFile(const QString& fileName) {
     outputFile = fileName;
-    QPrinter& printer = ProgramPrinter();
+    QPrinter& printer = gui::ProgramPrinter();
     if (fileName.isEmpty()) {
         printer.setOutputFileName(QString());
         printer.setOutputFormat(QPrinter::NativeFormat);
@@ -155,7 +151,7 @@ int PrintLinesWithCount(QWidget* parent, const QString& title, const QStringList
     const TPrintFont printFont = PrintFontOf(font);
     int pages = -1;
     if (!gui::TryOrShowError(parent, [&] {
-            TQtPrinterDevice device(ProgramPrinter());
+            TQtPrinterDevice device(gui::ProgramPrinter());
             TPagePrinter printer(device);
             pages = printer.PrintString(text, &printFont, leftMargin, rightMargin, topMargin,
                                         bottomMargin, linesPerInch, false,

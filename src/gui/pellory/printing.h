@@ -44,8 +44,6 @@ TPrintFont PrintFontOf(const QFont& font);
 // The lines of a text area as they are saved (a line break at the end makes no extra line).
 QStringList AreaLines(const QString& text);
 
-// The program's printer, shared by "Printer Setup" and every print command.
-QPrinter& ProgramPrinter();
 // For tests and unattended runs: print to this PDF file instead of the printer (empty: printer).
 void SetPrintOutputFile(const QString& fileName);
 

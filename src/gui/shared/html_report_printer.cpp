@@ -1,6 +1,7 @@
 #include "gui/shared/html_report_printer.h"
 
 #include "core/shared/file_io.h"
+#include "gui/shared/program_printer.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -21,34 +24,30 @@ namespace gui {
 
 namespace {
 
+HtmlPdfRenderer pdfRenderer;
+
 class WaitCursor {
 public:
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-} // namespace
+std::runtime_error ReportError(const QString& text) {
+    return std::runtime_error(text.toStdString());
+}
 
-void PrintHtmlReport(const QString& path, ReportWait, QPrinter* printer) {
-    WaitCursor cursor;
+QString ReadPage(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Cannot open the report %1: %2")
-                                     .arg(path, file.errorString())
-                                     .toStdString());
-    const QString html = QString::fromUtf8(file.readAll());
+        throw ReportError(
+            QStringLiteral("Cannot open the report %1: %2").arg(path, file.errorString()));
+    return QString::fromUtf8(file.readAll());
+}
 
-    std::unique_ptr<QPrinter> own;
-    if (printer == nullptr) {
-        const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-        if (defaultPrinter.isNull())
-            throw std::runtime_error("There is no default printer to print the report on.");
-        own = std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution);
-        printer = own.get();
-    }
-    printer->setDocName(QFileInfo(path).fileName());
-    printer->setFullPage(false);
-
+// Qt's rich-text document draws the page straight onto the printer, text as text.
+void PrintAsTextDocument(const QString& path, QPrinter& printer) {
+    const QString html = ReadPage(path);
+    printer.setFullPage(false);
     QTextDocument document;
     // Relative picture names resolve against the page's folder.
     document.setBaseUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath() + QLatin1Char('/')));
@@ -56,17 +55,17 @@ void PrintHtmlReport(const QString& path, ReportWait, QPrinter* printer) {
     QApplication::processEvents();
 
     QPainter painter;
-    if (!painter.begin(printer))
-        throw std::runtime_error("The printer could not start the report.");
+    if (!painter.begin(&printer))
+        throw ReportError(QStringLiteral("The printer could not start the report."));
     // Lay the page out at the printer's resolution; QTextDocument::print would add page
     // numbers, so the pages are drawn here, with nothing but the report on them.
-    const QRectF page = printer->pageRect(QPrinter::DevicePixel);
-    document.documentLayout()->setPaintDevice(printer);
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    document.documentLayout()->setPaintDevice(&printer);
     document.setPageSize(page.size());
     const int pages = std::max(1, document.pageCount());
     for (int i = 0; i < pages; ++i) {
         if (i > 0)
-            printer->newPage();
+            printer.newPage();
         painter.save();
         painter.translate(0, -i * page.height());
         const QRectF clip(0, i * page.height(), page.width(), page.height());
@@ -74,6 +73,70 @@ void PrintHtmlReport(const QString& path, ReportWait, QPrinter* printer) {
         painter.restore();
     }
     painter.end();
+}
+
+// A print queue takes the PDF as it is, so the paper carries the same text and lines.
+void SubmitToQueue(const QString& queue, const QString& title, const QByteArray& pdf) {
+    const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
+    QProcess process;
+    process.start(lp, {QStringLiteral("-d"), queue, QStringLiteral("-t"), title,
+                       QStringLiteral("--"), QStringLiteral("-")});
+    if (!process.waitForStarted(10000))
+        throw ReportError(QStringLiteral("The report could not be handed to the printer %1: %2")
+                              .arg(queue, process.errorString()));
+    process.write(pdf);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        const QString why = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+        throw ReportError(
+            QStringLiteral("The printer %1 did not take the report%2")
+                .arg(queue, why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why));
+    }
+}
+
+bool CanSubmitToQueue(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("lp")).isEmpty();
+}
+
+} // namespace
+
+void SetHtmlPdfRenderer(HtmlPdfRenderer renderer) {
+    pdfRenderer = std::move(renderer);
+}
+
+void PrintHtmlReport(const QString& path, ReportWait, QPrinter* printer) {
+    WaitCursor cursor;
+    if (!QFileInfo(path).isFile())
+        throw ReportError(QStringLiteral("Cannot open the report %1: it is missing.").arg(path));
+
+    std::unique_ptr<QPrinter> own;
+    if (printer == nullptr && ProgramPrinterChosen())
+        printer = &ProgramPrinter();
+    if (printer == nullptr) {
+        const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+        if (defaultPrinter.isNull())
+            throw ReportError(
+                QStringLiteral("There is no default printer to print the report on."));
+        own = std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution);
+        printer = own.get();
+    }
+    const QString title = QFileInfo(path).fileName();
+    printer->setDocName(title);
+
+    const bool toFile = printer->outputFormat() == QPrinter::PdfFormat;
+    if (pdfRenderer && (toFile || CanSubmitToQueue(*printer))) {
+        const QByteArray pdf = pdfRenderer(path, printer->pageLayout());
+        if (toFile)
+            core::SaveFileDurably(
+                printer->outputFileName().toStdString(),
+                std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+        else
+            SubmitToQueue(printer->printerName(), title, pdf);
+        return;
+    }
+    PrintAsTextDocument(path, *printer);
 }
 
 void SaveJpeg(const QImage& image, const QString& path) {

@@ -1,5 +1,6 @@
 #include "gui/vemora/forum_page.h"
 
+#include "gui/vemora/web_engine.h"
 #include "gui/vemora/widgets.h"
 
 #include <QLabel>
@@ -9,7 +10,6 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
-#include <unistd.h>
 #endif
 
 namespace vemora {
@@ -18,22 +18,6 @@ namespace {
 
 // The forum the embedded browser shows; "Open in Browser" follows the branding instead.
 constexpr const char* kForumAddress = "https://vemora.quenlow.example/forum/";
-
-#ifdef ORGANIZER_HAVE_WEBENGINE
-// The browser's sandbox cannot run for root: the engine would end the whole program the moment
-// the page is shown. Read when the engine starts, that is when the first page is made; other
-// users keep their sandbox.
-void AllowBrowserAsRoot() {
-    if (::geteuid() != 0)
-        return;
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (flags.contains("--no-sandbox"))
-        return;
-    if (!flags.isEmpty())
-        flags += ' ';
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + "--no-sandbox");
-}
-#endif
 
 } // namespace
 

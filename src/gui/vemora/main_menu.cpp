@@ -1,4 +1,5 @@
 // The main window's menu bar and what its items do.
+#include "gui/shared/program_printer.h"
 #include "gui/shared/theme.h"
 #include "gui/vemora/about_dialog.h"
 #include "gui/vemora/main_window.h"
@@ -23,6 +24,8 @@ QAction* AddItem(QMenu* menu, const QString& text, const char* name, TForm1* win
 
 void TForm1::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    AddItem(file, QStringLiteral("Printer Setup"), "PrinterSetup1", this,
+            &TForm1::PrinterSetup1Click);
     AddItem(file, QStringLiteral("E&xit"), "mmExit", this, &TForm1::mmExitClick);
     AddItem(file, QStringLiteral("H&ide"), "mmHide", this, &TForm1::mmHideClick);
 
@@ -59,6 +62,10 @@ void TForm1::BuildMenus() {
             &TForm1::SpTBXItem2Click);
     help->addSeparator();
     AddItem(help, QStringLiteral("About"), "SpTBXItem13", this, &TForm1::SpTBXItem13Click);
+}
+
+void TForm1::PrinterSetup1Click() {
+    gui::ShowPrinterSetup(this);
 }
 
 void TForm1::mmExitClick() {

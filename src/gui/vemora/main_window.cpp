@@ -21,6 +21,7 @@
 #include "gui/vemora/my_calendar.h"
 #include "gui/vemora/tracker_factory.h"
 #include "gui/vemora/tray_icon.h"
+#include "gui/vemora/web_engine.h"
 #include "gui/vemora/widgets.h"
 
 #include <QAction>
@@ -57,7 +58,6 @@ TForm1::TForm1(const gui::Environment& environment, QWidget* parent)
     resize(kClientWidth, kClientHeight);
     setMinimumSize(kClientWidth, kMinimumHeight);
     setWindowIcon(QIcon(Picture(QStringLiteral("vemora.png"))));
-    setStyleSheet(QStringLiteral("QMainWindow { background: white; }"));
     try {
         dir_ = std::make_unique<TDir>(env_.ProgramFolder, env_.Shell);
     } catch (const std::exception&) {
@@ -70,6 +70,7 @@ TForm1::TForm1(const gui::Environment& environment, QWidget* parent)
     for (const std::string& folder : dir_->DataFolders())
         core::RemoveSaveLeftovers(folder, env_.Started);
     BuildMenus();
+    UseWebEngineForReports();
     tray_ = new TTrayIcon(windowIcon(), this);
     if (env_.Sound == nullptr)
         ownSound_ = std::make_unique<gui::TQtSoundChannel>();
@@ -79,10 +80,9 @@ TForm1::TForm1(const gui::Environment& environment, QWidget* parent)
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("Form1Client"));
+    // The pages lie on the theme's page colour: white by default, dark in the dark theme.
+    central->setBackgroundRole(QPalette::Base);
     central->setAutoFillBackground(true);
-    QPalette white = central->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    central->setPalette(white);
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -86,6 +86,7 @@ protected:
 private slots:
     void Timer1Timer();
     void mmExitClick();
+    void PrinterSetup1Click();
     void mmHideClick();
     void SpTBXItem1Click();
     void chkAutoStartClick();

@@ -7,11 +7,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -260,6 +267,95 @@ private slots:
         QTimer::singleShot(0, answer);
         planner.Control<QAction>("PrinterSetup1")->trigger();
         QVERIFY(shown);
+    }
+
+    void printerSetupChoiceIsWhatTheNextPrintUses() {
+        Planner planner(Day(2024, 3, 5));
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("chosen file.pdf"));
+        QString title;
+        QString okCaption;
+        testsupport::OnNextDialog([&](QWidget* shown) {
+            auto* dialog = qobject_cast<QPrintDialog*>(shown);
+            QVERIFY(dialog != nullptr);
+            title = dialog->windowTitle();
+            auto* printers = Find<QComboBox>(dialog, "printers");
+            const int toFile =
+                printers->findText(QStringLiteral("Print to File"), Qt::MatchStartsWith);
+            QVERIFY(toFile >= 0);
+            printers->setCurrentIndex(toFile);
+            Find<QLineEdit>(dialog, "filename")->setText(pdf);
+            QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            okCaption = ok->text();
+            ok->click();
+        });
+        planner.Control<QAction>("PrinterSetup1")->trigger();
+        const auto restore = qScopeGuard([] { pellory::SetPrintOutputFile(QString()); });
+        QCOMPARE(title, QStringLiteral("Printer Setup"));
+        QCOMPARE(okCaption, QStringLiteral("OK"));
+
+        planner.Memo(2)->setPlainText(QStringLiteral("Dentist at nine"));
+        MessageCatcher catcher;
+        QTest::mouseClick(Find<QToolButton>(planner.Note(2), "print_button"), Qt::LeftButton);
+        QCOMPARE(catcher.messages.size(), std::size_t(1));
+        QCOMPARE(catcher.messages[0].text, QStringLiteral("1 pages printed"));
+        const std::string content = ReadFile(pdf.toStdString());
+        QVERIFY(content.rfind("%PDF", 0) == 0);
+        QCOMPARE(PdfPageCount(content), 1);
+    }
+
+    void helpAboutShowsTheAboutBox() {
+        Planner planner(Day(2024, 3, 5));
+        QString text;
+        testsupport::OnNextDialog([&](QWidget* shown) {
+            auto* box = qobject_cast<QMessageBox*>(shown);
+            QVERIFY(box != nullptr);
+            text = box->text() + QLatin1Char(' ') + box->informativeText();
+            QVERIFY(!(box->windowFlags() & Qt::WindowMaximizeButtonHint));
+            box->accept();
+        });
+        planner.Control<QAction>("About1")->trigger();
+        QVERIFY2(text.contains(QStringLiteral("Pellory")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Version ")), qPrintable(text));
+    }
+
+    void topBarMarksTheViewShown() {
+        Planner planner(Day(2024, 3, 5));
+        const char* buttons[] = {"Image1", "Image2", "btnGoals", "Image4"};
+        auto marked = [&] {
+            QStringList names;
+            for (const char* name : buttons)
+                if (planner.Control<QToolButton>(name)->isChecked())
+                    names << QLatin1String(name);
+            return names.join(QLatin1Char(','));
+        };
+        QCOMPARE(marked(), QStringLiteral("Image1"));
+        for (const char* name : {"Image2", "btnGoals", "Image4", "Image1", "Image1"}) {
+            QTest::mouseClick(planner.Control<QToolButton>(name), Qt::LeftButton);
+            QCOMPARE(marked(), QLatin1String(name));
+        }
+    }
+
+    void editMenuShowsItsShortcuts() {
+        Planner planner(Day(2024, 3, 5));
+        const std::pair<const char*, QKeySequence::StandardKey> items[] = {
+            {"Undo1", QKeySequence::Undo},
+            {"Cut1", QKeySequence::Cut},
+            {"Copy1", QKeySequence::Copy},
+            {"Paste1", QKeySequence::Paste},
+            {"SelectAll1", QKeySequence::SelectAll}};
+        for (const auto& [name, key] : items)
+            QCOMPARE(planner.Control<QAction>(name)->shortcut(), QKeySequence(key));
+        // The keys still reach the note in use: the menu does not take them away from it.
+        QPlainTextEdit* memo = planner.Memo(3);
+        memo->setFocus();
+        QTRY_VERIFY(memo->hasFocus());
+        QTest::keyClicks(memo, "keep me");
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(memo->toPlainText(), QString());
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(memo->toPlainText(), QStringLiteral("keep me"));
     }
 
     void closingWritesTheNotes() {

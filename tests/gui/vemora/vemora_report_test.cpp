@@ -7,8 +7,13 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QImage>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -145,6 +150,47 @@ private slots:
             ++images;
         QVERIFY(images >= 2);
         QVERIFY(std::filesystem::exists(test->Path("Build/calendar.html")));
+    }
+
+    // The page is printed as the browser lays it out, its words as text a PDF reader can find,
+    // on the printer chosen with File > Printer Setup.
+    void printerSetupChoiceGetsTheReportAsText() {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext is not installed");
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("calendar report.pdf"));
+        testsupport::OnNextDialog([&](QWidget* shown) {
+            auto* dialog = qobject_cast<QPrintDialog*>(shown);
+            QVERIFY(dialog != nullptr);
+            auto* printers = testsupport::Find<QComboBox>(dialog, "printers");
+            printers->setCurrentIndex(
+                printers->findText(QStringLiteral("Print to File"), Qt::MatchStartsWith));
+            testsupport::Find<QLineEdit>(dialog, "filename")->setText(pdf);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        testsupport::Find<QAction>(window.get(), "PrinterSetup1")->trigger();
+        QTest::mouseClick(testsupport::Find<QLabel>(window.get(), "ui_print_link"), Qt::LeftButton);
+        QVERIFY(catcher->messages.empty());
+
+        QProcess text;
+        text.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QStringList lines = QString::fromUtf8(text.readAllStandardOutput())
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        auto lineWith = [&](const QString& words) {
+            for (int i = 0; i < lines.size(); ++i)
+                if (lines[i].contains(words))
+                    return i;
+            return -1;
+        };
+        const int title = lineWith(QStringLiteral("Vemora"));
+        const int goal = lineWith(QStringLiteral("Goal: Conceive"));
+        QVERIFY2(title >= 0 && goal > title, qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY(lineWith(QStringLiteral("March")) > goal);
+        QVERIFY(lineWith(QStringLiteral("Pregnancy Probability Chart")) > goal);
+        QVERIFY(lineWith(QStringLiteral("Last Period : Mar 01, 2008")) >= 0);
+        QVERIFY(lineWith(QStringLiteral("Cycle Length : 28")) >= 0);
     }
 
     void printerReportsAMissingPage() {
