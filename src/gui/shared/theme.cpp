@@ -40,7 +40,7 @@ TThemeColours ColoursFor(const QString& name) {
         return {QColor(45, 45, 50),    QColor(62, 62, 68),   QColor(30, 30, 34),
                 QColor(232, 232, 236), QColor(52, 110, 196), QColor(120, 176, 255)};
     return {QColor(239, 239, 239), QColor(239, 239, 239), QColor(255, 255, 255),
-            QColor(0, 0, 0),       QColor(48, 140, 198),  QColor(0, 0, 255)};
+            QColor(0, 0, 0),       QColor(30, 110, 170),  QColor(0, 0, 238)};
 }
 
 QPalette PaletteFor(const QString& name) {

@@ -136,9 +136,8 @@ QLayout* TFooter::BuildLegend(const QPixmap& heart) {
     while (cross.pixelSize() > 6 && QFontMetrics(cross).height() > 15)
         cross.setPixelSize(cross.pixelSize() - 1);
     Label6->setFont(cross);
-    QPalette red = Label6->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 117, 117));
-    Label6->setPalette(red);
+    // Red on the white tile whatever the theme's text colour.
+    Label6->setStyleSheet(QStringLiteral("color: rgb(255, 117, 117);"));
     Label6->setGeometry(0, 0, 25, 15);
     Label6->setAlignment(Qt::AlignCenter);
     legend->addWidget(Shape2, 0, 4);
