@@ -321,16 +321,19 @@ void TForm1::ShowView(TView view) {
     const bool forum = view == TView::Forum;
     activeView_ = Text(row.Name);
     footer_->hide();
-    if (forum)
-        setWindowState(windowState() | Qt::WindowMaximized);
-    else
-        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
     pgMain->setCurrentIndex(row.Layout.PgMain);
     calendarPage_->ShowSidePage(row.Layout.UiPg);
     footer_->setVisible(row.Layout.Footer);
     dateBar_->ApplyLayout(row.Layout, forum);
-    if (forum)
+    if (forum) {
+        // The browser's first showing remakes the native window for its drawing surface, which
+        // forgets a state set before; so the window is maximised after it is in place.
         forum_->ShowForum();
+        QCoreApplication::sendPostedEvents();
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else {
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    }
     trackers_.ViewShown(view);
     DateDispatch(SelectedDate());
     if (Calendar() != nullptr)
