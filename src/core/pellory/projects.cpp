@@ -238,6 +238,27 @@ bool TProjectsModel::SelectProject(const std::vector<std::string>& entries, int 
     return true;
 }
 
+void TProjectsModel::ForgetProject(const std::string& name) {
+    for (int list = 0; list < kProjectListCount; ++list) {
+        const auto index = static_cast<std::size_t>(list);
+        if (ListProject[index] != name)
+            continue;
+        ListProject[index].clear();
+        ListText[index].clear();
+        ListLoaded[index] = false;
+        saved_[index].Forget();
+    }
+    if (LedgerProject == name) {
+        LedgerProject.clear();
+        Ledger = core::TGrid(4, kLedgerRows);
+        SetLedgerTitles(Ledger);
+        ledgerKnown_ = false;
+        ledgerUnreadable_ = false;
+        savedLedger_.clear();
+    }
+    LoadError.clear();
+}
+
 void TProjectsModel::SwitchList(int list, const std::string& project,
                                 const std::vector<std::string>& entries) {
     SaveList(list);

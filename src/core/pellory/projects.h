@@ -125,6 +125,9 @@ public:
     // text shown stays with its project. Files of the new project that cannot be read are
     // shown empty (see LoadError).
     bool SelectProject(const std::vector<std::string>& entries, int selected);
+    // The project `name` was deleted: the lists and the ledger that held its files hold no
+    // project from now on, empty, and write nothing.
+    void ForgetProject(const std::string& name);
     void SwitchList(int list, const std::string& project, const std::vector<std::string>& entries);
     void SaveList(int list);
     void LoadList(int list);

@@ -371,20 +371,32 @@ void TProjectsView::SpeedButton5Click() {
                          QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
     const int row = Department->currentRow();
+    const std::string name = SelectedProject();
     try {
-        DeleteProject(dir_, SelectedProject());
+        DeleteProject(dir_, name);
     } catch (const UnsafeNameError& e) {
         gui::ShowError(this, Q(e.what()));
         return;
     } catch (const std::exception& e) {
         // The entry goes even when its folder could not be deleted.
-        entries_.erase(entries_.begin() + row);
-        SetEntries(entries_);
+        LeaveDeletedProject(row, name);
         gui::ShowError(this, Q(e.what()));
         return;
     }
+    LeaveDeletedProject(row, name);
+}
+
+// The deleted project's entry, name and text leave the view, which shows what it shows before
+// any project is chosen.
+void TProjectsView::LeaveDeletedProject(int row, const std::string& name) {
     entries_.erase(entries_.begin() + row);
     SetEntries(entries_);
+    model_.ForgetProject(name);
+    Projects_Label->setText(QStringLiteral("Projects"));
+    SetHeadings(QString());
+    documentsTab_->ShowFolder(QString());
+    LoadStartLists();
+    costsTab_->PushLedger();
     ProjectTabs->setCurrentIndex(ptToDo);
 }
 

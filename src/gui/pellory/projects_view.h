@@ -56,6 +56,7 @@ private slots:
     void ProjectTabsChange(int index);
     void btnEditClick();
     void SpeedButton5Click();
+    void LeaveDeletedProject(int row, const std::string& name);
     void Clear_LabelClick();
     void print_buttonClick();
     void ListExit(int list);

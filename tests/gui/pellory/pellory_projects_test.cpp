@@ -235,6 +235,14 @@ private slots:
                     ->findItems(QStringLiteral("Garden"), Qt::MatchExactly)
                     .isEmpty());
         QCOMPARE(Find<QTabWidget>(view, "ProjectTabs")->currentIndex(), 0);
+        // Nothing of the deleted project is shown any more.
+        QCOMPARE(Find<QLabel>(view, "Projects_Label")->text(), QStringLiteral("Projects"));
+        QCOMPARE(Find<QPlainTextEdit>(view, "Projects")->toPlainText(), QString());
+        for (const QLabel* label : view->findChildren<QLabel*>())
+            QVERIFY2(!label->text().contains(QStringLiteral("Garden")), qPrintable(label->text()));
+        QCOMPARE(Find<QListWidget>(view, "Department")->currentRow(), -1);
+        view->SaveOnClose();
+        QVERIFY(!QFileInfo::exists(QString::fromStdString(planner.Projects("Garden"))));
         // The documents folder stays; the lists' next save makes no folder again.
         QVERIFY(QDir(planner.documents.filePath(QStringLiteral("Garden"))).exists());
         planner.Choose(QStringLiteral("Car"));
