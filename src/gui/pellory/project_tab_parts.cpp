@@ -1,22 +1,23 @@
 #include "gui/pellory/project_tab_parts.h"
 
+#include "gui/shared/elided_label.h"
+
 #include <QLabel>
 
 namespace pellory {
 
 QLabel* TabHeading(const QString& name, const QString& text, QWidget* parent) {
-    auto* heading = new QLabel(text, parent);
+    auto* heading = new gui::TElidedLabel(text, parent);
     heading->setObjectName(name);
     QFont bold = heading->font();
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 2);
     heading->setFont(bold);
-    heading->setWordWrap(true);
     return heading;
 }
 
 QLabel* LinkLabel(const QString& name, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new gui::TElidedLabel(text, parent);
     label->setObjectName(name);
     label->setCursor(Qt::PointingHandCursor);
     QPalette blue = label->palette();

@@ -10,6 +10,7 @@
 #include "gui/pellory/project_time_tab.h"
 #include "gui/pellory/projects_bottom_bar.h"
 #include "gui/pellory/unreadable_label.h"
+#include "gui/shared/elided_label.h"
 #include "gui/shared/message_box.h"
 
 #include <QLabel>
@@ -106,7 +107,7 @@ QWidget* TProjectsView::BuildProjectPane(QWidget* parent) {
     auto* pane = new QWidget(parent);
     auto* layout = new QVBoxLayout(pane);
     layout->setContentsMargins(4, 0, 0, 0);
-    Projects_Label = new QLabel(QStringLiteral("Projects"), pane);
+    Projects_Label = new gui::TElidedLabel(QStringLiteral("Projects"), pane);
     Projects_Label->setObjectName(QStringLiteral("Projects_Label"));
     QFont big = Projects_Label->font();
     big.setPointSize(big.pointSize() + 6);

@@ -6,6 +6,7 @@
 #include "gui/pellory/line_number_edit.h"
 #include "gui/pellory/plain_text_area.h"
 #include "gui/pellory/unreadable_label.h"
+#include "gui/shared/elided_label.h"
 #include "gui/shared/message_box.h"
 
 #include <QEvent>
@@ -43,7 +44,7 @@ QToolButton* TopicButton(const QString& name, const QString& text, const QString
 }
 
 QLabel* Heading(const QString& text, int larger, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new gui::TElidedLabel(text, parent);
     QFont font = label->font();
     font.setPointSize(font.pointSize() + larger);
     font.setBold(true);
@@ -112,7 +113,6 @@ QWidget* TTopicNotebookForm::BuildFieldArea(QWidget* parent) {
     fieldArea_->setContentsMargins(8, 0, 0, 0);
     Title_Label = Heading(QString(), 8, right);
     Title_Label->setObjectName(QStringLiteral("Title_Label"));
-    Title_Label->setWordWrap(true);
     QPalette navy = Title_Label->palette();
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
     Title_Label->setPalette(navy);
@@ -239,9 +239,15 @@ void TTopicNotebookForm::Topic_Add_ButtonClick() {
                                 .arg(Q(name), Q(sharing)));
         return;
     }
-    if (model_.AddTopic(name))
+    const bool added = model_.AddTopic(name);
+    if (added)
         ShowTopics(Topic_list->currentRow());
     SaveTopicList();
+    if (!added)
+        return;
+    // The new topic is the one the user wants to write in: chosen, opened and in sight.
+    Topic_list->setCurrentRow(static_cast<int>(model_.Topics.size()) - 1);
+    Topic_list->scrollToItem(Topic_list->currentItem());
 }
 
 void TTopicNotebookForm::Topic_Delete_ButtonClick() {

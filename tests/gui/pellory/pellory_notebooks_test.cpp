@@ -239,6 +239,38 @@ private slots:
                  87);
     }
 
+    // A topic added to a long list is chosen and scrolled to, and a long name does not widen
+    // the window.
+    void newTopicIsChosenInSightWithItsNameElided() {
+        TestEnvironment test(core::EncodeDate(2024, 3, 5));
+        auto window = Start(test);
+        QTest::mouseClick(Find<QToolButton>(window.get(), "btnGoals"), Qt::LeftButton);
+        auto* journal = Find<pellory::TJournal>(window.get(), "Journal");
+        auto* topics = Find<QListWidget>(journal, "Topic_list");
+        const int width = window->width();
+        const QString name = QStringLiteral("Holiday ") + QString(150, QLatin1Char('W'));
+        OnNextDialog([&](QWidget* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("edit1"))->setText(name);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("OKBtn")),
+                              Qt::LeftButton);
+        });
+        MessageCatcher catcher;
+        QTest::mouseClick(Find<QToolButton>(journal, "Topic_Add_Button"), Qt::LeftButton);
+        QApplication::processEvents();
+        for (const auto& message : catcher.messages)
+            qWarning() << message.text;
+        QVERIFY(catcher.messages.empty());
+        QCOMPARE(topics->currentRow(), topics->count() - 1);
+        QCOMPARE(topics->currentItem()->text(), name);
+        QVERIFY(
+            topics->viewport()->rect().intersects(topics->visualItemRect(topics->currentItem())));
+        // The new topic is open: what is typed now is its text.
+        auto* title = Find<QLabel>(journal, "Title_Label");
+        QVERIFY2(title->text().contains(name), qPrintable(title->text()));
+        QCOMPARE(window->width(), width);
+        QVERIFY(window->minimumSizeHint().width() < 1000);
+    }
+
     void movingTopicsUpAndDown() {
         TestEnvironment test(core::EncodeDate(2024, 3, 5));
         auto window = Start(test);

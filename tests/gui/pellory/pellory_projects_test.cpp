@@ -250,6 +250,18 @@ private slots:
         QCOMPARE(Find<QPlainTextEdit>(view, "Projects")->toPlainText(), QStringLiteral("sell"));
     }
 
+    void longProjectNamesAreElidedAndKeepTheWindowsWidth() {
+        const QString name(250, QLatin1Char('W'));
+        Planner planner("Car\r\n" + name.toStdString() + "\r\n");
+        const int width = planner.window->width();
+        planner.Choose(name);
+        QApplication::processEvents();
+        QCOMPARE(Find<QLabel>(planner.view, "Projects_Label")->text(), name);
+        QCOMPARE(planner.window->width(), width);
+        QVERIFY(planner.window->minimumSizeHint().width() < 1000);
+        QCOMPARE(Find<QLabel>(planner.view, "Projects_Label")->toolTip(), name);
+    }
+
     void namesThatLeaveTheProjectsFolderAreRefused() {
         Planner planner("Car\r\n../Config\r\n/tmp/x\r\n..\r\n");
         pellory::TProjectsView* view = planner.view;
