@@ -5,14 +5,38 @@
 #include "gui/shared/message_box.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace pellory {
+
+namespace {
+
+// The desktop's icon for a file's type where its icon theme has one, the style's file and
+// folder pictures where it has none, so that no row is without its icon.
+class TFileIcons : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override {
+        const QIcon themed = QFileIconProvider::icon(info);
+        if (!themed.isNull() && !themed.availableSizes().isEmpty())
+            return themed;
+        return QApplication::style()->standardIcon(info.isDir() ? QStyle::SP_DirIcon
+                                                                : QStyle::SP_FileIcon);
+    }
+};
+
+} // namespace
 
 TProjectDocumentsTab::TProjectDocumentsTab(const TDir& dir, QWidget* parent)
     : QWidget(parent), dir_(dir) {
@@ -20,6 +44,13 @@ TProjectDocumentsTab::TProjectDocumentsTab(const TDir& dir, QWidget* parent)
     BuildHeading();
     BuildFileView();
     BuildMenu();
+    ShowFolder(QString());
+}
+
+TProjectDocumentsTab::~TProjectDocumentsTab() {
+    // The model asks the icon provider until it is gone, so it goes first.
+    files->setModel(nullptr);
+    delete FilesModel;
 }
 
 void TProjectDocumentsTab::BuildHeading() {
@@ -34,6 +65,8 @@ void TProjectDocumentsTab::BuildFileView() {
     FilesModel->setObjectName(QStringLiteral("FilesModel"));
     FilesModel->setReadOnly(false);
     FilesModel->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot);
+    icons_ = std::make_unique<TFileIcons>();
+    FilesModel->setIconProvider(icons_.get());
     files = new QTreeView(this);
     files->setObjectName(QStringLiteral("files"));
     files->setModel(FilesModel);
@@ -44,7 +77,15 @@ void TProjectDocumentsTab::BuildFileView() {
     files->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     files->setContextMenuPolicy(Qt::CustomContextMenu);
     files->setColumnWidth(0, 320);
+    // Sizes and type names are shown whole.
+    files->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    files->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     static_cast<QVBoxLayout*>(layout())->addWidget(files, 1);
+    NoFolder_Label = new QLabel(this);
+    NoFolder_Label->setObjectName(QStringLiteral("NoFolder_Label"));
+    NoFolder_Label->setAlignment(Qt::AlignCenter);
+    NoFolder_Label->setWordWrap(true);
+    static_cast<QVBoxLayout*>(layout())->addWidget(NoFolder_Label, 1);
     connect(files, &QTreeView::doubleClicked, this, &TProjectDocumentsTab::filesDblClick);
 }
 
@@ -66,11 +107,24 @@ void TProjectDocumentsTab::BuildMenu() {
 }
 
 void TProjectDocumentsTab::ShowFolder(const QString& folder) {
+    // Without a folder the file view would fall back to the whole computer: it is not shown.
+    const bool shown = !folder.isEmpty() && QFileInfo(folder).isDir();
+    files->setVisible(shown);
+    NoFolder_Label->setVisible(!shown);
+    if (!shown) {
+        NoFolder_Label->setText(folder.isEmpty()
+                                    ? QStringLiteral("Choose a project to see its documents.")
+                                    : QStringLiteral("The documents folder \"%1\" cannot be found.")
+                                          .arg(QDir::toNativeSeparators(folder)));
+        return;
+    }
     FilesModel->setRootPath(folder);
     files->setRootIndex(FilesModel->index(folder));
 }
 
 QString TProjectDocumentsTab::FolderShown() const {
+    if (!files->isVisibleTo(this))
+        return QString();
     return FilesModel->filePath(files->rootIndex());
 }
 

@@ -4,10 +4,14 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QAction;
 class QFileSystemModel;
 class QModelIndex;
 class QTreeView;
+class QFileIconProvider;
+class QLabel;
 
 namespace pellory {
 
@@ -17,6 +21,7 @@ class TProjectDocumentsTab : public QWidget {
     Q_OBJECT
 public:
     TProjectDocumentsTab(const TDir& dir, QWidget* parent);
+    ~TProjectDocumentsTab() override;
 
     // Shows `folder` (the project's documents folder).
     void ShowFolder(const QString& folder);
@@ -41,6 +46,8 @@ private:
     const TDir& dir_;
     QFileSystemModel* FilesModel = nullptr;
     QTreeView* files = nullptr;
+    QLabel* NoFolder_Label = nullptr;
+    std::unique_ptr<QFileIconProvider> icons_;
     QAction* OpenThisFolder1 = nullptr;
     QAction* NewTextFile1 = nullptr;
     QAction* Refresh1 = nullptr;

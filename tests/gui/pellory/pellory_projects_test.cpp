@@ -3,6 +3,7 @@
 #include "gui/pellory/main_window.h"
 #include "gui/pellory/printing.h"
 #include "gui/pellory/project_categories.h"
+#include "gui/pellory/project_documents_tab.h"
 #include "gui/pellory/project_time_tab.h"
 #include "gui/pellory/projects_view.h"
 #include "support/test_support.h"
@@ -11,6 +12,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -379,6 +382,40 @@ private slots:
             QTest::mouseClick(Find<QLabel>(view, "Clear_Label"), Qt::LeftButton);
         }
         QCOMPARE(Find<QPlainTextEdit>(view, "Done")->toPlainText(), QString());
+    }
+
+    // The documents list never falls back to the whole computer, and shows each file with its
+    // icon and its whole type name.
+    void documentsListShowsOnlyTheProjectsFolderWithIconsAndTypes() {
+        Planner planner;
+        pellory::TProjectsView* view = planner.view;
+        Find<QTabWidget>(view, "ProjectTabs")->setCurrentIndex(8);
+        auto* files = Find<QTreeView>(view, "files");
+        QVERIFY(!files->isVisible());
+        QVERIFY(Find<QLabel>(view, "NoFolder_Label")->isVisible());
+
+        planner.Choose(QStringLiteral("Write"));
+        const QString folder = planner.documents.filePath(QStringLiteral("Write"));
+        WriteFile(QDir(folder).filePath(QStringLiteral("notes.txt")).toStdString(), "x");
+        QVERIFY(files->isVisible());
+        auto* model = Find<QFileSystemModel>(view, "FilesModel");
+        const QModelIndex name = model->index(QDir(folder).filePath(QStringLiteral("notes.txt")));
+        QTRY_VERIFY(name.isValid() && model->rowCount(files->rootIndex()) == 1);
+        QVERIFY(!model->data(name, Qt::DecorationRole).value<QIcon>().isNull());
+        const QString type = model->data(name.siblingAtColumn(2)).toString();
+        QVERIFY(!type.isEmpty());
+        QTRY_VERIFY2(files->header()->sectionSize(2) >=
+                         files->fontMetrics().horizontalAdvance(type),
+                     qPrintable(type));
+
+        // A deleted project's folder is not followed by a view of everything else.
+        {
+            MessageCatcher ok(QMessageBox::Ok);
+            QTest::mouseClick(Find<QPushButton>(view, "SpeedButton5"), Qt::LeftButton);
+        }
+        Find<QTabWidget>(view, "ProjectTabs")->setCurrentIndex(8);
+        QVERIFY(!files->isVisible());
+        QCOMPARE(view->findChild<pellory::TProjectDocumentsTab*>()->FolderShown(), QString());
     }
 
     void documentsNewTextFilesAndDelete() {
