@@ -1,5 +1,7 @@
 #include "gui/pellory/add_topic.h"
 
+#include "gui/shared/dialog_frame.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,7 @@ namespace pellory {
 TAddTopic::TAddTopic(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AddTopic"));
     setWindowTitle(QStringLiteral("Add Topic"));
+    gui::SetDialogFrame(this);
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     auto* title = new QLabel(QStringLiteral("New Topic"), this);

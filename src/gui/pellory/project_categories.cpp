@@ -3,6 +3,7 @@
 #include "core/pellory/projects.h"
 #include "core/pellory/text_lines.h"
 #include "core/shared/file_io.h"
+#include "gui/shared/dialog_frame.h"
 #include "gui/shared/message_box.h"
 
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@ TfrmProjCat::TfrmProjCat(const TDir& dir, const std::vector<std::string>& curren
     : QDialog(parent), dir_(dir) {
     setObjectName(QStringLiteral("frmProjCat"));
     setWindowTitle(QStringLiteral("Edit Categories"));
+    gui::SetDialogFrame(this);
     setModal(true);
     resize(360, 480);
     auto* layout = new QVBoxLayout(this);

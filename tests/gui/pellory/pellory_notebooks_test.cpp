@@ -196,6 +196,8 @@ private slots:
             auto* decision = Find<pellory::TDecision>(window.get(), "Decision");
             OnNextDialog([](QWidget* dialog) {
                 QCOMPARE(dialog->windowTitle(), QStringLiteral("Add Topic"));
+                QVERIFY(!(dialog->windowFlags() &
+                          (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
                 auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("edit1"));
                 QCOMPARE(edit->text(), QStringLiteral("Topic Name"));
                 QTRY_VERIFY_WITH_TIMEOUT(edit->hasFocus(), 3000);

@@ -298,6 +298,8 @@ private slots:
             QVERIFY(memo != nullptr);
             QVERIFY(memo->toPlainText().startsWith(QStringLiteral("@Home\nRepairs\n")));
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Edit Categories"));
+            QVERIFY(!(dialog->windowFlags() &
+                      (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
             memo->setPlainText(QStringLiteral("@Hobby\nGuitar\n\nBoat"));
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1")),
                               Qt::LeftButton);
