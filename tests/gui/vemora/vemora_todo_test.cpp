@@ -106,6 +106,19 @@ private slots:
         QCOMPARE(Flags(), QStringList({"T"}));
     }
 
+    // Checks not yet saved are kept when another view is shown or the program is closed.
+    void leavingTheViewOrClosingKeepsChecks() {
+        WriteToDo("TodayY2008M3D5.txt", "F=one\r\nF=two\r\n");
+        Start();
+        QTest::mouseClick(Find<QToolButton>(form, "bntCheck"), Qt::LeftButton);
+        QTest::mouseClick(testsupport::Icon(window.get(), 0), Qt::LeftButton);
+        QCOMPARE(ReadToDo("TodayY2008M3D5.txt"), std::string("T=one\r\nF=two\r\n"));
+        QTest::mouseClick(testsupport::Icon(window.get(), kToDoIcon), Qt::LeftButton);
+        ClickCell(1, 0);
+        Restart();
+        QCOMPARE(Flags(), QStringList({"T", "T"}));
+    }
+
     void lineBreaksAreRefusedWithAMessage() {
         WriteToDo("TodayY2008M3D5.txt", "F=one line\r\n");
         Start();
