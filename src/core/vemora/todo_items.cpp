@@ -121,6 +121,28 @@ bool SameCategoryName(std::string_view a, std::string_view b) {
     return FoldedCase(a) == FoldedCase(b);
 }
 
+std::vector<TToDoItem> ParseToDoText(std::string_view text) {
+    std::vector<TToDoItem> items;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        items.push_back(ParseToDoLine(text.substr(start, end - start)));
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+    return items;
+}
+
+std::string ToDoText(const std::vector<TToDoItem>& items) {
+    std::string text;
+    for (const TToDoItem& item : items)
+        text += ToDoLine(item) + "\r\n";
+    return text;
+}
+
 TToDoFile ReadToDoFile(const std::string& fileName) {
     TToDoFile file;
     std::string bytes;
@@ -129,26 +151,13 @@ TToDoFile ReadToDoFile(const std::string& fileName) {
     file.Exists = true;
     const core::TDecodedText decoded = core::DecodeText(bytes);
     file.Encoding = decoded.Encoding;
-    const std::string& text = decoded.Text;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos)
-            end = text.size();
-        file.Items.push_back(ParseToDoLine(std::string_view(text).substr(start, end - start)));
-        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() &&
-            text[end + 1] == '\n')
-            ++end;
-        start = end + 1;
-    }
+    file.Items = ParseToDoText(decoded.Text);
     return file;
 }
 
 core::TTextEncoding WriteToDoFile(const std::string& fileName, const std::vector<TToDoItem>& items,
                                   core::TTextEncoding encoding) {
-    std::string text;
-    for (const TToDoItem& item : items)
-        text += ToDoLine(item) + "\r\n";
+    const std::string text = ToDoText(items);
     core::SaveFileDurably(fileName, core::EncodeText(text, encoding));
     return core::EncodingToWrite(text, encoding);
 }

@@ -74,7 +74,12 @@ struct TToDoFile {
     core::TTextEncoding Encoding = core::TTextEncoding::Utf8;
 };
 
-// Reads a list file; a missing file gives none. Lines may end in CR LF, LF or CR. Throws
+// The items of a list file's text (in UTF-8), one a line; lines may end in CR LF, LF or CR.
+std::vector<TToDoItem> ParseToDoText(std::string_view text);
+// The text of a list file: one line an item, CR LF after each.
+std::string ToDoText(const std::vector<TToDoItem>& items);
+
+// Reads a list file; a missing file gives none. Throws
 // core::FileError when the file cannot be read or is larger than core::kNoteFileLimit.
 TToDoFile ReadToDoFile(const std::string& fileName);
 // The whole list, one line an item, CR LF after each, in `encoding` when every character fits

@@ -79,6 +79,11 @@ TToDoEditor::TToDoEditor(QWidget* parent) : QTableWidget(0, 2, parent) {
     connect(qApp, &QApplication::focusChanged, this, &TToDoEditor::FocusChanged);
 }
 
+// The focus leaves a widget while it is destroyed; by then this part of it is gone.
+TToDoEditor::~TToDoEditor() {
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 void TToDoEditor::SetCheckIcons(const QIcon& empty, const QIcon& checked) {
     empty_ = empty;
     checked_ = checked;

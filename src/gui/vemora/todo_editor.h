@@ -16,6 +16,7 @@ class TToDoEditor : public QTableWidget {
     Q_OBJECT
 public:
     explicit TToDoEditor(QWidget* parent = nullptr);
+    ~TToDoEditor() override;
 
     void SetCheckIcons(const QIcon& empty, const QIcon& checked);
     const QIcon& CheckIcon(bool checked) const { return checked ? checked_ : empty_; }

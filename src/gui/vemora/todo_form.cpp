@@ -31,7 +31,7 @@ QString Text(const std::string& text) {
 
 TfrmToDo::TfrmToDo(const TDir& dir, TConfig& config, const gui::Environment& env, QWidget* parent)
     : QWidget(parent), dir_(dir), config_(config), env_(env),
-      lists_(dir, env.GetClock(), env.Locale) {
+      lists_(dir_, env_.GetClock(), env_.Locale) {
     setObjectName(QStringLiteral("frmToDo"));
     BuildControls();
 }

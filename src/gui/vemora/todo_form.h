@@ -79,9 +79,11 @@ private:
     template <class Edit> void EditRows(Edit&& edit);
     void cboCategoryDragDrop(const QPoint& pos);
 
-    const TDir& dir_;
+    // Copies: the form saves when it is hidden, also while the main window that owns the
+    // originals is being destroyed.
+    const TDir dir_;
     TConfig& config_;
-    const gui::Environment& env_;
+    const gui::Environment env_;
     TToDoLists lists_;
     QPrinter* reportPrinter_ = nullptr;
     bool showing_ = false;

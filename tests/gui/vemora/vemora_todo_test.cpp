@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include <filesystem>
@@ -82,6 +83,18 @@ private slots:
                      expected.convertToFormat(QImage::Format_RGB32));
         }
         QVERIFY(!form->findChild<TToDoEditor*>()->CheckIcon(true).isNull());
+        // The hint speaks of the check column and shows only near it.
+        const auto hover = [this](int x) {
+            const QPoint at(x, Cell(0, 0).y());
+            QHelpEvent help(QEvent::ToolTip, at, todo->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(todo->viewport(), &help);
+        };
+        hover(10);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(),
+                 QStringLiteral("Click to check , Click and drag  to another category"));
+        hover(100);
+        QTRY_VERIFY(!QToolTip::isVisible());
         QVERIFY(catcher->messages.empty());
     }
 
@@ -117,6 +130,15 @@ private slots:
         ClickCell(1, 0);
         Restart();
         QCOMPARE(Flags(), QStringList({"T", "T"}));
+    }
+
+    // The window destroyed while the view is shown (as at the end of a screenshot run).
+    void destroyingTheShownWindowKeepsChecks() {
+        WriteToDo("TodayY2008M3D5.txt", "F=one\r\n");
+        Start();
+        ClickCell(0, 0);
+        window.reset();
+        QCOMPARE(ReadToDo("TodayY2008M3D5.txt"), std::string("T=one\r\n"));
     }
 
     void lineBreaksAreRefusedWithAMessage() {
