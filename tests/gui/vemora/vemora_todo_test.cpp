@@ -29,7 +29,9 @@ using testsupport::Find;
 
 namespace {
 
-constexpr int kToDoIcon = 9;
+int ToDoIcon() {
+    return Row(TView::ToDo).Icon.Slot;
+}
 
 } // namespace
 
@@ -126,7 +128,7 @@ private slots:
         QTest::mouseClick(Find<QToolButton>(form, "bntCheck"), Qt::LeftButton);
         QTest::mouseClick(testsupport::Icon(window.get(), 0), Qt::LeftButton);
         QCOMPARE(ReadToDo("TodayY2008M3D5.txt"), std::string("T=one\r\nF=two\r\n"));
-        QTest::mouseClick(testsupport::Icon(window.get(), kToDoIcon), Qt::LeftButton);
+        QTest::mouseClick(testsupport::Icon(window.get(), ToDoIcon()), Qt::LeftButton);
         ClickCell(1, 0);
         Restart();
         QCOMPARE(Flags(), QStringList({"T", "T"}));
@@ -381,7 +383,7 @@ private:
         QVERIFY(started.wait(5000));
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QTest::mouseClick(testsupport::Icon(window.get(), kToDoIcon), Qt::LeftButton);
+        QTest::mouseClick(testsupport::Icon(window.get(), ToDoIcon()), Qt::LeftButton);
         QCOMPARE(window->ActiveView(), QStringLiteral("todo"));
         form = window->findChild<TfrmToDo*>();
         QVERIFY(form != nullptr);
