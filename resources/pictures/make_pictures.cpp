@@ -1,5 +1,6 @@
 // Draws every picture the programs show or ship: the view icons of the icon bar, the calendar
-// marks, the backgrounds, the about picture and the legend of the calendar report.
+// marks, the backgrounds, the about picture, the legend of the calendar report, and the to-do
+// view's buttons, check icons and report pictures.
 // Usage: make_pictures OUTPUT_DIR
 
 #include <QDir>
@@ -326,6 +327,78 @@ QImage Legend() {
     return image;
 }
 
+// The check box of a to-do item, open or checked; transparent around the box, so that it takes
+// the colour of the row it is drawn on.
+QImage CheckBox(bool checked, QColor around = Qt::transparent) {
+    QImage image = Canvas(16, 16, around);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(110, 120, 140), 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 2, 2);
+    if (checked) {
+        p.setPen(QPen(QColor(30, 150, 60), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({{4, 8}, {7, 11}, {12.5, 4.5}}));
+    }
+    return image;
+}
+
+// The small pictures of the to-do view's buttons.
+QImage ToDoButton(const std::function<void(QPainter&)>& glyph) {
+    QImage image = Canvas(16, 16);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 70, 90), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(60, 70, 90));
+    glyph(p);
+    return image;
+}
+
+bool MakeToDoPictures() {
+    bool ok = Save(CheckBox(false), QStringLiteral("empty.ico"));
+    ok &= Save(CheckBox(true), QStringLiteral("checked.ico"));
+    ok &= Save(CheckBox(false, Qt::white), QStringLiteral("checkoff.jpg"));
+    ok &= Save(CheckBox(true, Qt::white), QStringLiteral("checkon.jpg"));
+    ok &= Save(ToDoButton([](QPainter& p) {
+                   p.drawLine(QPointF(8, 2.5), QPointF(8, 13.5));
+                   p.drawLine(QPointF(2.5, 8), QPointF(13.5, 8));
+               }),
+               QStringLiteral("todo_add.png"));
+    ok &= Save(ToDoButton([](QPainter& p) {
+                   p.setPen(
+                       QPen(QColor(30, 150, 60), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                   p.drawPolyline(QPolygonF({{2.5, 8.5}, {6.5, 12.5}, {13.5, 3.5}}));
+               }),
+               QStringLiteral("todo_check.png"));
+    ok &= Save(ToDoButton([](QPainter& p) {
+                   p.setPen(QPen(QColor(200, 50, 50), 2.4, Qt::SolidLine, Qt::RoundCap));
+                   p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+                   p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+               }),
+               QStringLiteral("todo_delete.png"));
+    ok &= Save(ToDoButton([](QPainter& p) {
+                   p.setPen(Qt::NoPen);
+                   p.drawPolygon(QPolygonF({{8, 3}, {14, 12}, {2, 12}}));
+               }),
+               QStringLiteral("todo_up.png"));
+    ok &= Save(ToDoButton([](QPainter& p) {
+                   p.setPen(Qt::NoPen);
+                   p.drawPolygon(QPolygonF({{2, 4}, {14, 4}, {8, 13}}));
+               }),
+               QStringLiteral("todo_down.png"));
+    ok &= Save(ToDoButton([](QPainter& p) {
+                   p.setPen(QPen(QColor(60, 70, 90), 1.2));
+                   p.setBrush(Qt::white);
+                   p.drawRect(QRectF(4.5, 1.5, 7, 5));
+                   p.setBrush(QColor(150, 160, 180));
+                   p.drawRoundedRect(QRectF(1.5, 6.5, 13, 6), 1.5, 1.5);
+                   p.setBrush(Qt::white);
+                   p.drawRect(QRectF(4.5, 10.5, 7, 4));
+               }),
+               QStringLiteral("todo_print.png"));
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -351,5 +424,6 @@ int main(int argc, char** argv) {
                QStringLiteral("page.png"));
     ok &= Save(About(), QStringLiteral("about.jpg"));
     ok &= Save(Legend(), QStringLiteral("legend.jpg"));
+    ok &= MakeToDoPictures();
     return ok ? 0 : 1;
 }

@@ -1,12 +1,13 @@
 #include "gui/vemora/tracker_factory.h"
 
+#include "gui/vemora/todo_form.h"
+
 namespace vemora {
 
 std::vector<TMadeTracker> MakeTrackers(const TTrackerContext& context) {
     std::vector<TMadeTracker> trackers;
-    // One line a tracker, in start-up order, e.g.:
-    //     trackers.push_back(MakeToDoTracker(context));
-    (void)context;
+    // One line a tracker, in start-up order.
+    trackers.push_back(MakeToDoTracker(context));
     return trackers;
 }
 

@@ -44,6 +44,25 @@ private slots:
         // The same start again draws the same picture: nothing else moves.
         QCOMPARE(Screenshot(home.path(), "calendar", "2008-03-15"), march15);
     }
+
+    // To-do lists written by hand show under their day; the program ends cleanly after the
+    // shot, each time.
+    void toDoListsWrittenByHandAreShown() {
+        QTemporaryDir home;
+        QDir().mkpath(home.filePath("program/Data/ToDo"));
+        testsupport::WriteFile(home.filePath("program/Data/ToDo/TodayY2008M3D5.txt").toStdString(),
+                               "F=buy bread\r\nT=call Anna\r\nF=x=F=y\r\n");
+        const QImage listed = Screenshot(home.path(), "todo", "2008-03-05");
+        const QImage empty = Screenshot(home.path(), "todo", "2008-03-07");
+        QVERIFY(!listed.isNull());
+        QVERIFY(!empty.isNull());
+        QVERIFY(listed != empty);
+        for (int run = 0; run < 3; ++run)
+            QCOMPARE(Screenshot(home.path(), "todo", "2008-03-05"), listed);
+        QCOMPARE(testsupport::ReadFile(
+                     home.filePath("program/Data/ToDo/TodayY2008M3D5.txt").toStdString()),
+                 std::string("F=buy bread\r\nT=call Anna\r\nF=x=F=y\r\n"));
+    }
 };
 
 QTEST_MAIN(ScreenshotTest)
