@@ -348,8 +348,9 @@ QImage ToDoButton(const std::function<void(QPainter&)>& glyph) {
     QImage image = Canvas(16, 16);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(60, 70, 90), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(QColor(60, 70, 90));
+    // A middle blue stands out from light and dark themes alike.
+    p.setPen(QPen(QColor(66, 126, 196), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(66, 126, 196));
     glyph(p);
     return image;
 }
