@@ -103,6 +103,7 @@ void TMealDay::Load(const std::string& folder, core::TDateTime date) {
     Sums = core::TGrid(kMealColumns, 2);
     History = core::TGrid(kMealColumns, 1);
     historyReadable_ = false;
+    stored_ = {};
     ResetHistory(year);
     for (int m = 0; m < kMealCount; ++m)
         Meals[m] = LoadTable(MealFileName(folder, date_, m), kEmptyMealRows);
@@ -117,16 +118,27 @@ void TMealDay::Load(const std::string& folder, core::TDateTime date) {
     }
     ResetHistory(year);
     historyReadable_ = true;
+    for (int m = 0; m < kMealCount; ++m)
+        stored_[m] = core::GridFileText(Meals[m]);
+    stored_[kMealCount] = core::GridFileText(Sums);
+    stored_[kMealCount + 1] = core::GridFileText(History);
 }
 
-void TMealDay::Save(const std::string& folder) const {
+void TMealDay::Save(const std::string& folder) {
+    auto write = [this](int slot, const core::TGrid& grid, const std::string& file) {
+        std::string text = core::GridFileText(grid);
+        if (text == stored_[slot])
+            return;
+        core::SaveFileDurably(file, text);
+        stored_[slot] = std::move(text);
+    };
     for (int m = 0; m < kMealCount; ++m)
-        core::SaveGridToFile(Meals[m], MealFileName(folder, date_, m));
+        write(m, Meals[m], MealFileName(folder, date_, m));
     // The "Treat" file has always ended up holding the calorie sources; the day totals are
     // worked out again from the meals.
-    core::SaveGridToFile(Sums, TreatFileName(folder, date_));
+    write(kMealCount, Sums, TreatFileName(folder, date_));
     if (historyReadable_)
-        core::SaveGridToFile(History, HistoryFileName(folder, core::DecodeDate(date_).year));
+        write(kMealCount + 1, History, HistoryFileName(folder, core::DecodeDate(date_).year));
 }
 
 TDayFigures TMealDay::Recalculate(bool toHistory) {
@@ -179,6 +191,9 @@ TDayFigures TMealDay::Recalculate(bool toHistory) {
     Sums.SetCell(4, 1, Percent(f.FatShare));
 
     const int row = core::DayOfYear(date_);
+    const bool nothing = f.Calories == 0 && f.Carbs == 0 && f.Protein == 0 && f.Fat == 0;
+    if (nothing && core::IsBlankCell(History.Cell(1, row)))
+        toHistory = false;
     if (toHistory && row >= 1 && row < History.RowCount()) {
         History.SetCell(0, row, core::FormatDateTime("mmmm d", date_, locale_));
         History.SetCell(1, row, Num(f.Calories));

@@ -74,11 +74,13 @@ public:
     // core::FileError for a file that exists and cannot be read (the tables are then empty, and
     // the history of an unreadable year is never written over).
     void Load(const std::string& folder, core::TDateTime date);
-    // Writes the four meals, the "Treat" file and the history table.
-    void Save(const std::string& folder) const;
+    // Writes the four meals, the "Treat" file and the history table, each only when it differs
+    // from what was read, so that a day that was only looked at leaves no files behind.
+    void Save(const std::string& folder);
 
     // Fills the totals, the calorie sources and, with `toHistory`, the date's history row from
-    // the meals. A day that was only looked at keeps its history row as it was.
+    // the meals. An empty day whose history row is empty keeps it empty: a day without meals is
+    // not a day of no calories, and would pull the year average down.
     TDayFigures Recalculate(bool toHistory = true);
 
     // True when the history row of `date` has calories (only the loaded year is known).
@@ -90,6 +92,7 @@ private:
     core::Locale locale_;
     core::TDateTime date_ = 0;
     bool historyReadable_ = true;
+    std::array<std::string, kMealCount + 2> stored_; // the file text of each table as read
 };
 
 // A food put into a meal table: as a new line 1, the table growing by a row, or over columns

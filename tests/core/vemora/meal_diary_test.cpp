@@ -98,11 +98,19 @@ TEST_F(MealDay, SaveWritesMealsTheSourcesAndTheHistoryAndLoadsBack) {
     EXPECT_FALSE(again.HasEntry(EncodeDate(2025, 12, 31)));
 }
 
-TEST_F(MealDay, LookingAtADayLeavesItsHistoryRowAlone) {
+TEST_F(MealDay, LookingAtADayLeavesNoFilesAndNoHistoryRow) {
     day.Load(folder.Slash(), EncodeDate(2023, 3, 1));
-    day.Recalculate(false);
-    EXPECT_TRUE(core::IsBlankCell(day.History.Cell(1, 60)));
     EXPECT_EQ(day.History.RowCount(), 366);
+    day.Recalculate();
+    EXPECT_TRUE(core::IsBlankCell(day.History.Cell(1, 60)));
+    day.Save(folder.Slash());
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+    // Once the day had food, emptying it again records the day's zero.
+    Line(day, 0, 1, {"Tea", "5"});
+    day.Recalculate();
+    Line(day, 0, 1, {"", ""});
+    day.Recalculate();
+    EXPECT_EQ(day.History.Cell(1, 60), "0");
 }
 
 TEST_F(MealDay, AnUnreadableHistoryIsNeverWrittenOver) {
