@@ -48,6 +48,16 @@ QToolButton* HandButton(QWidget* parent, const QString& name, const QString& tex
     return button;
 }
 
+// True while a cell editor is open: an Enter that closes it reaches the table as well.
+bool Editing(const QTableWidget* table) {
+    for (const QWidget* child :
+         table->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible())
+            return true;
+    }
+    return false;
+}
+
 QLabel* Fact(QWidget* parent, const QString& name, const QColor& colour) {
     auto* label = new QLabel(QStringLiteral("0"), parent);
     label->setObjectName(name);
@@ -393,8 +403,7 @@ bool TfrmEat::eventFilter(QObject* watched, QEvent* event) {
         const int meal = CurrentMeal();
         if (meal >= 0 && table == MealCharts[meal]) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            // Keys typed into a cell's editor go to the editor, not here.
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !Editing(table)) {
                 btnEditClick();
                 return true;
             }
