@@ -125,18 +125,24 @@ void TMealDay::Load(const std::string& folder, core::TDateTime date) {
 }
 
 void TMealDay::Save(const std::string& folder) {
-    auto write = [this](int slot, const core::TGrid& grid, const std::string& file) {
+    bool dayHasFiles = false;
+    auto write = [&](int slot, const core::TGrid& grid, const std::string& file) {
         std::string text = core::GridFileText(grid);
-        if (text == stored_[slot])
-            return;
-        core::SaveFileDurably(file, text);
-        stored_[slot] = std::move(text);
+        const bool exists = core::FileExists(file);
+        if (text != stored_[slot]) {
+            core::SaveFileDurably(file, text);
+            stored_[slot] = std::move(text);
+            dayHasFiles = true;
+        } else {
+            dayHasFiles = dayHasFiles || exists;
+        }
     };
     for (int m = 0; m < kMealCount; ++m)
         write(m, Meals[m], MealFileName(folder, date_, m));
     // The "Treat" file has always ended up holding the calorie sources; the day totals are
-    // worked out again from the meals.
-    write(kMealCount, Sums, TreatFileName(folder, date_));
+    // worked out again from the meals. A day without meal files gets none.
+    if (dayHasFiles)
+        write(kMealCount, Sums, TreatFileName(folder, date_));
     if (historyReadable_)
         write(kMealCount + 1, History, HistoryFileName(folder, core::DecodeDate(date_).year));
 }
