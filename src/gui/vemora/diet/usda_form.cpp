@@ -21,6 +21,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlTableModel>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
@@ -116,7 +117,7 @@ void TfrmUSDA::BuildWindow() {
     Search_Keyword->setObjectName(QStringLiteral("Search_Keyword"));
     Search_button = new QToolButton(this);
     Search_button->setObjectName(QStringLiteral("Search_button"));
-    Search_button->setText(QStringLiteral("\U0001F50D"));
+    Search_button->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     Search_button->setToolTip(QStringLiteral("Search"));
     titleRow->addWidget(Search_Keyword);
     titleRow->addWidget(Search_button);
