@@ -312,11 +312,21 @@ std::vector<TFoodRecord> ParseIfctCsv(std::string_view csv) {
         double kj = 0;
         if (!core::TryStrToFloat(at(record, "enerc"), kj))
             Fail("index.csv", r + 1, "the energy \"" + at(record, "enerc") + "\" is not a number");
-        food.Energ_Kcal = Fixed(kj / 4.184, 0);
         food.Protein = at(record, "protcnt");
         food.Carbohydrt = at(record, "choavldf");
-        food.Sugar_Tot = at(record, "fsugar");
         food.Lipid_Tot = at(record, "fatce");
+        // The table gives no energy for its oils and fats (0 kJ beside 100 g of fat); it is
+        // worked out then from the nutrients with the table's own factors, 37 kJ for a gram of
+        // fat and 17 kJ for a gram of protein or carbohydrate.
+        if (kj == 0) {
+            double fat = 0, protein = 0, carbs = 0;
+            core::TryStrToFloat(food.Lipid_Tot, fat);
+            core::TryStrToFloat(food.Protein, protein);
+            core::TryStrToFloat(food.Carbohydrt, carbs);
+            kj = 37 * fat + 17 * protein + 17 * carbs;
+        }
+        food.Energ_Kcal = Fixed(kj / 4.184, 0);
+        food.Sugar_Tot = at(record, "fsugar");
         food.Cholestrl = at(record, "cholc");
         food.GMWT_1 = "100";
         food.GMWT_DESC1 = "100 g";

@@ -84,8 +84,9 @@ public:
 std::vector<TFoodRecord> ParseUsdaFiles(std::string_view abbrev, std::string_view foodDes,
                                         std::string_view fdGroup);
 
-// The foods of the IFCT 2017 composition table (its index.csv): energy from kJ to kcal, values
-// per 100 g, each food group mapped to the nearest code above. Throws TFoodFileError for a
+// The foods of the IFCT 2017 composition table (its index.csv): energy from kJ to kcal (worked out
+// from fat, protein and carbohydrate where the table gives none), values per 100 g, each food
+// group mapped to the nearest code above. Throws TFoodFileError for a
 // malformed file or a food group without a mapping.
 std::vector<TFoodRecord> ParseIfctCsv(std::string_view csv);
 // The code of an IFCT food group; empty for one without a mapping.

@@ -107,6 +107,10 @@ TEST(IfctTable, EnergyInKcalPer100GramsAndTheNearestGroup) {
                                      "59.98", "0.88", "5.74", "0", "100", "100 g"}));
     EXPECT_EQ(foods[1].Long_Desc, "Goat, \"shoulder\"");
     EXPECT_EQ(foods[1].FdGrp_Cd, "1700");
+    // An oil listed with no energy gets the energy of its fat: 100 g x 37 kJ = 884 kcal.
+    const auto oil = ParseIfctCsv(csv + "T001,Coconut oil,Edible Oils and Fats,0,100,0,0,0,0\n");
+    EXPECT_EQ(oil[2].Energ_Kcal, "884");
+    EXPECT_EQ(oil[2].FdGrp_Cd, "0400");
     EXPECT_THROW(ParseIfctCsv(csv + "X1,Mystery,Space Food,1,1,1,1,1,1\n"), TFoodFileError);
     EXPECT_THROW(ParseIfctCsv(csv + "X1,\"Cut"), TFoodFileError);
 }
