@@ -7,3 +7,10 @@ target_link_libraries(vemora_date_change_bench PRIVATE gui_vemora benchmark::ben
 # programs do with --screenshot.
 add_executable(bare_window_start ${CMAKE_CURRENT_LIST_DIR}/bare_window_start.cpp)
 target_link_libraries(bare_window_start PRIVATE Qt6::Widgets)
+
+# The nutrient table over the USDA SR files (not part of the repository; the program says so
+# and measures nothing when they are absent).
+add_executable(nutrient_table_bench ${CMAKE_CURRENT_LIST_DIR}/nutrient_table_bench.cpp)
+target_link_libraries(nutrient_table_bench PRIVATE gui_vemora benchmark::benchmark)
+target_compile_definitions(nutrient_table_bench PRIVATE
+    USDA_SR_DIR="${PROJECT_SOURCE_DIR}/../shared/data/usda-sr")

@@ -1,8 +1,11 @@
-#include "gui/shared/program.h"
-#include "gui/vemora/main_window.h"
 #include "core/vemora/version_info.h"
+#include "gui/shared/program.h"
+#include "gui/vemora/diet/usda_command.h"
+#include "gui/vemora/main_window.h"
 
 int main(int argc, char** argv) {
+    if (const int code = vemora::RunUsdaImportCommand(argc, argv); code >= 0)
+        return code;
     gui::ProgramInfo info;
     info.Name = QStringLiteral("Vemora");
     info.VersionText = QString::fromStdString(vemora::FileVersionText());

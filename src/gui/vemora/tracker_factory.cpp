@@ -1,5 +1,6 @@
 #include "gui/vemora/tracker_factory.h"
 
+#include "gui/vemora/diet/diet_tracker.h"
 #include "gui/vemora/todo_form.h"
 
 namespace vemora {
@@ -8,6 +9,7 @@ std::vector<TMadeTracker> MakeTrackers(const TTrackerContext& context) {
     std::vector<TMadeTracker> trackers;
     // One line a tracker, in start-up order.
     trackers.push_back(MakeToDoTracker(context));
+    trackers.push_back(MakeDietTracker(context));
     return trackers;
 }
 
