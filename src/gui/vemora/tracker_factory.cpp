@@ -1,12 +1,14 @@
 #include "gui/vemora/tracker_factory.h"
 
+#include "gui/vemora/trackers/basal_form.h"
+
 namespace vemora {
 
 std::vector<TMadeTracker> MakeTrackers(const TTrackerContext& context) {
     std::vector<TMadeTracker> trackers;
     // One line a tracker, in start-up order, e.g.:
     //     trackers.push_back(MakeToDoTracker(context));
-    (void)context;
+    trackers.push_back(MakeBasalTracker(context));
     return trackers;
 }
 
