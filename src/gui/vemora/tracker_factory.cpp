@@ -1,6 +1,7 @@
 #include "gui/vemora/tracker_factory.h"
 
 #include "gui/vemora/trackers/basal_form.h"
+#include "gui/vemora/trackers/weight_form.h"
 
 namespace vemora {
 
@@ -9,6 +10,7 @@ std::vector<TMadeTracker> MakeTrackers(const TTrackerContext& context) {
     // One line a tracker, in start-up order, e.g.:
     //     trackers.push_back(MakeToDoTracker(context));
     trackers.push_back(MakeBasalTracker(context));
+    trackers.push_back(MakeWeightTracker(context));
     return trackers;
 }
 
