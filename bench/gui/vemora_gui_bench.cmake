@@ -7,3 +7,8 @@ target_link_libraries(vemora_date_change_bench PRIVATE gui_vemora benchmark::ben
 # programs do with --screenshot.
 add_executable(bare_window_start ${CMAKE_CURRENT_LIST_DIR}/bare_window_start.cpp)
 target_link_libraries(bare_window_start PRIVATE Qt6::Widgets)
+
+# The basal and weight trackers: ShowDate, and a basal click with its save.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+add_executable(vemora_tracker_bench ${CMAKE_CURRENT_LIST_DIR}/vemora_tracker_bench.cpp)
+target_link_libraries(vemora_tracker_bench PRIVATE gui_vemora Qt6::Test benchmark::benchmark)

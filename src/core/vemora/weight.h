@@ -51,6 +51,8 @@ std::string BmiCategory(int index);
 struct TWeightPoint {
     core::TDateTime Date;
     double Value;
+
+    bool operator==(const TWeightPoint&) const = default;
 };
 struct TTargetPoint {
     core::TDateTime Date;

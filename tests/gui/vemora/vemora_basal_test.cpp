@@ -180,7 +180,9 @@ private slots:
     void theReportIsWrittenOpenedAndPrinted() {
         StartInBasal();
         ClickCell("Basal_Chart", 12, 3);
-        QVERIFY(std::filesystem::exists(test->Path("Build/basal.jpg")));
+        // The report follows the readings once the clicks pause.
+        QVERIFY(!std::filesystem::exists(test->Path("Build/basal.jpg")));
+        QTRY_VERIFY(std::filesystem::exists(test->Path("Build/Basal.html")));
         const QImage picture(QString::fromStdString(test->Path("Build/basal.jpg")));
         QCOMPARE(picture.size(), testsupport::Find<QWidget>(window.get(), "Basal_Panel")->size());
         QCOMPARE(testsupport::ReadFile(test->Path("Build/Basal.html")),
@@ -212,9 +214,9 @@ private slots:
         std::filesystem::create_directories(test->Path("Build/basal.jpg")); // in the way
         StartInBasal();
         ClickCell("Basal_Chart", 11, 6);
-        QCOMPARE(catcher->messages.size(), 1u);
-        QCOMPARE(catcher->messages[0].icon, QMessageBox::Critical);
         QCOMPARE(Stored(2008).Cell(3, core::DayOfYear(EncodeDate(2008, 3, 6))), std::string("11"));
+        QTRY_COMPARE(catcher->messages.size(), 1u);
+        QCOMPARE(catcher->messages[0].icon, QMessageBox::Critical);
     }
 
     void anUnreadableYearIsShownEmptyAndKept() {

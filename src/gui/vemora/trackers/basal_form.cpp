@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -31,6 +32,7 @@ constexpr int kBasalRowHeight = 14;
 constexpr int kSexRowHeight = 15;
 constexpr int kDateRowHeight = 13;
 constexpr int kIntercourseRow = 3;
+constexpr int kReportDelayMs = 1000;
 
 const QColor kStripe(247, 247, 247);
 const QColor kCoverLine(255, 128, 255);
@@ -86,6 +88,12 @@ TfrmBasal::TfrmBasal(const TTrackerContext& context, QWidget* parent)
     row->addLayout(left);
     row->addWidget(BuildLegends());
     row->addStretch(1);
+
+    reportTimer_ = new QTimer(this);
+    reportTimer_->setObjectName(QStringLiteral("ReportTimer"));
+    reportTimer_->setSingleShot(true);
+    reportTimer_->setInterval(kReportDelayMs);
+    connect(reportTimer_, &QTimer::timeout, this, &TfrmBasal::ReportTimerTimer);
 
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
@@ -280,10 +288,16 @@ void TfrmBasal::RepaintCharts() {
     Sex_Chart->viewport()->update();
 }
 
+// The readings are written at once. The report follows once the clicks pause: its picture
+// costs many times the save of the year, and the buttons that show the report write it afresh.
 void TfrmBasal::Save() {
     SaveYear();
-    if (reportDue_ && gui::TryOrShowError(this, [this] { WriteReport(); }))
-        reportDue_ = false;
+    if (reportDue_)
+        reportTimer_->start();
+}
+
+void TfrmBasal::ReportTimerTimer() {
+    gui::TryOrShowError(this, [this] { WriteReport(); });
 }
 
 void TfrmBasal::SaveYear() {
@@ -291,8 +305,10 @@ void TfrmBasal::SaveYear() {
 }
 
 void TfrmBasal::WriteReport() {
+    reportTimer_->stop();
     gui::SaveJpeg(Basal_Panel->grab().toImage(), Text(dir_.BuildDir + "basal.jpg"));
     core::SaveFileDurably(dir_.BuildDir + "Basal.html", BasalReportHtml());
+    reportDue_ = false;
 }
 
 void TfrmBasal::SelectColumn(int col) {

@@ -13,6 +13,7 @@ class QLabel;
 class QPainter;
 class QPlainTextEdit;
 class QPrinter;
+class QTimer;
 class QTableWidget;
 class QToolButton;
 
@@ -46,6 +47,7 @@ private slots:
     void Sex_ChartMouseMove(int row, int col);
     void SpeedButton7Click();
     void SpeedButton5Click();
+    void ReportTimerTimer();
 
 private:
     QWidget* BuildTitle();
@@ -69,6 +71,7 @@ private:
     TBasalChart chart_;
     core::TDateTime selected_ = 0;
     bool reportDue_ = false; // readings changed since the report was last written
+    QTimer* reportTimer_ = nullptr;
     QPrinter* reportPrinter_ = nullptr;
     QPixmap heart_;
 

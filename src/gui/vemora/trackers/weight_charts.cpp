@@ -8,7 +8,6 @@
 #include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QPainter>
-#include <QScatterSeries>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -56,22 +55,29 @@ void FitAxes(QChart* chart, qreal firstDate, qreal lastDate, double low, double 
 
 } // namespace
 
-QChartView* MakeWeightGraph(QLineSeries*& line, QScatterSeries*& marks, QWidget* parent) {
+// A small red square with a grey outline, drawn at every point of the line; one picture for
+// all of them is far cheaper than a marker item a point.
+QImage SquareMarker() {
+    QImage square(5, 5, QImage::Format_ARGB32);
+    square.fill(Qt::red);
+    QPainter painter(&square);
+    painter.setPen(Qt::gray);
+    painter.drawRect(0, 0, 4, 4);
+    return square;
+}
+
+QChartView* MakeWeightGraph(QLineSeries*& line, QWidget* parent) {
     auto* chart = new QChart();
     line = new QLineSeries(chart);
     line->setPen(QPen(Qt::red, 2));
-    marks = new QScatterSeries(chart);
-    marks->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-    marks->setMarkerSize(5);
-    marks->setColor(Qt::red);
-    marks->setBorderColor(Qt::gray);
+    line->setMarkerSize(5);
+    line->setLightMarker(SquareMarker());
     chart->addSeries(line);
-    chart->addSeries(marks);
     return MakeChartView(chart, parent);
 }
 
-void ShowWeightPoints(QChartView* graph, QLineSeries* line, QScatterSeries* marks,
-                      const std::vector<TWeightPoint>& points, int year) {
+void ShowWeightPoints(QChartView* graph, QLineSeries* line, const std::vector<TWeightPoint>& points,
+                      int year) {
     QList<QPointF> xy;
     xy.reserve(qsizetype(points.size()));
     double low = 0, high = 0;
@@ -81,7 +87,6 @@ void ShowWeightPoints(QChartView* graph, QLineSeries* line, QScatterSeries* mark
         high = std::max(high, point.Value);
     }
     line->replace(xy);
-    marks->replace(xy);
     if (points.empty()) {
         FitAxes(graph->chart(), Msecs(core::EncodeDate(year, 1, 1)),
                 Msecs(core::EncodeDate(year, 12, 31)), 100, 200);

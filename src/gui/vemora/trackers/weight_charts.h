@@ -8,15 +8,14 @@
 
 class QChartView;
 class QLineSeries;
-class QScatterSeries;
 class QWidget;
 
 namespace vemora {
 
 // The year's weights: a red line with small square markers over dates.
-QChartView* MakeWeightGraph(QLineSeries*& line, QScatterSeries*& marks, QWidget* parent);
-void ShowWeightPoints(QChartView* graph, QLineSeries* line, QScatterSeries* marks,
-                      const std::vector<TWeightPoint>& points, int year);
+QChartView* MakeWeightGraph(QLineSeries*& line, QWidget* parent);
+void ShowWeightPoints(QChartView* graph, QLineSeries* line, const std::vector<TWeightPoint>& points,
+                      int year);
 
 // The month's plan: the weights as a pink area under the red "Target" line.
 QChartView* MakeTargetGraph(QLineSeries*& target, QLineSeries*& area, QWidget* parent);

@@ -98,7 +98,7 @@ QWidget* TfrmWeight::BuildWeightTab() {
     auto* page = new QWidget();
     auto* column = new QVBoxLayout(page);
     Label1 = Label(QStringLiteral("Label1"), QStringLiteral("Weight History"), page);
-    Weight_Graph = MakeWeightGraph(weightLine_, weightMarks_, page);
+    Weight_Graph = MakeWeightGraph(weightLine_, page);
     Weight_Graph->setObjectName(QStringLiteral("Weight_Graph"));
     column->addWidget(Label1);
     column->addWidget(Weight_Graph, 1);
@@ -251,9 +251,15 @@ void TfrmWeight::Save() {
     config_.BMIHeight = BMI_Height->value();
 }
 
+// Another day of the same year shows the same graph; it is drawn again only when it changed.
 void TfrmWeight::ShowWeights() {
-    ShowWeightPoints(Weight_Graph, weightLine_, weightMarks_, log_.WeightPoints(),
-                     core::DecodeDate(log_.Date()).year);
+    std::vector<TWeightPoint> points = log_.WeightPoints();
+    const int year = core::DecodeDate(log_.Date()).year;
+    if (year == graphYear_ && points == graphPoints_)
+        return;
+    ShowWeightPoints(Weight_Graph, weightLine_, points, year);
+    graphYear_ = year;
+    graphPoints_ = std::move(points);
 }
 
 void TfrmWeight::ShowTarget() {

@@ -6,11 +6,12 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QChartView;
 class QLabel;
 class QLineSeries;
 class QPushButton;
-class QScatterSeries;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
@@ -59,6 +60,8 @@ private:
     const core::Locale& locale_;
     const core::Clock& clock_;
     TWeightLog log_;
+    int graphYear_ = 0;
+    std::vector<TWeightPoint> graphPoints_;
 
     QLabel* Title_Label = nullptr;
     QLabel* Today_Label = nullptr;
@@ -68,7 +71,6 @@ private:
     QLabel* Label1 = nullptr;
     QChartView* Weight_Graph = nullptr;
     QLineSeries* weightLine_ = nullptr;
-    QScatterSeries* weightMarks_ = nullptr;
     QLabel* Label2 = nullptr;
     QSpinBox* days_diet = nullptr;
     TDecimalSpinBox* WEight_Goal = nullptr;
