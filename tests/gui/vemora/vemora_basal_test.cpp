@@ -113,6 +113,8 @@ private slots:
         QCOMPARE(Grid("Sex_Chart")->toolTip(), QStringLiteral("No Data"));
         QVERIFY(core::IsBlankCell(Stored(2008).Cell(4, row)));
 
+        QTest::mouseMove(Grid("Sex_Chart")->viewport(), CellRect("Sex_Chart", 2, 9).center());
+        QCOMPARE(Grid("Sex_Chart")->toolTip(), QStringLiteral("No Data. Click to Change"));
         ClickCell("Sex_Chart", 2, 7);
         ClickCell("Sex_Chart", 2, 7);
         QCOMPARE(Grid("Sex_Chart")->toolTip(), QStringLiteral("Hard (like a nose)"));
@@ -184,7 +186,7 @@ private slots:
         QVERIFY(!std::filesystem::exists(test->Path("Build/basal.jpg")));
         QTRY_VERIFY(std::filesystem::exists(test->Path("Build/Basal.html")));
         const QImage picture(QString::fromStdString(test->Path("Build/basal.jpg")));
-        QCOMPARE(picture.size(), testsupport::Find<QWidget>(window.get(), "Basal_Panel")->size());
+        QCOMPARE(picture.size(), testsupport::Find<QWidget>(Form(), "Basal_Panel")->size());
         QCOMPARE(testsupport::ReadFile(test->Path("Build/Basal.html")),
                  std::string("<html><head>\r\n</head><body>\r\n<center><h2>\r\n"
                              " Basal Temperature (BBT) </h2>\r\n<table width=600 ><tr>\r\n"
@@ -192,7 +194,7 @@ private slots:
                              "<img src=basal.jpg border=1>\r\n</td><td>\r\n"
                              "</center></body></html>\r\n"));
 
-        testsupport::Find<QToolButton>(window.get(), "SpeedButton7")->click();
+        testsupport::Find<QToolButton>(Form(), "SpeedButton7")->click();
         QVERIFY(!test->shell.calls.empty());
         QCOMPARE(test->shell.calls.back().what, std::string("OpenDocument"));
         QCOMPARE(test->shell.calls.back().target, test->Path("Build/Basal.html"));
@@ -203,7 +205,7 @@ private slots:
         const QString pdf = out.filePath(QStringLiteral("basal.pdf"));
         printer.setOutputFileName(pdf);
         Form()->SetReportPrinter(&printer);
-        testsupport::Find<QToolButton>(window.get(), "SpeedButton5")->click();
+        testsupport::Find<QToolButton>(Form(), "SpeedButton5")->click();
         QVERIFY(catcher->messages.empty());
         const std::string content = testsupport::ReadFile(pdf.toStdString());
         QVERIFY(content.rfind("%PDF", 0) == 0);
@@ -243,7 +245,7 @@ private:
 
     TfrmBasal* Form() const { return testsupport::Find<TfrmBasal>(window.get(), "frmBasal"); }
     QTableWidget* Grid(const char* name) const {
-        return testsupport::Find<QTableWidget>(window.get(), QString::fromLatin1(name));
+        return testsupport::Find<QTableWidget>(Form(), QString::fromLatin1(name));
     }
     QRect CellRect(const char* name, int row, int col) const {
         QTableWidget* grid = Grid(name);

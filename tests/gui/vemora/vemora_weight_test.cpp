@@ -56,13 +56,12 @@ private slots:
         QCOMPARE(year.Cell(1, 65), std::string("150.5"));
         QVERIFY(Marked(5));
         QVERIFY(!Marked(6));
-        QCOMPARE(testsupport::Find<QLabel>(window.get(), "weight_label1")->text(),
-                 QStringLiteral("lbs"));
+        QCOMPARE(testsupport::Find<QLabel>(Form(), "weight_label1")->text(), QStringLiteral("lbs"));
         // Another month shows its own goal, and the new day no weight of the old one.
         SetDate(QDate(2008, 4, 5));
         QCOMPARE(Edit("Weight_Today")->value(), 0.0);
         QCOMPARE(Edit("WEight_Goal")->value(), 150.0);
-        QCOMPARE(testsupport::Find<QLabel>(window.get(), "Title_Label")->text(),
+        QCOMPARE(testsupport::Find<QLabel>(Form(), "Title_Label")->text(),
                  QStringLiteral("Saturday, April 5, 2008"));
         QVERIFY(!std::filesystem::exists(test->Path("Data/Weight/Y2008M4.ini")));
         QVERIFY(catcher->messages.empty());
@@ -80,7 +79,7 @@ private slots:
         QVERIFY(!Marked(6));
         QVERIFY(Marked(7));
         QVERIFY(!Marked(8));
-        auto* graph = testsupport::Find<QChartView>(window.get(), "Weight_Graph");
+        auto* graph = testsupport::Find<QChartView>(Form(), "Weight_Graph");
         const auto* line = qobject_cast<QLineSeries*>(graph->chart()->series().first());
         QCOMPARE(line->count(), 1);
         QCOMPARE(line->at(0).y(), 151.0);
@@ -104,49 +103,47 @@ private slots:
 
     void theAdviceLinesFollowTheGoalPlan() {
         StartInWeight();
-        testsupport::Find<QTabWidget>(window.get(), "pg")->setCurrentIndex(1);
+        testsupport::Find<QTabWidget>(Form(), "pg")->setCurrentIndex(1);
         Type("Weight_Today", "180");
         Type("WEight_Goal", "171");
-        auto* days = testsupport::Find<QSpinBox>(window.get(), "days_diet");
+        auto* days = testsupport::Find<QSpinBox>(Form(), "days_diet");
         days->setValue(9);
-        QCOMPARE(testsupport::Find<QLabel>(window.get(), "ui_days_left")->text(),
+        QCOMPARE(testsupport::Find<QLabel>(Form(), "ui_days_left")->text(),
                  QStringLiteral("You need to loose 1.0 lbs/day "));
-        QCOMPARE(testsupport::Find<QLabel>(window.get(), "lblCalories")->text(),
+        QCOMPARE(testsupport::Find<QLabel>(Form(), "lblCalories")->text(),
                  QStringLiteral("... you need a deficit of 3500 Calories/day"));
-        auto* target = testsupport::Find<QChartView>(window.get(), "target_Graph");
+        auto* target = testsupport::Find<QChartView>(Form(), "target_Graph");
         QVERIFY(!target->isVisible());
-        QTest::mouseClick(testsupport::Find<QWidget>(window.get(), "Label11"), Qt::LeftButton);
+        QTest::mouseClick(testsupport::Find<QWidget>(Form(), "Label11"), Qt::LeftButton);
         QVERIFY(target->isVisible());
     }
 
     void bmiOfSixtySixInchesAndOneHundredFiftyPounds() {
         StartInWeight();
-        auto* tabs = testsupport::Find<QTabWidget>(window.get(), "pg");
+        auto* tabs = testsupport::Find<QTabWidget>(Form(), "pg");
         tabs->setCurrentIndex(2);
         Type("Weight_Today", "150");
-        testsupport::Find<QSpinBox>(window.get(), "BMI_Height")->setValue(66);
-        QTest::mouseClick(testsupport::Find<QPushButton>(window.get(), "Button1"), Qt::LeftButton);
-        QCOMPARE(testsupport::Find<QLabel>(window.get(), "BMI_Index")->text(),
-                 QStringLiteral("24"));
-        QCOMPARE(testsupport::Find<QLabel>(window.get(), "BMI_Warning")->text(),
+        testsupport::Find<QSpinBox>(Form(), "BMI_Height")->setValue(66);
+        QTest::mouseClick(testsupport::Find<QPushButton>(Form(), "Button1"), Qt::LeftButton);
+        QCOMPARE(testsupport::Find<QLabel>(Form(), "BMI_Index")->text(), QStringLiteral("24"));
+        QCOMPARE(testsupport::Find<QLabel>(Form(), "BMI_Warning")->text(),
                  QStringLiteral("> Ideal weight"));
-        auto* marker = testsupport::Find<QLabel>(window.get(), "arrow");
+        auto* marker = testsupport::Find<QLabel>(Form(), "arrow");
         QVERIFY(marker->isVisible());
         QCOMPARE(marker->mapTo(tabs->currentWidget(), QPoint(0, 0)), QPoint(59, 226));
-        QCOMPARE(testsupport::Find<QLabel>(window.get(), "height_short")->text(),
+        QCOMPARE(testsupport::Find<QLabel>(Form(), "height_short")->text(),
                  QStringLiteral("inches"));
     }
 
     void goalAndHeightSurviveARestart() {
         StartInWeight();
         Type("WEight_Goal", "152.5");
-        testsupport::Find<QSpinBox>(window.get(), "BMI_Height")->setValue(70);
-        SetDate(QDate(2008, 3, 6)); // saves
+        testsupport::Find<QSpinBox>(Form(), "BMI_Height")->setValue(70);
         window->close();
         window.reset();
         StartInWeight();
         QCOMPARE(Edit("WEight_Goal")->value(), 152.5);
-        QCOMPARE(testsupport::Find<QSpinBox>(window.get(), "BMI_Height")->value(), 70);
+        QCOMPARE(testsupport::Find<QSpinBox>(Form(), "BMI_Height")->value(), 70);
         QCOMPARE(window->Config()->BMIHeight, 70);
     }
 
@@ -161,8 +158,10 @@ private:
         QVERIFY(Edit("Weight_Today")->isVisible());
     }
 
+    // Other views have controls of the same names; these are the weight form's.
+    QWidget* Form() const { return testsupport::Find<QWidget>(window.get(), "frmWeight"); }
     TDecimalSpinBox* Edit(const char* name) const {
-        return testsupport::Find<TDecimalSpinBox>(window.get(), QString::fromLatin1(name));
+        return testsupport::Find<TDecimalSpinBox>(Form(), QString::fromLatin1(name));
     }
     // Types into a number edit as a user does: everything selected, the text, then leaving it.
     void Type(const char* name, const char* text) {

@@ -92,6 +92,7 @@ TfrmWeight::TfrmWeight(const TTrackerContext& context, QWidget* parent)
     connect(SpeedButton1, &QToolButton::clicked, this, &TfrmWeight::SpeedButton1Click);
     connect(Label11, &TLinkLabel::Click, this, &TfrmWeight::Label11Click);
     connect(Button1, &QPushButton::clicked, this, &TfrmWeight::Button1Click);
+    connect(BMI_Height, &QSpinBox::valueChanged, this, &TfrmWeight::BMI_HeightChange);
 }
 
 QWidget* TfrmWeight::BuildWeightTab() {
@@ -348,6 +349,12 @@ void TfrmWeight::SpeedButton1Click() {
 
 void TfrmWeight::Label11Click() {
     target_Graph->setVisible(!target_Graph->isVisible());
+}
+
+// The height is a setting: it is kept at once, and written with the settings.
+void TfrmWeight::BMI_HeightChange() {
+    if (Loaded())
+        config_.BMIHeight = BMI_Height->value();
 }
 
 void TfrmWeight::Button1Click() {

@@ -44,6 +44,7 @@ private slots:
     void SpeedButton1Click();
     void Label11Click();
     void Button1Click();
+    void BMI_HeightChange();
 
 private:
     QWidget* BuildWeightTab();
