@@ -23,6 +23,20 @@
 using namespace vemora;
 using core::EncodeDate;
 
+namespace {
+
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+} // namespace
+
 class WeightTest : public QObject {
     Q_OBJECT
     QTemporaryDir settingsHome;
@@ -48,7 +62,13 @@ private slots:
     void aTypedWeightIsStoredAndMarkedInTheCalendar() {
         StartInWeight();
         QVERIFY(!Marked(5));
+        QCoreApplication::processEvents();
+        PaintCounter paints;
+        window->Calendar()->installEventFilter(&paints);
         Type("Weight_Today", "150.5");
+        // The calendar is drawn again with the mark, not only when something else repaints it.
+        QTRY_VERIFY(paints.count > 0);
+        window->Calendar()->removeEventFilter(&paints);
         QCOMPARE(testsupport::ReadFile(test->Path("Data/Weight/Y2008M3.ini")),
                  std::string("[M3]\r\nD5=150.5\r\nGoal=150\r\n"));
         const core::TGrid year = Stored(2008);

@@ -51,7 +51,8 @@ constexpr int kBmiChartTop = 32;
 
 TfrmWeight::TfrmWeight(const TTrackerContext& context, QWidget* parent)
     : QWidget(parent), config_(context.Config), locale_(context.Env.Locale),
-      clock_(context.Env.GetClock()), log_(context.Dir.WeightDir, context.Env.Locale) {
+      clock_(context.Env.GetClock()), entriesChanged_(context.EntriesChanged),
+      log_(context.Dir.WeightDir, context.Env.Locale) {
     setObjectName(QStringLiteral("frmWeight"));
     setAutoFillBackground(true);
     QPalette white = palette();
@@ -302,8 +303,7 @@ void TfrmWeight::Weight_TodayChange() {
         ShowTarget();
         ShowAdvice();
         ShowWeights();
-        // The calendar beside marks the day at once.
-        window()->update();
+        MarksChanged();
     }
     if (WEight_Goal->value() < weight - 20)
         WEight_Goal->setValue(weight - 20);
@@ -313,7 +313,13 @@ void TfrmWeight::Weight_TodayExit() {
     if (!Loaded())
         return;
     SaveData();
-    window()->update();
+    MarksChanged();
+}
+
+// The calendar beside marks the day at once.
+void TfrmWeight::MarksChanged() {
+    if (entriesChanged_)
+        entriesChanged_();
 }
 
 void TfrmWeight::GoalPlanChanged() {

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QChartView;
@@ -56,10 +57,12 @@ private:
     void ShowAdvice();
     void ShowBmi();
     void GoalPlanChanged();
+    void MarksChanged();
 
     TConfig& config_;
     const core::Locale& locale_;
     const core::Clock& clock_;
+    std::function<void()> entriesChanged_;
     TWeightLog log_;
     int graphYear_ = 0;
     std::vector<TWeightPoint> graphPoints_;
