@@ -14,3 +14,8 @@ add_executable(nutrient_table_bench ${CMAKE_CURRENT_LIST_DIR}/nutrient_table_ben
 target_link_libraries(nutrient_table_bench PRIVATE gui_vemora benchmark::benchmark)
 target_compile_definitions(nutrient_table_bench PRIVATE
     USDA_SR_DIR="${PROJECT_SOURCE_DIR}/../shared/data/usda-sr")
+
+# The basal and weight trackers: ShowDate, and a basal click with its save.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+add_executable(vemora_tracker_bench ${CMAKE_CURRENT_LIST_DIR}/vemora_tracker_bench.cpp)
+target_link_libraries(vemora_tracker_bench PRIVATE gui_vemora Qt6::Test benchmark::benchmark)

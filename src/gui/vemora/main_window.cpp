@@ -220,7 +220,8 @@ void TForm1::DockTrackers(core::TDateTime calendarDate) {
                                   [this] { return CycleModel(); },
                                   *sound_,
                                   *alarms_,
-                                  this};
+                                  this,
+                                  [this] { Calendar()->update(); }};
     for (const TMadeTracker& made : MakeTrackers(context)) {
         DockTracker(Text(Row(made.View).Name), made.Form, made.Tracker);
         if (made.Start)

@@ -2,6 +2,8 @@
 
 #include "gui/vemora/diet/diet_tracker.h"
 #include "gui/vemora/todo_form.h"
+#include "gui/vemora/trackers/basal_form.h"
+#include "gui/vemora/trackers/weight_form.h"
 
 namespace vemora {
 
@@ -9,6 +11,8 @@ std::vector<TMadeTracker> MakeTrackers(const TTrackerContext& context) {
     std::vector<TMadeTracker> trackers;
     // One line a tracker, in start-up order.
     trackers.push_back(MakeToDoTracker(context));
+    trackers.push_back(MakeBasalTracker(context));
+    trackers.push_back(MakeWeightTracker(context));
     trackers.push_back(MakeDietTracker(context));
     return trackers;
 }

@@ -31,6 +31,8 @@ struct TTrackerContext {
     // Ticks every 59 seconds from the start, whatever view is shown, also while hidden.
     core::TAlarmClock& Alarms;
     QWidget* Owner; // the main window
+    // Repaints the month calendar's entry marks, after a tracker changed the days it has entries.
+    std::function<void()> EntriesChanged = {};
 };
 
 // A tracker made for a view: its borderless form, its contract, and the start-up calls it gets
