@@ -7,3 +7,7 @@ target_link_libraries(vemora_date_change_bench PRIVATE gui_vemora benchmark::ben
 # programs do with --screenshot.
 add_executable(bare_window_start ${CMAKE_CURRENT_LIST_DIR}/bare_window_start.cpp)
 target_link_libraries(bare_window_start PRIVATE Qt6::Widgets)
+
+# ShowDate of the exercise, blood pressure and health trackers (offscreen).
+add_executable(vemora_body_trackers_bench ${CMAKE_CURRENT_LIST_DIR}/vemora_body_trackers_bench.cpp)
+target_link_libraries(vemora_body_trackers_bench PRIVATE gui_vemora benchmark::benchmark)
