@@ -277,9 +277,8 @@ void TfrmExercise::FillActivities(const std::vector<std::string>& checked) {
     for (const std::string& name : activities_.Names()) {
         auto* item = new QListWidgetItem(Q(name), ui_Activity);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        const bool on = std::any_of(checked.begin(), checked.end(), [&](const std::string& c) {
-            return SameActivity(c, name);
-        });
+        const bool on = std::any_of(checked.begin(), checked.end(),
+                                    [&](const std::string& c) { return SameActivity(c, name); });
         item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     }
 }

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
@@ -122,6 +123,7 @@ TfrmHealth::TfrmHealth(std::string healthDir, std::string dbDir, QWidget* parent
     right->addWidget(pages, 1);
     row->addLayout(left);
     row->addLayout(right, 1);
+    connect(qApp, &QApplication::focusChanged, this, &TfrmHealth::FocusChange);
     appointments_.Sizing = QStringLiteral(",,*");
     prescriptions_.Sizing = QStringLiteral(",,*");
     vaccines_.Sizing = QStringLiteral("*,");
@@ -227,10 +229,6 @@ void TfrmHealth::Attach(TDataGrid& grid, QSqlTableModel* model, const QStringLis
     grid.Grid->setEnabled(true);
     grid.Add->setEnabled(true);
     grid.Delete->setEnabled(true);
-    connect(model, &QAbstractItemModel::dataChanged, this, [&grid](const QModelIndex& topLeft) {
-        if (topLeft.row() == grid.NewRow)
-            grid.NewRowTouched = true;
-    });
     connect(grid.Grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this, &grid] { CheckPosted(grid); });
     connect(grid.Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -248,26 +246,40 @@ void TfrmHealth::CheckPosted(TDataGrid& grid) {
         gui::ShowError(this, grid.Model->lastError().text());
 }
 
+// A row added and left without a word typed into it is taken out again.
 void TfrmHealth::CancelUntouchedRow(TDataGrid& grid) {
     if (grid.Model == nullptr || grid.NewRow < 0)
         return;
     const int row = grid.NewRow;
     grid.NewRow = -1;
-    if (!grid.NewRowTouched && row < grid.Model->rowCount())
-        grid.Model->revertRow(row);
+    if (row >= grid.Model->rowCount())
+        return;
+    for (int c = 1; c < grid.Model->columnCount(); ++c)
+        if (!grid.Model->index(row, c).data().toString().isEmpty())
+            return;
+    grid.Model->revertRow(row);
+    if (!grid.Model->removeRow(row) || !grid.Model->select())
+        gui::ShowError(this, grid.Model->lastError().text());
 }
 
+// The new record is written at once, empty; what is typed into it is written as the row is
+// left or Enter is pressed.
 void TfrmHealth::AddRow(TDataGrid& grid) {
     if (grid.Model == nullptr)
         return;
     CancelUntouchedRow(grid);
     grid.Model->submit();
-    CheckPosted(grid);
-    const int row = grid.Model->rowCount();
-    if (!grid.Model->insertRow(row))
+    QSqlRecord record = grid.Model->record();
+    record.setGenerated(0, false); // the engine numbers the record
+    for (int c = 1; c < record.count(); ++c)
+        record.setValue(c, QString(QLatin1String("")));
+    if (!grid.Model->insertRecord(-1, record)) {
+        gui::ShowError(this, grid.Model->lastError().text());
+        grid.Model->revertAll();
         return;
+    }
+    const int row = grid.Model->rowCount() - 1;
     grid.NewRow = row;
-    grid.NewRowTouched = false;
     const QModelIndex first = grid.Model->index(row, 1);
     grid.Grid->setFocus();
     grid.Grid->setCurrentIndex(first);
@@ -394,12 +406,19 @@ bool TfrmHealth::eventFilter(QObject* watched, QEvent* event) {
             continue;
         if (event->type() == QEvent::Resize)
             SizeGrid(*grid);
-        // The cell editor taking the focus is no leaving of the grid.
-        const QWidget* now = QApplication::focusWidget();
-        if (event->type() == QEvent::FocusOut && (now == nullptr || !grid->Grid->isAncestorOf(now)))
-            CancelUntouchedRow(*grid);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Leaving a grid (its cell editor included) cancels a new row nobody typed into.
+void TfrmHealth::FocusChange(QWidget* old, QWidget* now) {
+    for (TDataGrid* grid : {&appointments_, &prescriptions_, &vaccines_}) {
+        auto inside = [grid](const QWidget* widget) {
+            return widget != nullptr && (widget == grid->Grid || grid->Grid->isAncestorOf(widget));
+        };
+        if (inside(old) && !inside(now))
+            CancelUntouchedRow(*grid);
+    }
 }
 
 void TfrmHealth::hideEvent(QHideEvent* event) {

@@ -42,6 +42,7 @@ protected:
 private slots:
     void menuClick(int row);
     void BloodType_ComboChange(int index);
+    void FocusChange(QWidget* old, QWidget* now);
 
 private:
     struct TDataGrid {
@@ -50,8 +51,7 @@ private:
         QToolButton* Add = nullptr;
         QToolButton* Delete = nullptr;
         QString Sizing;
-        int NewRow = -1; // a row added and not typed into yet
-        bool NewRowTouched = false;
+        int NewRow = -1; // a row added and not yet left
     };
     QWidget* BuildInformation();
     QWidget* BuildGrid(TDataGrid& grid, const char* name, const char* label, const char* addHint,

@@ -274,7 +274,11 @@ void TfrmHeart::DrawGraph() {
 TMadeTracker MakeHeartTracker(const TTrackerContext& context) {
     auto* form = new TfrmHeart(context.Dir.HeartDir, context.Env.Locale, context.Env.GetClock(),
                                context.Owner);
-    return {TView::Heart, form, form, [form](core::TDateTime date) { form->LoadReadings(date); }};
+    // The readings belong to the year the program starts in. The calendar's date handed to the
+    // trackers at start-up is not today yet, so the clock says which year that is.
+    const core::Clock& clock = context.Env.GetClock();
+    return {TView::Heart, form, form,
+            [form, &clock](core::TDateTime) { form->LoadReadings(clock.Today()); }};
 }
 
 } // namespace vemora

@@ -212,6 +212,7 @@ private:
         editor->selectAll();
         QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the editor hands its text over from the event loop
     }
 
     QTemporaryDir settingsHome;

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QChartView>
 #include <QDateEdit>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -151,6 +151,7 @@ private:
         editor->selectAll();
         QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the editor hands its text over from the event loop
     }
 
     core::TGrid Readings(int year) const {
