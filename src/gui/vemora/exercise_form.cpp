@@ -116,7 +116,7 @@ QWidget* TfrmExercise::BuildActivities() {
     ui_Activity->setFlow(QListView::LeftToRight);
     ui_Activity->setWrapping(true);
     ui_Activity->setResizeMode(QListView::Adjust);
-    ui_Activity->setUniformItemSizes(true);
+    ui_Activity->viewport()->installEventFilter(this);
     connect(ui_Activity, &QListWidget::itemChanged, this, &TfrmExercise::ui_ActivityClickCheck);
     auto* links = new QHBoxLayout();
     Label2 = Named(new TLinkLabel(QStringLiteral("Clear"), page), "Label2");
@@ -277,6 +277,7 @@ void TfrmExercise::FillActivities(const std::vector<std::string>& checked) {
     for (const std::string& name : activities_.Names()) {
         auto* item = new QListWidgetItem(Q(name), ui_Activity);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setSizeHint(ui_Activity->gridSize());
         const bool on = std::any_of(checked.begin(), checked.end(),
                                     [&](const std::string& c) { return SameActivity(c, name); });
         item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
@@ -399,14 +400,15 @@ void TfrmExercise::hideEvent(QHideEvent* event) {
 bool TfrmExercise::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Note && event->type() == QEvent::FocusOut)
         NoteExit();
+    if (watched == ui_Activity->viewport() && event->type() == QEvent::Resize) {
+        // Four columns of activities across the list.
+        const QSize cell(std::max(40, (ui_Activity->viewport()->width() - 2) / 4),
+                         ui_Activity->fontMetrics().height() + 6);
+        ui_Activity->setGridSize(cell);
+        for (int i = 0; i < ui_Activity->count(); ++i)
+            ui_Activity->item(i)->setSizeHint(cell);
+    }
     return QWidget::eventFilter(watched, event);
-}
-
-void TfrmExercise::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // Four columns of activities across the list.
-    const int width = std::max(40, (ui_Activity->viewport()->width() - 4) / 4);
-    ui_Activity->setGridSize(QSize(width, ui_Activity->fontMetrics().height() + 6));
 }
 
 void TfrmExercise::ShowLike() {

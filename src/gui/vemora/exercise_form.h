@@ -46,7 +46,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Leaving the view, or closing the program, keeps what was typed.
     void hideEvent(QHideEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     void Exercise_HoursChange();

@@ -121,17 +121,15 @@ TfrmHeart::TfrmHeart(std::string heartDir, const core::Locale& locale, const cor
     Pressure_Chart->installEventFilter(this);
     connect(Pressure_Chart, &QTableWidget::itemChanged, this,
             &TfrmHeart::Pressure_ChartSetEditText);
-    auto* score = new QLabel(
-        QStringLiteral(
-            "<h3>Blood pressure categories</h3><table cellpadding='6' border='1'>"
-            "<tr><th>Category</th><th>Systolic</th><th></th><th>Diastolic</th></tr>"
-            "<tr><td>Normal</td><td>below 120</td><td>and</td><td>below 80</td></tr>"
-            "<tr><td>Elevated</td><td>120 - 129</td><td>and</td><td>below 80</td></tr>"
-            "<tr><td>High, stage 1</td><td>130 - 139</td><td>or</td><td>80 - 89</td></tr>"
-            "<tr><td>High, stage 2</td><td>140 or higher</td><td>or</td><td>90 or higher</td>"
-            "</tr><tr><td>Crisis: see a doctor at once</td><td>higher than 180</td><td>and/or"
-            "</td><td>higher than 120</td></tr></table>"),
-        this);
+    auto* score = new QLabel(QStringLiteral("Blood pressure categories (systolic / diastolic):\n\n"
+                                            "Normal: below 120 and below 80\n"
+                                            "Elevated: 120 - 129 and below 80\n"
+                                            "High, stage 1: 130 - 139 or 80 - 89\n"
+                                            "High, stage 2: 140 or higher or 90 or higher\n"
+                                            "Crisis, see a doctor at once: higher than 180 "
+                                            "and/or higher than 120"),
+                             this);
+    score->setTextFormat(Qt::PlainText);
     score->setObjectName(QStringLiteral("Score"));
     score->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PG->addTab(Pressure_Chart, QStringLiteral("Blood Pressure"));

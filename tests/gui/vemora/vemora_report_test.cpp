@@ -3,6 +3,7 @@
 #include "gui/vemora/my_calendar.h"
 #include "gui/vemora/widgets.h"
 #include "support/test_support.h"
+#include "support/vemora_controls.h"
 
 #include <QChartView>
 #include <QComboBox>
@@ -54,7 +55,8 @@ private slots:
     }
 
     void htmlLinkWritesTheReportAndOpensIt() {
-        QTest::mouseClick(testsupport::Find<QLabel>(window.get(), "Label9"), Qt::LeftButton);
+        QTest::mouseClick(testsupport::Find<QLabel>(testsupport::DayPanel(window.get()), "Label9"),
+                          Qt::LeftButton);
         const std::string html = testsupport::ReadFile(test->Path("Build/calendar.html"));
         const std::string expected =
             "<html><head><title>Vemora</title></head>\r\n"
@@ -86,8 +88,9 @@ private slots:
         const QImage calendarPicture(QString::fromStdString(test->Path("Build/calendar.jpg")));
         QCOMPARE(calendarPicture.size(), window->Calendar()->size());
         const QImage chartPicture(QString::fromStdString(test->Path("Build/chart.jpg")));
-        QCOMPARE(chartPicture.size(),
-                 testsupport::Find<QChartView>(window.get(), "Chart1")->size());
+        QCOMPARE(
+            chartPicture.size(),
+            testsupport::Find<QChartView>(testsupport::DayPanel(window.get()), "Chart1")->size());
         // The ovulation day in the picture keeps its colour (quality 100 is close to exact).
         const QPoint cell = window->Calendar()->CellOfDay(15);
         const QRect r = window->Calendar()->CellRect(cell.x(), cell.y());
@@ -103,9 +106,11 @@ private slots:
     }
 
     void secondReportReplacesTheFirst() {
-        QTest::mouseClick(testsupport::Find<QLabel>(window.get(), "Label9"), Qt::LeftButton);
+        QTest::mouseClick(testsupport::Find<QLabel>(testsupport::DayPanel(window.get()), "Label9"),
+                          Qt::LeftButton);
         testsupport::Find<QComboBox>(window.get(), "ui_goal")->setCurrentIndex(3);
-        QTest::mouseClick(testsupport::Find<QLabel>(window.get(), "Label9"), Qt::LeftButton);
+        QTest::mouseClick(testsupport::Find<QLabel>(testsupport::DayPanel(window.get()), "Label9"),
+                          Qt::LeftButton);
         const std::string html = testsupport::ReadFile(test->Path("Build/calendar.html"));
         QVERIFY(html.find("<b>Goal: Conceive a Girl</b>\r\n") != std::string::npos);
         QVERIFY(html.find("<b>Goal: Conceive</b>") == std::string::npos);
@@ -120,7 +125,8 @@ private slots:
         std::filesystem::remove_all(test->Path("Build"));
         testsupport::WriteFile(test->Path("Build"), "not a folder");
         const std::size_t calls = test->shell.calls.size();
-        QTest::mouseClick(testsupport::Find<QLabel>(window.get(), "Label9"), Qt::LeftButton);
+        QTest::mouseClick(testsupport::Find<QLabel>(testsupport::DayPanel(window.get()), "Label9"),
+                          Qt::LeftButton);
         QCOMPARE(catcher->messages.size(), 1u);
         QCOMPARE(catcher->messages[0].icon, QMessageBox::Critical);
         QCOMPARE(test->shell.calls.size(), calls);
