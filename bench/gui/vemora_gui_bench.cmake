@@ -19,3 +19,7 @@ target_compile_definitions(nutrient_table_bench PRIVATE
 find_package(Qt6 REQUIRED COMPONENTS Test)
 add_executable(vemora_tracker_bench ${CMAKE_CURRENT_LIST_DIR}/vemora_tracker_bench.cpp)
 target_link_libraries(vemora_tracker_bench PRIVATE gui_vemora Qt6::Test benchmark::benchmark)
+
+# ShowDate of the exercise, blood pressure and health trackers (offscreen).
+add_executable(vemora_body_trackers_bench ${CMAKE_CURRENT_LIST_DIR}/vemora_body_trackers_bench.cpp)
+target_link_libraries(vemora_body_trackers_bench PRIVATE gui_vemora benchmark::benchmark)

@@ -33,10 +33,16 @@ inline QLabel* IconCaption(const QObject* window, int slot) {
                                     QStringLiteral("_Caption"));
 }
 
+// The day panel beside the month calendar. Its control names (Chart1, Label9) are also names
+// of controls in the trackers' forms, so tests look for them here.
+inline QWidget* DayPanel(const QObject* window) {
+    return Find<QWidget>(window, QStringLiteral("DayPanel"));
+}
+
 // The line of the day panel's pregnancy chart.
 inline QLineSeries* ChanceSeries(const QObject* window) {
     return qobject_cast<QLineSeries*>(
-        Find<QChartView>(window, QStringLiteral("Chart1"))->chart()->series().first());
+        Find<QChartView>(DayPanel(window), QStringLiteral("Chart1"))->chart()->series().first());
 }
 
 } // namespace testsupport

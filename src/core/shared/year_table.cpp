@@ -83,6 +83,11 @@ void TYearTables::SetCell(TDateTime date, int col, std::string text) {
     entry.Changed = true;
 }
 
+const TGrid* TYearTables::LoadedTable(int year) const {
+    const auto found = years_.find(year);
+    return found != years_.end() ? &found->second.Table : nullptr;
+}
+
 bool TYearTables::IsChanged(int year) const {
     const auto found = years_.find(year);
     return found != years_.end() && found->second.Changed;

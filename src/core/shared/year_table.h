@@ -59,6 +59,8 @@ public:
     void SetCell(TDateTime date, int col, std::string text);
 
     bool IsLoaded(int year) const { return years_.count(year) != 0; }
+    // The table of `year` when it is held in memory; nullptr otherwise (nothing is read).
+    const TGrid* LoadedTable(int year) const;
     bool IsChanged(int year) const;
     std::vector<int> ChangedYears() const;
 

@@ -360,6 +360,12 @@ bool TForm1::DockTracker(const QString& view, QWidget* form, core::TTracker* tra
         auto* fill = new QVBoxLayout(panel);
         fill->setContentsMargins(0, 0, 0, 0);
     }
+    // A form docked before gives the panel up to this one.
+    while (QLayoutItem* item = panel->layout()->takeAt(0)) {
+        if (item->widget() != nullptr)
+            item->widget()->hide();
+        delete item;
+    }
     form->setParent(panel);
     form->setWindowFlags(Qt::Widget);
     panel->layout()->addWidget(form);

@@ -59,13 +59,16 @@ private slots:
         window.resize(859, 619);
         QCoreApplication::processEvents();
         const QSize calendar = window.Calendar()->size();
-        const QSize chart = testsupport::Find<QWidget>(&window, "Chart1")->size();
+        const QSize chart =
+            testsupport::Find<QWidget>(testsupport::DayPanel(&window), "Chart1")->size();
         window.resize(1718, 1238);
         QCoreApplication::processEvents();
         QVERIFY(window.Calendar()->width() > calendar.width());
         QVERIFY(window.Calendar()->height() > calendar.height());
-        QVERIFY(testsupport::Find<QWidget>(&window, "Chart1")->width() > chart.width());
-        QVERIFY(testsupport::Find<QWidget>(&window, "Chart1")->height() > chart.height());
+        QVERIFY(testsupport::Find<QWidget>(testsupport::DayPanel(&window), "Chart1")->width() >
+                chart.width());
+        QVERIFY(testsupport::Find<QWidget>(testsupport::DayPanel(&window), "Chart1")->height() >
+                chart.height());
     }
 };
 

@@ -491,11 +491,11 @@ private slots:
         QCOMPARE(testsupport::Find<QSpinBox>(window.get(), "ui_luteal")->value(), 13);
         // Ovulation on 3 + 17 = 20 March: two days before it has the highest chance.
         QCOMPARE(testsupport::ChanceSeries(window.get())->points()[6].y(), 30.0);
-        auto* days =
-            qobject_cast<QBarCategoryAxis*>(testsupport::Find<QChartView>(window.get(), "Chart1")
-                                                ->chart()
-                                                ->axes(Qt::Horizontal)
-                                                .first());
+        auto* days = qobject_cast<QBarCategoryAxis*>(
+            testsupport::Find<QChartView>(testsupport::DayPanel(window.get()), "Chart1")
+                ->chart()
+                ->axes(Qt::Horizontal)
+                .first());
         QVERIFY(days);
         QCOMPARE(days->categories()[6], QStringLiteral("18"));
         QCOMPARE(days->titleText(), QStringLiteral("March"));

@@ -3,6 +3,7 @@
 #include "gui/vemora/my_calendar.h"
 #include "gui/vemora/widgets.h"
 #include "support/test_support.h"
+#include "support/vemora_controls.h"
 
 #include <QChartView>
 #include <QComboBox>
@@ -91,8 +92,9 @@ private slots:
         const QImage calendarPicture(QString::fromStdString(test->Path("Build/calendar.jpg")));
         QCOMPARE(calendarPicture.size(), window->Calendar()->size());
         const QImage chartPicture(QString::fromStdString(test->Path("Build/chart.jpg")));
-        QCOMPARE(chartPicture.size(),
-                 testsupport::Find<QChartView>(window.get(), "Chart1")->size());
+        QCOMPARE(
+            chartPicture.size(),
+            testsupport::Find<QChartView>(testsupport::DayPanel(window.get()), "Chart1")->size());
         // The ovulation day in the picture keeps its colour (quality 100 is close to exact).
         const QPoint cell = window->Calendar()->CellOfDay(15);
         const QRect r = window->Calendar()->CellRect(cell.x(), cell.y());

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/shared/datetime.h"
+#include "core/shared/grid.h"
+#include "core/shared/locale.h"
+
+#include <string>
+#include <vector>
+
+namespace vemora {
+
+// The columns of the readings table; row 0 holds their headers, row 1 the newest reading.
+enum TPressureCol : int { kBpDate, kBpTime, kBpSystolic, kBpDiastolic, kBpPulse, kPressureCols };
+
+// "Y2024-pressure.txt" in the blood pressure folder.
+std::string PressureFileName(const std::string& heartDir, int year);
+
+// One point of the graph: the reading's row and its value.
+struct TPressurePoint {
+    int Row = 0;
+    int Value = 0;
+    bool operator==(const TPressurePoint&) const = default;
+};
+
+struct TPressureGraph {
+    std::vector<TPressurePoint> Systolic;
+    std::vector<TPressurePoint> Diastolic;
+    std::vector<TPressurePoint> Pulse;
+};
+
+// The blood pressure readings of one year, newest first, every cell free text.
+class TPressureLog {
+public:
+    TPressureLog();
+
+    // Reads the file; a missing one gives the empty table. Throws core::FileError (the table is
+    // then as it was).
+    void Load(const std::string& fileName);
+    // Writes the table unless the file already holds it. Throws core::FileError.
+    void Save(const std::string& fileName);
+
+    const core::TGrid& Table() const { return table_; }
+    void SetCell(int col, int row, std::string text);
+
+    // A new row 1 dated `date` and timed `now`, the readings below moved down by one.
+    void AddReading(core::TDateTime date, core::TDateTime now,
+                    const core::Locale& locale = core::Locale::English());
+    // The readings below `row` move up; the last row is emptied; the row count stays.
+    void DeleteReading(int row);
+
+    // The readings with a systolic cell, in row order; each value outside its human range or
+    // not a whole number is left out of its own line only.
+    TPressureGraph Graph() const;
+
+private:
+    void Complete();
+
+    core::TGrid table_;
+    std::string savedText_; // the table as it was read or last written
+};
+
+} // namespace vemora
