@@ -148,8 +148,10 @@ void TAlarmPages::Load() {
             continue;
         // A missing file leaves the list as it is.
         if (core::FileExists(list.Setup.FileName))
-            TryOrShowError(list.View,
-                           [&] { LoadListViewFromFile(list.View, Q(list.Setup.FileName)); });
+            TryOrShowError(list.View, [&] {
+                LoadListViewFromFile(list.View, Q(list.Setup.FileName));
+                list.Saved = ListViewData(list.View);
+            });
         if (list.Setup.Setting != nullptr) {
             const int found = list.Chooser->findText(Q(*list.Setup.Setting), Qt::MatchFixedString);
             const QSignalBlocker quiet(list.Chooser);
@@ -159,9 +161,15 @@ void TAlarmPages::Load() {
 }
 
 void TAlarmPages::SaveList(int index) {
-    const List& list = lists_[static_cast<std::size_t>(index)];
-    if (list.View != nullptr)
-        SaveListViewToFile(list.View, Q(list.Setup.FileName));
+    List& list = lists_[static_cast<std::size_t>(index)];
+    if (list.View == nullptr)
+        return;
+    // A list as its file holds it (or, without a file, an empty one) is not written again.
+    core::TListViewData data = ListViewData(list.View);
+    if (data == list.Saved)
+        return;
+    SaveListViewToFile(list.View, Q(list.Setup.FileName));
+    list.Saved = std::move(data);
 }
 
 void TAlarmPages::Save() {

@@ -89,6 +89,7 @@ private:
         QTreeWidget* View = nullptr;
         QComboBox* Chooser = nullptr;
         QChartView* Cycle = nullptr;
+        core::TListViewData Saved{true, {}}; // as the file holds it
     };
     core::TAlarmSource Source(int index, core::TListViewData& data) const;
 
