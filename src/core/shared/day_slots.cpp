@@ -83,6 +83,7 @@ void TDaySlots::ShowDate(TDateTime date) {
     firstDay_ = firstDay;
     marks_ = marks;
     totals_ = std::move(totals);
+    hasWindow_ = true;
 }
 
 void TDaySlots::Save() {
@@ -117,6 +118,8 @@ double TDaySlots::DayHours(int k) const {
 }
 
 void TDaySlots::Toggle(int k, int slot) {
+    if (!hasWindow_)
+        throw std::logic_error("No days are shown");
     const auto index = static_cast<std::size_t>(Index(k, slot));
     const TDateTime day = ColumnDate(k);
     const bool marked = !marks_[index];

@@ -62,6 +62,8 @@ public:
     void Save();
     bool HasChanges() const { return !tables_.ChangedYears().empty(); }
 
+    // False until a window was shown.
+    bool HasWindow() const { return hasWindow_; }
     TDateTime SelectedDate() const { return selected_; }
     TDateTime FirstDay() const { return firstDay_; }
     // Column k (1..33) stands for FirstDay + k - 1.
@@ -71,7 +73,8 @@ public:
     const std::string& TotalText(int k) const;
     double DayHours(int k) const;
     // The selection of a slot, by mouse or keyboard: toggles it, makes its day the selected
-    // date and writes the day's row. Throws std::out_of_range for a cell outside the window.
+    // date and writes the day's row. Throws std::out_of_range for a cell outside the window,
+    // std::logic_error before a window was shown.
     void Toggle(int k, int slot);
 
     // Over the year table of the selected date: 8 and 31 day rows ending on it.
@@ -90,6 +93,7 @@ private:
     TYearTables tables_;
     TDateTime selected_ = 0;
     TDateTime firstDay_ = 0;
+    bool hasWindow_ = false;
     std::array<bool, kWindowDays * kDaySlots> marks_{};
     std::array<std::string, kWindowDays> totals_{};
 };

@@ -279,7 +279,9 @@ void TDaySlotForm::ShowDataPage() {
 }
 
 void TDaySlotForm::LoadDate(core::TDateTime date) {
-    model_.ShowDate(date);
+    // A year file that cannot be read keeps the days shown before; nothing is written over it.
+    if (!TryOrShowError(this, [&] { model_.ShowDate(date); }))
+        return;
     SwitchNote(model_.SelectedDate());
     FillWindow();
     if (Date_Label != nullptr)
@@ -334,7 +336,8 @@ void TDaySlotForm::RepaintCharts() {
 }
 
 void TDaySlotForm::Sleep_ChartSelectCell(int col, int row) {
-    if (!Loaded() || col < 1 || col > core::kWindowDays || row < 1 || row > core::kDaySlots)
+    if (!Loaded() || !model_.HasWindow() || col < 1 || col > core::kWindowDays || row < 1 ||
+        row > core::kDaySlots)
         return;
     try {
         model_.Toggle(col, row);

@@ -225,6 +225,12 @@ TEST_F(DaySlots, AFailedSaveKeepsTheChangesForTheNextOne) {
     EXPECT_EQ(Stored(2007).Cell(2, DayOfYear(slots.ColumnDate(3))), "0.5");
 }
 
+TEST_F(DaySlots, NothingIsToggledBeforeAWindowIsShown) {
+    TDaySlots slots = Model();
+    EXPECT_THROW(slots.Toggle(3, 10), std::logic_error);
+    EXPECT_FALSE(slots.HasChanges());
+}
+
 TEST_F(DaySlots, ANewFolderStartsEmpty) {
     TDaySlots slots = Model();
     slots.ShowDate(EncodeDate(2007, 4, 2));

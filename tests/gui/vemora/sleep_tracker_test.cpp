@@ -175,6 +175,21 @@ private slots:
                  QStringLiteral("Tuesday, April 3, 2007"));
     }
 
+    void aYearFileThatCannotBeReadIsSaidAndKept() {
+        // A folder where the year file should be: it exists but cannot be read as one.
+        std::filesystem::create_directories(test->Path("Data/Sleep/2007-Sleep.txt"));
+        StartOnSleep();
+        QVERIFY(!catcher->messages.empty());
+        // No days are shown, so a click changes nothing and writes nothing.
+        ClickSlot(3, 10);
+        QVERIFY(std::filesystem::is_directory(test->Path("Data/Sleep/2007-Sleep.txt")));
+        int files = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(test->Path("Data/Sleep")))
+            files += entry.is_regular_file();
+        QCOMPARE(files, 0);
+        QVERIFY(Form()->isVisible());
+    }
+
 private:
     void StartOnSleep() {
         window = std::make_unique<TForm1>(test->env);
