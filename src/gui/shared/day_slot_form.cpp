@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QEvent>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,17 +17,20 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QStackedBarSeries>
 #include <QStackedWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 
 namespace gui {
 
 namespace {
 
 constexpr int kColWidth = 18;
+constexpr int kNarrowestCol = 8;
 constexpr int kSlotHeight = 7;
 constexpr int kHeaderHeight = 17;
 constexpr int kHourLabelWidth = 80;
@@ -117,7 +121,12 @@ void TDaySlotForm::BuildPages() {
 }
 
 QWidget* TDaySlotForm::BuildTrackPage() {
-    auto* page = new QWidget(pgSleep);
+    // The chart keeps its pixel size; a host too small for it scrolls it.
+    auto* scroll = new QScrollArea(pgSleep);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* page = new QWidget(scroll);
+    scroll->setWidget(page);
     auto* grid = new QGridLayout(page);
     grid->setSpacing(0);
 
@@ -148,24 +157,16 @@ QWidget* TDaySlotForm::BuildTrackPage() {
     Sleep_Chart->setFont(small);
 
     Sleep_Chart->setColumnWidth(0, 0);
-    for (int k = 1; k <= core::kWindowDays; ++k)
-        Sleep_Chart->setColumnWidth(k, kColWidth);
     Sleep_Chart->setRowHeight(0, kHeaderHeight);
     for (int s = 1; s <= core::kDaySlots; ++s)
         Sleep_Chart->setRowHeight(s, kSlotHeight);
-    for (int c = 0; c < core::kWindowDays; ++c)
-        Date_Chart->setColumnWidth(c, kColWidth);
     for (int r = 0; r < 3; ++r)
         Date_Chart->setRowHeight(r, 14);
     Time_Chart->setColumnWidth(0, kHourLabelWidth);
     Time_Chart->setRowHeight(0, kHeaderHeight);
     for (int r = 1; r <= 24; ++r)
         Time_Chart->setRowHeight(r, 2 * kSlotHeight);
-    const int chartWidth = core::kWindowDays * kColWidth;
-    const int chartHeight = kHeaderHeight + core::kDaySlots * kSlotHeight;
-    Sleep_Chart->setFixedSize(chartWidth, chartHeight);
-    Date_Chart->setFixedSize(chartWidth, 3 * 14);
-    Time_Chart->setFixedSize(kHourLabelWidth, chartHeight);
+    Time_Chart->setFixedSize(kHourLabelWidth, kHeaderHeight + core::kDaySlots * kSlotHeight);
 
     TotalLabel = NamedLabel(setup_.TotalLabelName, setup_.TotalLabelText, page);
     Sleep_Label = NamedLabel(QStringLiteral("Sleep_Label"), QString(), page);
@@ -175,6 +176,11 @@ QWidget* TDaySlotForm::BuildTrackPage() {
     totals->addWidget(Sleep_Label);
     totals->addStretch(1);
 
+    Sleep_7->setWordWrap(true);
+    SetDayColumnWidth(kColWidth);
+    scroll->viewport()->installEventFilter(this);
+    trackScroll_ = scroll;
+
     grid->addWidget(Date_Chart, 0, 1);
     grid->addWidget(Time_Chart, 1, 0);
     grid->addWidget(Sleep_Chart, 1, 1);
@@ -183,7 +189,7 @@ QWidget* TDaySlotForm::BuildTrackPage() {
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(4, 1);
     connect(Sleep_Chart, &TSlotChart::SelectCell, this, &TDaySlotForm::Sleep_ChartSelectCell);
-    return page;
+    return scroll;
 }
 
 QWidget* TDaySlotForm::BuildNotePage() {
@@ -413,7 +419,27 @@ void TDaySlotForm::NoteExit() {
     TryOrShowError(this, [this] { notes_->Save(NoteLines()); });
 }
 
+void TDaySlotForm::SetDayColumnWidth(int width) {
+    for (int k = 1; k <= core::kWindowDays; ++k)
+        Sleep_Chart->setColumnWidth(k, width);
+    for (int c = 0; c < core::kWindowDays; ++c)
+        Date_Chart->setColumnWidth(c, width);
+    const int chartWidth = core::kWindowDays * width;
+    Sleep_Chart->setFixedSize(chartWidth, kHeaderHeight + core::kDaySlots * kSlotHeight);
+    Date_Chart->setFixedSize(chartWidth, 3 * 14);
+    Sleep_7->setMaximumWidth(chartWidth);
+}
+
 bool TDaySlotForm::eventFilter(QObject* watched, QEvent* event) {
+    // A host narrower than the chart gets narrower day columns.
+    if (trackScroll_ != nullptr && watched == trackScroll_->viewport() &&
+        event->type() == QEvent::Resize) {
+        const int room =
+            (trackScroll_->viewport()->width() - kHourLabelWidth - 24) / core::kWindowDays;
+        const int width = std::clamp(room, kNarrowestCol, kColWidth);
+        if (width != Sleep_Chart->columnWidth(1))
+            SetDayColumnWidth(width);
+    }
     if (watched == Note && event->type() == QEvent::FocusOut)
         NoteExit();
     if (watched == Sleep_Chart->viewport() && event->type() == QEvent::ToolTip &&

@@ -16,6 +16,7 @@
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
+class QScrollArea;
 class QStackedWidget;
 class QTableWidget;
 class QChartView;
@@ -115,6 +116,7 @@ private:
     QWidget* BuildTrackPage();
     QWidget* BuildNotePage();
     QWidget* BuildGraphPage();
+    void SetDayColumnWidth(int width);
     void FillWindow();
     void FillColumn(int k);
     void ShowFigures();
@@ -131,6 +133,7 @@ private:
     QLabel* Label7 = nullptr;
     QListWidget* Shelf = nullptr;
     QStackedWidget* pgSleep = nullptr;
+    QScrollArea* trackScroll_ = nullptr;
     QTableWidget* Date_Chart = nullptr;
     QTableWidget* Time_Chart = nullptr;
     TSlotChart* Sleep_Chart = nullptr;

@@ -54,7 +54,7 @@ private slots:
     }
 
     void htmlLinkWritesTheReportAndOpensIt() {
-        QTest::mouseClick(testsupport::Find<QLabel>(window.get(), "Label9"), Qt::LeftButton);
+        QTest::mouseClick(HtmlLink(), Qt::LeftButton);
         const std::string html = testsupport::ReadFile(test->Path("Build/calendar.html"));
         const std::string expected =
             "<html><head><title>Vemora</title></head>\r\n"
@@ -103,9 +103,9 @@ private slots:
     }
 
     void secondReportReplacesTheFirst() {
-        QTest::mouseClick(testsupport::Find<QLabel>(window.get(), "Label9"), Qt::LeftButton);
+        QTest::mouseClick(HtmlLink(), Qt::LeftButton);
         testsupport::Find<QComboBox>(window.get(), "ui_goal")->setCurrentIndex(3);
-        QTest::mouseClick(testsupport::Find<QLabel>(window.get(), "Label9"), Qt::LeftButton);
+        QTest::mouseClick(HtmlLink(), Qt::LeftButton);
         const std::string html = testsupport::ReadFile(test->Path("Build/calendar.html"));
         QVERIFY(html.find("<b>Goal: Conceive a Girl</b>\r\n") != std::string::npos);
         QVERIFY(html.find("<b>Goal: Conceive</b>") == std::string::npos);
@@ -120,7 +120,7 @@ private slots:
         std::filesystem::remove_all(test->Path("Build"));
         testsupport::WriteFile(test->Path("Build"), "not a folder");
         const std::size_t calls = test->shell.calls.size();
-        QTest::mouseClick(testsupport::Find<QLabel>(window.get(), "Label9"), Qt::LeftButton);
+        QTest::mouseClick(HtmlLink(), Qt::LeftButton);
         QCOMPARE(catcher->messages.size(), 1u);
         QCOMPARE(catcher->messages[0].icon, QMessageBox::Critical);
         QCOMPARE(test->shell.calls.size(), calls);
@@ -179,6 +179,12 @@ private slots:
 
 private:
     QTemporaryDir settingsHome;
+    // The day panel's HTML link; the trackers' note pages have a `Label9` of their own.
+    QLabel* HtmlLink() const {
+        return testsupport::Find<QLabel>(testsupport::Find<QWidget>(window.get(), "DayPanel"),
+                                         "Label9");
+    }
+
     std::unique_ptr<testsupport::TestEnvironment> test;
     std::unique_ptr<testsupport::MessageCatcher> catcher;
     std::unique_ptr<TForm1> window;
