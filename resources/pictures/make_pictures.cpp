@@ -402,6 +402,23 @@ bool MakeToDoPictures() {
 
 } // namespace
 
+// Behind the sleep-cycle chart: a night sky that pales towards the morning, with a few stars.
+QImage NightSky() {
+    QImage image = Canvas(480, 240);
+    QPainter p(&image);
+    QLinearGradient sky(0, 0, image.width(), 0);
+    sky.setColorAt(0, QColor(222, 228, 248));
+    sky.setColorAt(0.6, QColor(236, 238, 250));
+    sky.setColorAt(1, QColor(255, 246, 226));
+    p.fillRect(image.rect(), sky);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 200));
+    const QPoint stars[] = {{30, 40}, {80, 120}, {140, 30}, {190, 90}, {240, 50}, {60, 200}};
+    for (const QPoint& star : stars)
+        p.drawEllipse(star, 2, 2);
+    return image;
+}
+
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc != 2) {
@@ -426,5 +443,6 @@ int main(int argc, char** argv) {
     ok &= Save(About(), QStringLiteral("about.jpg"));
     ok &= Save(Legend(), QStringLiteral("legend.jpg"));
     ok &= MakeToDoPictures();
+    ok &= Save(NightSky(), QStringLiteral("cycle.png"));
     return ok ? 0 : 1;
 }

@@ -83,4 +83,12 @@ public:
     virtual void ViewShown() = 0;
 };
 
+// A tracker whose view opens on a page without its data (alarm lists before the chart): a
+// picture of the view turns it to the page that shows the data.
+class TDataPage {
+public:
+    virtual ~TDataPage() = default;
+    virtual void ShowDataPage() = 0;
+};
+
 } // namespace core

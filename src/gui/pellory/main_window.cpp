@@ -9,6 +9,7 @@
 #include "gui/pellory/planner_layouts.h"
 #include "gui/pellory/printing.h"
 #include "gui/pellory/projects_view.h"
+#include "gui/pellory/time_tracker.h"
 #include "gui/pellory/topic_notebook.h"
 #include "gui/shared/dialog_frame.h"
 #include "gui/shared/message_box.h"
@@ -310,6 +311,9 @@ void TForm1::StartUp() {
     ProjectsView = new TProjectsView(*dir_, env_, ProjectsPage);
     ProjectsPage->layout()->addWidget(ProjectsView);
     ProjectsView->LoadStartLists();
+    auto* timeTracker =
+        new TfrmTimeTrack(env_, [this](core::TDateTime date) { SetPickerDate(date); });
+    ProjectsView->TimeTab()->DockTracker(timeTracker, timeTracker);
     const core::TDateTime start = StartDateFromArgument(startArgument_, Today());
     SetPickerDate(start);
     SetWeekStart(start);
@@ -386,7 +390,8 @@ void TForm1::TakeScreenshot() {
         SetPickerDate(FromQDate(screenshotDate_));
         SetWeekStart(FromQDate(screenshotDate_));
     }
-    if (screenshotView_ == QLatin1String("projects"))
+    const bool time = screenshotView_ == QLatin1String("time");
+    if (screenshotView_ == QLatin1String("projects") || time)
         Image2Click();
     else if (screenshotView_ == QLatin1String("lists"))
         btnGoalsClick();
@@ -396,7 +401,7 @@ void TForm1::TakeScreenshot() {
     if (pg->currentWidget() == ProjectsPage) {
         ProjectsView->ChooseEntry(
             std::min(4, static_cast<int>(ProjectsView->Entries().size()) - 1));
-        ProjectsView->ShowTab(ptCosts);
+        ProjectsView->ShowTab(time ? ptTime : ptCosts);
     } else if (pg->currentWidget() == pnlGoals)
         Journal->ChooseTopic(3);
     else if (pg->currentWidget() == Decision_Panel)

@@ -47,6 +47,10 @@ void TProjectTimeTab::SetProjectName(const QString& name) {
 }
 
 void TProjectTimeTab::DockTracker(QWidget* widget, TProjectTimeTracker* tracker) {
+    // One tracker at a time: one docked in place of another takes over the whole panel.
+    if (docked_ != nullptr && docked_ != widget)
+        delete docked_;
+    docked_ = widget;
     if (widget != nullptr)
         pnlTimeTrack->layout()->addWidget(widget);
     tracker_ = tracker;

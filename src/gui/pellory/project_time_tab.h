@@ -2,6 +2,7 @@
 
 #include "core/shared/datetime.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <string>
@@ -30,8 +31,9 @@ public:
     explicit TProjectTimeTab(QWidget* parent);
 
     void SetProjectName(const QString& name);
-    // Puts `widget` into the panel, filling it; `tracker` (usually the same object) gets the
-    // project and the commands from then on. The panel becomes the widget's parent.
+    // Puts `widget` into the panel, filling it, in place of the one docked before (which goes);
+    // `tracker` (usually the same object) gets the project and the commands from then on. The
+    // panel becomes the widget's parent.
     void DockTracker(QWidget* widget, TProjectTimeTracker* tracker);
     // Hands the docked tracker the project's folder and the date-time; remembered either way.
     void OpenProject(const std::string& projectFolder, core::TDateTime now);
@@ -52,6 +54,7 @@ private:
     QPushButton* btnChart = nullptr;
     QPushButton* btnGraph = nullptr;
     TProjectTimeTracker* tracker_ = nullptr;
+    QPointer<QWidget> docked_;
     std::string projectFolder_;
     core::TDateTime openedAt_ = 0;
 };

@@ -439,6 +439,8 @@ void TForm1::TakeScreenshot() {
         Calendar()->SetCalendarDate(date);
     }
     ShowView(screenshotView_.isEmpty() ? activeView_ : screenshotView_);
+    if (const TViewRow* row = RowOf(activeView_))
+        trackers_.ShowDataPage(row->View);
     QApplication::processEvents();
     const bool saved = gui::SaveScreenshot(this, screenshotFile_);
     QCoreApplication::exit(saved ? 0 : 1);

@@ -6,6 +6,8 @@
 #include "gui/vemora/heart_form.h"
 #include "gui/vemora/todo_form.h"
 #include "gui/vemora/trackers/basal_form.h"
+#include "gui/vemora/trackers/kids_tracker.h"
+#include "gui/vemora/trackers/sleep_tracker.h"
 #include "gui/vemora/trackers/weight_form.h"
 
 namespace vemora {
@@ -15,6 +17,8 @@ std::vector<TMadeTracker> MakeTrackers(const TTrackerContext& context) {
     // One line a tracker, in start-up order.
     trackers.push_back(MakeToDoTracker(context));
     trackers.push_back(MakeBasalTracker(context));
+    trackers.push_back(MakeSleepTracker(context));
+    trackers.push_back(MakeKidsTracker(context));
     trackers.push_back(MakeWeightTracker(context));
     trackers.push_back(MakeExerciseTracker(context));
     trackers.push_back(MakeHealthTracker(context));

@@ -10,6 +10,7 @@ void TTrackerSet::Register(TView view, core::TTracker* tracker) {
     entry.Title = dynamic_cast<core::TReportTitle*>(tracker);
     entry.Marks = dynamic_cast<const core::TEntryMarks*>(tracker);
     entry.Shown = dynamic_cast<core::TViewShown*>(tracker);
+    entry.Data = dynamic_cast<core::TDataPage*>(tracker);
     entries_[static_cast<int>(view)] = entry;
 }
 
@@ -42,6 +43,11 @@ void TTrackerSet::StopAlarms() const {
 void TTrackerSet::ViewShown(TView view) const {
     if (core::TViewShown* shown = At(view).Shown)
         shown->ViewShown();
+}
+
+void TTrackerSet::ShowDataPage(TView view) const {
+    if (core::TDataPage* data = At(view).Data)
+        data->ShowDataPage();
 }
 
 } // namespace vemora

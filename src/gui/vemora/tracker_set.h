@@ -23,6 +23,8 @@ public:
     void StopAlarms() const;
     // The tracker of `view` turns to its own page, where it has one.
     void ViewShown(TView view) const;
+    // The tracker of `view` turns to the page that shows its data, where it has one.
+    void ShowDataPage(TView view) const;
 
 private:
     struct Entry {
@@ -32,6 +34,7 @@ private:
         core::TReportTitle* Title = nullptr;
         const core::TEntryMarks* Marks = nullptr;
         core::TViewShown* Shown = nullptr;
+        core::TDataPage* Data = nullptr;
     };
     const Entry& At(TView view) const { return entries_[static_cast<int>(view)]; }
     std::array<Entry, kViewCount> entries_{};

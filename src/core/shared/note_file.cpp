@@ -1,0 +1,121 @@
+#include "core/shared/note_file.h"
+
+#include "core/shared/file_io.h"
+
+#include <filesystem>
+
+namespace core {
+
+std::string DateKey(TDateTime date) {
+    const YMD ymd = DecodeDate(date);
+    std::string key = "Y";
+    key += std::to_string(ymd.year);
+    key += 'M';
+    key += std::to_string(ymd.month);
+    key += 'D';
+    key += std::to_string(ymd.day);
+    return key;
+}
+
+TNoteText ReadNote(const std::string& fileName) {
+    TNoteText note;
+    std::string bytes;
+    if (!ReadWholeFile(fileName, bytes, kNoteFileLimit))
+        return note;
+    note.Exists = true;
+    TDecodedText decoded = DecodeText(bytes);
+    bytes = std::string();
+    note.Encoding = decoded.Encoding;
+    const std::string& content = decoded.Text;
+    std::string line;
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        const char c = content[i];
+        if (c == '\r' || c == '\n') {
+            note.Lines.push_back(line);
+            line.clear();
+            if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n')
+                ++i;
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty())
+        note.Lines.push_back(line);
+    return note;
+}
+
+std::vector<std::string> LoadNote(const std::string& fileName) {
+    return ReadNote(fileName).Lines;
+}
+
+void SaveNote(const std::string& fileName, const std::vector<std::string>& lines,
+              TTextEncoding encoding) {
+    std::string content;
+    for (const std::string& line : lines)
+        content += line + "\r\n";
+    SaveFileDurably(fileName, EncodeText(content, encoding));
+}
+
+void SaveNote(const std::string& fileName, const std::vector<std::string>& lines) {
+    SaveNote(fileName, lines, TTextEncoding::Utf8);
+}
+
+std::vector<std::string> TSavedNote::Load(const std::string& fileName) {
+    try {
+        read_ = ReadNote(fileName);
+    } catch (const FileError&) {
+        refused_ = fileName;
+        throw;
+    }
+    if (refused_ == fileName)
+        refused_.clear();
+    fileName_ = fileName;
+    return read_.Lines;
+}
+
+void TSavedNote::Save(const std::string& fileName, const std::vector<std::string>& lines) {
+    if (!refused_.empty() && fileName == refused_) {
+        // The note shown before the failed load, still untouched, is not this file's.
+        if (lines.empty() || lines == read_.Lines)
+            return;
+        throw FileError("Cannot write file \"" + fileName +
+                        "\". It could not be read, so it is not replaced.");
+    }
+    const bool same = fileName == fileName_;
+    if (same && read_.Exists && read_.Lines == lines && FileExists(fileName))
+        return;
+    std::string content;
+    for (const std::string& line : lines)
+        content += line + "\r\n";
+    const TTextEncoding encoding =
+        EncodingToWrite(content, same ? read_.Encoding : TTextEncoding::Utf8);
+    SaveFileDurably(fileName, EncodeText(content, encoding));
+    fileName_ = fileName;
+    read_.Exists = true;
+    read_.Lines = lines;
+    read_.Encoding = encoding;
+}
+
+void RemoveNote(const std::string& fileName) {
+    std::error_code error;
+    std::filesystem::remove(fileName, error);
+    if (error)
+        throw FileError("Cannot delete file \"" + fileName + "\". " + error.message());
+}
+
+std::string TDayNotes::FileOf(TDateTime day) const {
+    return folder_ + DateKey(day) + "-note.txt";
+}
+
+std::vector<std::string> TDayNotes::Switch(TDateTime day, const std::vector<std::string>& shown) {
+    Save(shown);
+    noteFile_ = FileOf(day);
+    return saved_.Load(noteFile_);
+}
+
+void TDayNotes::Save(const std::vector<std::string>& shown) {
+    if (!noteFile_.empty())
+        saved_.Save(noteFile_, shown);
+}
+
+} // namespace core
