@@ -127,7 +127,14 @@ void PrintHtmlReport(const QString& path, ReportWait, QPrinter* printer) {
 
     const bool toFile = printer->outputFormat() == QPrinter::PdfFormat;
     if (pdfRenderer && (toFile || CanSubmitToQueue(*printer))) {
-        const QByteArray pdf = pdfRenderer(path, printer->pageLayout());
+        QByteArray pdf;
+        try {
+            pdf = pdfRenderer(path, printer->pageLayout());
+        } catch (const std::runtime_error&) {
+            // An engine that cannot lay the page out leaves it to the rich-text document.
+            PrintAsTextDocument(path, *printer);
+            return;
+        }
         if (toFile)
             core::SaveFileDurably(
                 printer->outputFileName().toStdString(),

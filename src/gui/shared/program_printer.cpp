@@ -2,10 +2,10 @@
 
 #include "gui/shared/dialog_frame.h"
 
-#include <QPushButton>
 #include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace gui {
 

@@ -9,10 +9,13 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QPageLayout>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
 
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include <unistd.h>
@@ -53,22 +56,24 @@ QByteArray RenderReport(const QString& path, const QPageLayout& layout) {
         throw RenderError(
             QStringLiteral("The report %1 could not be laid out for printing.").arg(path));
 
-    QByteArray pdf;
-    finished = false;
+    // The engine answers later; what it answers with outlives this call should the wait end
+    // first.
+    auto result = std::make_shared<std::optional<QByteArray>>();
+    const QPointer<QEventLoop> waiting(&loop);
     page.printToPdf(
-        [&](const QByteArray& result) {
-            pdf = result;
-            finished = true;
-            loop.quit();
+        [result, waiting](const QByteArray& pdf) {
+            *result = pdf;
+            if (waiting)
+                waiting->quit();
         },
         layout);
     timeout.start(kRenderTimeoutMs);
-    if (!finished)
+    if (!result->has_value())
         loop.exec();
-    if (pdf.isEmpty())
+    if (!result->has_value() || (*result)->isEmpty())
         throw RenderError(
             QStringLiteral("The report %1 could not be laid out for printing.").arg(path));
-    return pdf;
+    return **result;
 }
 
 } // namespace

@@ -233,12 +233,6 @@ private:
     }
 
     QTemporaryDir settingsHome;
-    // The day panel's HTML link; the trackers' note pages have a `Label9` of their own.
-    QLabel* HtmlLink() const {
-        return testsupport::Find<QLabel>(testsupport::Find<QWidget>(window.get(), "DayPanel"),
-                                         "Label9");
-    }
-
     std::unique_ptr<testsupport::TestEnvironment> test;
     std::unique_ptr<testsupport::MessageCatcher> catcher;
     std::unique_ptr<TForm1> window;
