@@ -190,7 +190,7 @@ private slots:
         WriteToDo("TodayY2008M3D5.txt", "F=buy milk\r\n");
         Start();
         ClickCell(0, 1);
-        QTest::mouseClick(Find<QToolButton>(window.get(), "btnDelete"), Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(form, "btnDelete"), Qt::LeftButton);
         QCOMPARE(Texts(), QStringList({""}));
         QCOMPARE(ReadToDo("TodayY2008M3D5.txt"), std::string("F=\r\n"));
     }
@@ -199,19 +199,19 @@ private slots:
         WriteToDo("TodayY2008M3D5.txt", "F=one\r\nF=two\r\n");
         Start();
         ClickCell(1, 1);
-        QTest::mouseClick(Find<QToolButton>(window.get(), "SpeedButton1"), Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(form, "SpeedButton1"), Qt::LeftButton);
         QCOMPARE(Texts(), QStringList({"one", "", "two"}));
         QCOMPARE(todo->currentRow(), 1);
         QCOMPARE(ReadToDo("TodayY2008M3D5.txt"), std::string("F=one\r\nF=\r\nF=two\r\n"));
         ClickCell(2, 1);
-        QTest::mouseClick(Find<QToolButton>(window.get(), "SpeedButton6"), Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(form, "SpeedButton6"), Qt::LeftButton);
         QCOMPARE(Texts(), QStringList({"one", "", "03:05 PM two"}));
-        QTest::mouseClick(Find<QToolButton>(window.get(), "SpeedButton3"), Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(form, "SpeedButton3"), Qt::LeftButton);
         QCOMPARE(todo->currentRow(), 1);
         QCOMPARE(ReadToDo("TodayY2008M3D5.txt"), std::string("F=one\r\nF=03:05 PM two\r\nF=\r\n"));
-        QTest::mouseClick(Find<QToolButton>(window.get(), "bntCheck"), Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(form, "bntCheck"), Qt::LeftButton);
         QCOMPARE(Flags(), QStringList({"F", "T", "F"}));
-        QTest::mouseClick(Find<QToolButton>(window.get(), "SpeedButton4"), Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(form, "SpeedButton4"), Qt::LeftButton);
         QCOMPARE(todo->currentRow(), 2);
         QCOMPARE(ReadToDo("TodayY2008M3D5.txt"), std::string("F=one\r\nF=\r\nT=03:05 PM two\r\n"));
         // The down arrow on the last row opens a new empty item, saved with the next save.
@@ -225,9 +225,9 @@ private slots:
         Start();
         std::filesystem::remove(test->Path("Build/todo.html"));
         ClickCell(0, 0); // checks "one", unsaved
-        QTest::mouseClick(Find<QToolButton>(window.get(), "SpeedButton3"), Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(form, "SpeedButton3"), Qt::LeftButton);
         ClickCell(1, 1);
-        QTest::mouseClick(Find<QToolButton>(window.get(), "SpeedButton4"), Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(form, "SpeedButton4"), Qt::LeftButton);
         QCOMPARE(Texts(), QStringList({"one", "two"}));
         QCOMPARE(ReadToDo("TodayY2008M3D5.txt"), std::string("F=one\r\nF=two\r\n"));
         QVERIFY(!std::filesystem::exists(test->Path("Build/todo.html")));
@@ -328,7 +328,7 @@ private slots:
         WriteToDo("TodayY2008M3D6.txt", "F=tomorrow's\r\n");
         Start();
         ClickCell(1, 0); // checked on screen, not yet in the file
-        QTest::mouseClick(Find<QToolButton>(window.get(), "SpeedButton7"), Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(form, "SpeedButton7"), Qt::LeftButton);
         const std::string html = testsupport::ReadFile(test->Path("Build/todo.html"));
         QVERIFY(html.find("Wednesday, March 5, 2008 To-Do Items</h2>") != std::string::npos);
         QVERIFY(html.find("<img src=checkon.jpg />&nbsp;&nbsp;x=F=y") != std::string::npos);
@@ -346,7 +346,7 @@ private slots:
         const QString pdf = printed.filePath(QStringLiteral("todo.pdf"));
         printer.setOutputFileName(pdf);
         form->SetReportPrinter(&printer);
-        QTest::mouseClick(Find<QToolButton>(window.get(), "SpeedButton5"), Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(form, "SpeedButton5"), Qt::LeftButton);
         QVERIFY(QFileInfo(pdf).size() > 0);
         QVERIFY(catcher->messages.empty());
     }
@@ -358,7 +358,7 @@ private slots:
         QCOMPARE(catcher->messages.size(), size_t(1));
         QCOMPARE(todo->rowCount(), 0);
         QTest::mouseClick(todo->viewport(), Qt::LeftButton, {}, QPoint(50, 10));
-        QTest::mouseClick(Find<QToolButton>(window.get(), "SpeedButton1"), Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(form, "SpeedButton1"), Qt::LeftButton);
         QCOMPARE(todo->rowCount(), 0);
         ClickCategory("@Home");
         QVERIFY(std::filesystem::is_directory(test->Path("Data/ToDo/@Play.txt")));
@@ -387,8 +387,8 @@ private:
         QCOMPARE(window->ActiveView(), QStringLiteral("todo"));
         form = window->findChild<TfrmToDo*>();
         QVERIFY(form != nullptr);
-        todo = Find<QTableWidget>(window.get(), "todo");
-        categories = Find<QListWidget>(window.get(), "cboCategory");
+        todo = Find<QTableWidget>(form, "todo");
+        categories = Find<QListWidget>(form, "cboCategory");
         QVERIFY(todo->isVisible());
     }
 
