@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -38,7 +39,8 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        QColor background = option.palette.color(QPalette::Base);
+        // The table is white paper with black text, whatever the theme's page colour.
+        QColor background = Qt::white;
         if (index.row() == 0)
             background = QColor(192, 220, 192);
         else if (option.state & QStyle::State_Selected)
@@ -215,6 +217,12 @@ void TfrmHeart::ShowTable() {
                 item->setFlags(Qt::ItemIsEnabled);
         }
     }
+    // A heading is never cut: its column grows to hold it.
+    const QFontMetrics metrics(Pressure_Chart->font());
+    for (int c = 0; c < kPressureCols && table.RowCount() > 0; ++c)
+        Pressure_Chart->setColumnWidth(
+            c, std::max(kColumnWidths[c],
+                        metrics.horizontalAdvance(QString::fromStdString(table.Cell(c, 0))) + 6));
 }
 
 void TfrmHeart::SpeedButton1Click() {

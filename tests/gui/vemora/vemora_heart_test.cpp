@@ -1,13 +1,17 @@
 #include "core/shared/grid.h"
+#include "gui/shared/theme.h"
 #include "gui/vemora/main_window.h"
 #include "support/test_support.h"
 
 #include <QApplication>
 #include <QChartView>
 #include <QDateEdit>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -70,6 +74,24 @@ private slots:
     }
 
     // A systolic 240 drops only its own point; a reading without a systolic value drops all.
+    // The headings are whole and the rows readable, in the dark theme too.
+    void headingsFitAndRowsStayReadableInTheDarkTheme() {
+        Start(EncodeDate(2024, 5, 7) + core::EncodeTime(8, 5, 0));
+        gui::ApplyTheme(QStringLiteral("Dark"));
+        const auto restore = qScopeGuard([] { gui::ApplyTheme(QStringLiteral("Default")); });
+        QApplication::processEvents();
+        const QFontMetrics metrics(Table()->font());
+        for (int c = 0; c < Table()->columnCount(); ++c) {
+            const QString heading = Table()->item(0, c)->text();
+            QVERIFY2(Table()->columnWidth(c) > metrics.horizontalAdvance(heading),
+                     qPrintable(heading));
+        }
+        // An even row is drawn light, under the table's black text.
+        const QImage shot = Table()->viewport()->grab().toImage();
+        const QRect cell = Table()->visualItemRect(Table()->item(2, 2));
+        QVERIFY(QColor(shot.pixel(cell.center())).lightness() > 200);
+    }
+
     void theGraphLeavesOutWhatIsOutOfRange() {
         test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2024, 5, 7) + 0.5);
         std::filesystem::create_directories(test->Path("Data/Heart"));
