@@ -45,8 +45,11 @@ QString StripedCellText(const QString& text) {
 void DrawStripedCell(QPainter* painter, const QTableWidget* table, const QRect& rect, int row,
                      int col) {
     painter->save();
-    painter->fillRect(rect, StripedCellColour(table, row));
-    painter->setPen(table->palette().color(QPalette::Text));
+    const QColor background = StripedCellColour(table, row);
+    painter->fillRect(rect, background);
+    // The heading and the odd rows keep their light colours in a dark theme: their text is black.
+    painter->setPen(background.lightness() > 160 ? QColor(Qt::black)
+                                                 : table->palette().color(QPalette::Text));
     painter->setFont(table->font());
     const QTableWidgetItem* item = table->item(row, col);
     const QString text = StripedCellText(item != nullptr ? item->text() : QString());

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 class ViewHelpersTest : public QObject {
     Q_OBJECT
 
@@ -72,6 +74,21 @@ private slots:
         gui::DrawStripedCell(&painter, &table, QRect(0, 0, 60, 20), 1, 0);
         painter.end();
         QCOMPARE(image.pixelColor(59, 19), QColor(244, 249, 253));
+
+        // With a dark page and light text, an odd row's text is still dark on its pale colour.
+        QPalette dark = table.palette();
+        dark.setColor(QPalette::Base, QColor(30, 30, 34));
+        dark.setColor(QPalette::Text, QColor(232, 232, 236));
+        table.setPalette(dark);
+        QImage odd(60, 20, QImage::Format_RGB32);
+        QPainter oddPainter(&odd);
+        gui::DrawStripedCell(&oddPainter, &table, QRect(0, 0, 60, 20), 1, 0);
+        oddPainter.end();
+        int darkest = 255;
+        for (int x = 0; x < 60; ++x)
+            for (int y = 0; y < 20; ++y)
+                darkest = std::min(darkest, odd.pixelColor(x, y).lightness());
+        QVERIFY2(darkest < 100, "the text on a pale row is not dark");
     }
 
     void gridAndTableCopies() {
