@@ -7,9 +7,11 @@
 #include <QCryptographicHash>
 #include <QDialog>
 #include <QImage>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include <map>
@@ -105,6 +107,22 @@ private slots:
         testsupport::Find<QAction>(window.get(), "SpTBXItem1")->trigger();
         QVERIFY(dialog.color(QPalette::Window).lightness() < 80);
         QVERIFY(dialog.color(QPalette::WindowText).lightness() > 180);
+    }
+
+    // The basal chart is white paper, also in the report: its writing stays black in the dark
+    // theme.
+    void darkThemeKeepsThePapersWritingBlack() {
+        testsupport::Find<QAction>(window.get(), "Theme_Dark")->trigger();
+        window->ShowView(QStringLiteral("basal"));
+        QApplication::processEvents();
+        QWidget* basal = testsupport::Find<QWidget>(window.get(), "frmBasal");
+        QCOMPARE(testsupport::Find<QLabel>(basal, "Label1")->palette().color(QPalette::WindowText),
+                 QColor(Qt::black));
+        QCOMPARE(testsupport::Find<QToolButton>(basal, "SpeedButton5")
+                     ->palette()
+                     .color(QPalette::ButtonText),
+                 QColor(Qt::black));
+        window->ShowView(QStringLiteral("calendar"));
     }
 
 private:

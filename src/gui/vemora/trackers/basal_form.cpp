@@ -69,9 +69,13 @@ TfrmBasal::TfrmBasal(const TTrackerContext& context, QWidget* parent)
       heart_(Picture(QStringLiteral("heart.png"))) {
     setObjectName(QStringLiteral("frmBasal"));
     setAutoFillBackground(true);
+    // The chart is white paper with black writing in every theme: it is also the report's picture.
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    white.setColor(QPalette::Text, Qt::black);
+    white.setColor(QPalette::ButtonText, Qt::black);
     setPalette(white);
 
     Basal_Panel = new QWidget(this);
