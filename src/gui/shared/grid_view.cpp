@@ -34,7 +34,10 @@ QColor StripedCellColour(const QTableWidget* table, int row) {
         return QColor(192, 220, 192);
     if (row % 2 == 1)
         return QColor(244, 249, 253);
-    return table->palette().color(QPalette::Base);
+    // Between pale rows a dark page colour would make stripes of night and day: a dark theme's
+    // grid stays white paper.
+    const QColor page = table->palette().color(QPalette::Base);
+    return page.lightness() < 128 ? QColor(Qt::white) : page;
 }
 
 QString StripedCellText(const QString& text) {

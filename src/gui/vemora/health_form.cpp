@@ -29,7 +29,7 @@ namespace vemora {
 namespace {
 
 const QString kMoneyGreenHeader =
-    QStringLiteral("QHeaderView::section { background-color: rgb(192, 220, 192); }");
+    QStringLiteral("QHeaderView::section { background-color: rgb(192, 220, 192); color: black; }");
 
 // Records with an odd number (the first, third, ...) drawn black on pale blue; `selected` says
 // whether they keep that while selected.

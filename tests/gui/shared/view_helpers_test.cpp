@@ -89,6 +89,7 @@ private slots:
             for (int y = 0; y < 20; ++y)
                 darkest = std::min(darkest, odd.pixelColor(x, y).lightness());
         QVERIFY2(darkest < 100, "the text on a pale row is not dark");
+        QCOMPARE(gui::StripedCellColour(&table, 2), QColor(Qt::white));
     }
 
     void gridAndTableCopies() {
