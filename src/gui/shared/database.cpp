@@ -205,8 +205,11 @@ void TDatabase::FilterModel(QSqlTableModel& model, const QString& condition,
                  .arg(kBoundValues),
              {key, i, values[i]});
 
+    // A model that holds rows selects them again by itself when its filter is set; a second
+    // select would read the whole table once more.
+    const bool populated = model.query().isActive();
     model.setFilter(filter);
-    if (!model.select())
+    if (populated ? model.lastError().isValid() : !model.select())
         Fail(QStringLiteral("Filtering the table \"%1\"").arg(model.tableName()),
              Reason(model.lastError()));
 }
