@@ -3,12 +3,10 @@
 
 #include "core/shared/grid.h"
 #include "gui/vemora/main_window.h"
+#include "vemora_bench_window.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -74,25 +72,10 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir home;
-    core::FixedClock clock(core::EncodeDate(2008, 3, 5) + 0.5);
-    core::NullShell shell;
-    gui::Environment environment;
-    environment.ProgramFolder = home.path().toStdString() + "/";
-    WriteData(environment.ProgramFolder);
-    environment.ExecutablePath = environment.ProgramFolder + "vemora";
-    environment.ConfigHome = home.path().toStdString() + "/config";
-    environment.Shell = &shell;
-    environment.Clock = &clock;
-    environment.EndProgram = [] {};
-    vemora::TForm1 window(environment);
-    QEventLoop startup;
-    QObject::connect(&window, &vemora::TForm1::StartupFinished, &startup, &QEventLoop::quit);
-    QTimer::singleShot(10000, &startup, &QEventLoop::quit);
-    startup.exec();
-    if (!window.Ready())
+    TBenchWindow bench(WriteData);
+    if (!bench.Ready())
         return 1;
-    g_window = &window;
+    g_window = bench.window.get();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,12 +3,10 @@
 
 #include "gui/vemora/main_window.h"
 #include "gui/vemora/my_calendar.h"
+#include "vemora_bench_window.h"
 
 #include <QApplication>
 #include <QChartView>
-#include <QEventLoop>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 
 #include <benchmark/benchmark.h>
@@ -38,26 +36,15 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir home;
-    core::FixedClock clock(core::EncodeDate(2008, 3, 5) + 0.5);
-    core::NullShell shell;
-    gui::Environment environment;
-    environment.ProgramFolder = home.path().toStdString() + "/";
-    environment.ExecutablePath = environment.ProgramFolder + "vemora";
-    environment.ConfigHome = home.path().toStdString() + "/config";
-    environment.Shell = &shell;
-    environment.Clock = &clock;
-    environment.EndProgram = [] {};
-    vemora::TForm1 window(environment);
-    QEventLoop startup;
-    QObject::connect(&window, &vemora::TForm1::StartupFinished, &startup, &QEventLoop::quit);
-    QTimer::singleShot(10000, &startup, &QEventLoop::quit);
-    startup.exec();
-    if (!window.Ready())
+    TBenchWindow bench;
+    if (!bench.Ready())
         return 1;
+    vemora::TForm1& window = *bench.window;
     g_window = &window;
     g_arrowRight = window.findChild<QToolButton*>(QStringLiteral("ArrowRight"));
-    g_chart = window.findChild<QChartView*>(QStringLiteral("Chart1"));
+    // The day panel's chart: tracker forms have a Chart1 of their own.
+    g_chart = window.findChild<QWidget*>(QStringLiteral("DayPanel"))
+                  ->findChild<QChartView*>(QStringLiteral("Chart1"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,13 +3,11 @@
 // basal chart with the save it runs (the year file and the report with its picture).
 
 #include "gui/vemora/main_window.h"
+#include "vemora_bench_window.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -82,26 +80,13 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir home;
-    core::FixedClock clock(core::EncodeDate(2008, 3, 5) + 0.5);
-    core::NullShell shell;
-    gui::Environment environment;
-    environment.ProgramFolder = home.path().toStdString() + "/";
-    environment.ExecutablePath = environment.ProgramFolder + "vemora";
-    environment.ConfigHome = home.path().toStdString() + "/config";
-    environment.Shell = &shell;
-    environment.Clock = &clock;
-    environment.EndProgram = [] {};
-    WriteYear(environment.ProgramFolder, 2007);
-    WriteYear(environment.ProgramFolder, 2008);
-    vemora::TForm1 window(environment);
-    QEventLoop startup;
-    QObject::connect(&window, &vemora::TForm1::StartupFinished, &startup, &QEventLoop::quit);
-    QTimer::singleShot(10000, &startup, &QEventLoop::quit);
-    startup.exec();
-    if (!window.Ready())
+    TBenchWindow bench([](const std::string& home) {
+        WriteYear(home, 2007);
+        WriteYear(home, 2008);
+    });
+    if (!bench.Ready())
         return 1;
-    g_window = &window;
+    g_window = bench.window.get();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -76,8 +76,8 @@ void PrintAsTextDocument(const QString& path, QPrinter& printer) {
 }
 
 // A print queue takes the PDF as it is, so the paper carries the same text and lines.
-void SubmitToQueue(const QString& queue, const QString& title, const QByteArray& pdf) {
-    const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
+void SubmitToQueue(const QString& lp, const QString& queue, const QString& title,
+                   const QByteArray& pdf) {
     QProcess process;
     process.start(lp, {QStringLiteral("-d"), queue, QStringLiteral("-t"), title,
                        QStringLiteral("--"), QStringLiteral("-")});
@@ -95,9 +95,11 @@ void SubmitToQueue(const QString& queue, const QString& title, const QByteArray&
     }
 }
 
-bool CanSubmitToQueue(const QPrinter& printer) {
-    return printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("lp")).isEmpty();
+// The program that hands a PDF to the printer's queue; empty when there is none to hand it to.
+QString QueueProgram(const QPrinter& printer) {
+    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty())
+        return QString();
+    return QStandardPaths::findExecutable(QStringLiteral("lp"));
 }
 
 } // namespace
@@ -126,7 +128,8 @@ void PrintHtmlReport(const QString& path, ReportWait, QPrinter* printer) {
     printer->setDocName(title);
 
     const bool toFile = printer->outputFormat() == QPrinter::PdfFormat;
-    if (pdfRenderer && (toFile || CanSubmitToQueue(*printer))) {
+    const QString lp = toFile ? QString() : QueueProgram(*printer);
+    if (pdfRenderer && (toFile || !lp.isEmpty())) {
         QByteArray pdf;
         try {
             pdf = pdfRenderer(path, printer->pageLayout());
@@ -140,7 +143,7 @@ void PrintHtmlReport(const QString& path, ReportWait, QPrinter* printer) {
                 printer->outputFileName().toStdString(),
                 std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
         else
-            SubmitToQueue(printer->printerName(), title, pdf);
+            SubmitToQueue(lp, printer->printerName(), title, pdf);
         return;
     }
     PrintAsTextDocument(path, *printer);
