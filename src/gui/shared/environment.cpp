@@ -15,7 +15,9 @@ Options ParseOptions(const QStringList& arguments) {
     const QCommandLineOption view("view", "The view to show for --screenshot.", "NAME");
     const QCommandLineOption date("date", "The date to show for --screenshot (YYYY-MM-DD).",
                                   "DATE");
-    parser.addOptions({home, version, screenshot, view, date});
+    const QCommandLineOption exportTo(
+        "export", "Write the data to DIR as CSV files, one per kind, and quit.", "DIR");
+    parser.addOptions({home, version, screenshot, view, date, exportTo});
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
     Options options;
@@ -25,6 +27,7 @@ Options ParseOptions(const QStringList& arguments) {
     }
     options.Home = parser.value(home);
     options.Version = parser.isSet(version);
+    options.Export = parser.value(exportTo);
     options.Screenshot = parser.value(screenshot);
     options.View = parser.value(view);
     if (parser.isSet(date)) {

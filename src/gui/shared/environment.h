@@ -42,6 +42,7 @@ struct Environment {
 struct Options {
     QString Home; // --home DIR: the program folder to use instead of the executable's
     bool Version = false;
+    QString Export;     // --export DIR: write every tracker's data to DIR as CSV and quit
     QString Screenshot; // --screenshot FILE
     QString View;       // --view NAME
     QDate Date;         // --date YYYY-MM-DD

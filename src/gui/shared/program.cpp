@@ -1,6 +1,7 @@
 #include "gui/shared/program.h"
 
 #include "gui/shared/application.h"
+#include "gui/shared/data_export_runner.h"
 #include "gui/shared/desktop_shell.h"
 #include "gui/shared/system_locale.h"
 
@@ -14,8 +15,9 @@ namespace gui {
 
 int RunProgram(int argc, char** argv, const ProgramInfo& info) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--screenshot") == 0 &&
-            !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        const bool headless = std::strncmp(argv[i], "--screenshot", 12) == 0 ||
+                              std::strncmp(argv[i], "--export", 8) == 0;
+        if (headless && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     TApplication app(argc, argv);
@@ -54,6 +56,14 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info) {
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
     environment.Locale = SystemLocale();
     environment.Shell = &shell;
+
+    if (!options.Export.isEmpty()) {
+        if (!info.ExportParts) {
+            std::fprintf(stderr, "%s: --export is not available\n", qPrintable(info.Name));
+            return 2;
+        }
+        return RunExportCommand(info.Name, options.Export, info.ExportParts(environment));
+    }
 
     const std::unique_ptr<QWidget> window = info.MakeMainWindow(environment, options);
     return app.exec();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/data_export.h"
 #include "gui/shared/environment.h"
 
 #include <QString>
@@ -15,6 +16,8 @@ struct ProgramInfo {
     QString Name;
     QString VersionText;
     std::function<std::unique_ptr<QWidget>(const Environment&, const Options&)> MakeMainWindow;
+    // The program's data as CSV tables, for --export; a program without it refuses the option.
+    std::function<std::vector<core::TExportPart>(const Environment&)> ExportParts;
 };
 
 // Sets up the application (offscreen for --screenshot when no platform is chosen), reads the

@@ -1,0 +1,37 @@
+#include "core/shared/data_export.h"
+
+#include "core/shared/dir.h"
+#include "core/shared/file_io.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace core {
+
+TExportResult ExportParts(const std::string& folder, const std::vector<TExportPart>& parts,
+                          const TExportProgress& progress) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!DirectoryExists(folder))
+        throw FileError("Cannot create the folder " + folder + ": " +
+                        (error ? error.message() : std::string("it is not a folder")));
+    const std::string target = WithSlash(folder);
+    TExportResult result;
+    const int total = static_cast<int>(parts.size());
+    for (int i = 0; i < total; ++i) {
+        const TExportPart& part = parts[static_cast<std::size_t>(i)];
+        if (progress && !progress(i, total, part.Name)) {
+            result.Stopped = true;
+            return result;
+        }
+        for (const TCsvTable& table : part.Tables()) {
+            SaveFileDurably(target + table.FileName, table.Text());
+            result.Files.push_back(table.FileName);
+        }
+    }
+    if (progress)
+        progress(total, total, {});
+    return result;
+}
+
+} // namespace core

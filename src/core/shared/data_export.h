@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/shared/csv.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace core {
+
+// One part of a program's data as it goes out: a name to show while it is written and the
+// tables it makes, read from the data folders when asked.
+struct TExportPart {
+    std::string Name;
+    std::function<std::vector<TCsvTable>()> Tables;
+};
+
+// Told before each part is written (`done` parts of `total` are finished); returns false to stop.
+using TExportProgress = std::function<bool(int done, int total, const std::string& name)>;
+
+// What an export did: the files written, in order, and whether it was stopped before the end.
+struct TExportResult {
+    std::vector<std::string> Files;
+    bool Stopped = false;
+};
+
+// Writes every part's tables into `folder` (created when missing), each file whole or not at all.
+// A part that cannot be read or a file that cannot be written stops the export with FileError;
+// the files written before it stay, complete.
+TExportResult ExportParts(const std::string& folder, const std::vector<TExportPart>& parts,
+                          const TExportProgress& progress = {});
+
+} // namespace core

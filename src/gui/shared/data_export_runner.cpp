@@ -1,0 +1,96 @@
+#include "gui/shared/data_export_runner.h"
+
+#include "gui/shared/message_box.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QProgressDialog>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <exception>
+
+namespace gui {
+
+namespace {
+
+QSettings ExportSettings() {
+    return QSettings(QCoreApplication::applicationName(), QStringLiteral("Export"));
+}
+
+const QString kLastFolderKey = QStringLiteral("LastFolder");
+
+} // namespace
+
+QString ChooseExportFolder(QWidget* parent) {
+    QSettings settings = ExportSettings();
+    QString start = settings.value(kLastFolderKey).toString();
+    if (start.isEmpty() || !QDir(start).exists())
+        start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = QFileDialog::getExistingDirectory(
+        parent, QStringLiteral("Export to folder"), start,
+        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    if (!folder.isEmpty())
+        settings.setValue(kLastFolderKey, folder);
+    return folder;
+}
+
+bool ExportWithProgress(QWidget* parent, const QString& folder,
+                        const std::vector<core::TExportPart>& parts) {
+    QProgressDialog progress(QStringLiteral("Exporting…"), QStringLiteral("Cancel"), 0,
+                             static_cast<int>(parts.size()), parent);
+    progress.setObjectName(QStringLiteral("ExportProgress"));
+    progress.setWindowTitle(QStringLiteral("Export"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::TExportResult result;
+    QString failure;
+    try {
+        result = core::ExportParts(
+            folder.toStdString(), parts, [&](int done, int, const std::string& name) {
+                progress.setValue(done);
+                progress.setLabelText(
+                    QStringLiteral("Exporting %1…").arg(QString::fromStdString(name)));
+                QCoreApplication::processEvents();
+                return !progress.wasCanceled();
+            });
+    } catch (const std::exception& error) {
+        failure = QString::fromStdString(error.what());
+    }
+    QApplication::restoreOverrideCursor();
+    progress.reset();
+    const qsizetype count = static_cast<qsizetype>(result.Files.size());
+    const QString written = (count == 1 ? QStringLiteral("1 file written to %2.")
+                                        : QStringLiteral("%1 files written to %2."))
+                                .arg(count)
+                                .arg(QDir::toNativeSeparators(folder));
+    if (!failure.isEmpty()) {
+        ShowError(parent, QStringLiteral("The export stopped: %1\n\n%2").arg(failure, written));
+        return false;
+    }
+    if (result.Stopped) {
+        ShowInfo(parent, QStringLiteral("The export was cancelled. %1").arg(written));
+        return false;
+    }
+    ShowInfo(parent, QStringLiteral("Export finished. %1").arg(written));
+    return true;
+}
+
+int RunExportCommand(const QString& program, const QString& folder,
+                     const std::vector<core::TExportPart>& parts) {
+    try {
+        const core::TExportResult result = core::ExportParts(folder.toStdString(), parts);
+        const std::string target = QDir(folder).absolutePath().toStdString();
+        for (const std::string& file : result.Files)
+            std::printf("%s/%s\n", target.c_str(), file.c_str());
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(program), error.what());
+        return 1;
+    }
+}
+
+} // namespace gui
