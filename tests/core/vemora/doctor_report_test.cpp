@@ -445,3 +445,17 @@ TEST(SvgChart, GapsBreakTheLineAndTextIsEscaped) {
 
 } // namespace
 } // namespace vemora
+
+namespace vemora {
+namespace {
+
+// The help page explains the figures with the very sentence the day panel shows.
+TEST(DoctorReport, TheHelpPageCarriesTheEstimateSentence) {
+    const std::string help =
+        testfiles::ReadBytes(testfiles::DataFile("../../resources/Help/index.html"));
+    ASSERT_FALSE(help.empty());
+    EXPECT_NE(help.find(kEstimateNote), std::string::npos);
+}
+
+} // namespace
+} // namespace vemora
