@@ -92,6 +92,24 @@ double DayX(core::TDateTime date, const TDoctorReportData& data) {
     return core::DayNumber(date) - core::DayNumber(data.From);
 }
 
+// A day of the calendar: its number and its class's letter.
+std::string DayCell(const TCycleModel& model, core::TDateTime date) {
+    std::string mark;
+    switch (model.DayClass(date)) {
+    case TDayClass::Ovulation:
+        mark = "<br><b>O</b>";
+        break;
+    case TDayClass::Fertile:
+        mark = "<br>F";
+        break;
+    case TDayClass::Neutral:
+        break;
+    default:
+        mark = "<br>P";
+    }
+    return "<td>" + std::to_string(core::DecodeDate(date).day) + mark + "</td>";
+}
+
 std::string CycleSection(const TDoctorReportData& data, const core::Locale& locale) {
     const CycleSettings& cycle = data.Cycle;
     std::string html = "<h2>Cycle</h2>\n<table>\n";
@@ -117,35 +135,29 @@ std::string CycleSection(const TDoctorReportData& data, const core::Locale& loca
                 Esc(core::FormatDateTime("mmmm yyyy", month, locale)) + "</caption>\n<tr>";
         for (const std::string& day : locale.ShortDayNames)
             html += "<th>" + Esc(day) + "</th>";
-        html += "</tr>\n<tr>";
-        const int lead = core::DayOfWeek(month) - 1;
-        for (int i = 0; i < lead; ++i)
-            html += "<td></td>";
+        html += "</tr>\n";
+        // Whole weeks from Sunday; a week without a day of the range is left out.
         const int days = core::DaysInMonth(ymd.year, ymd.month);
-        for (int d = 1; d <= days; ++d) {
-            const core::TDateTime date = core::IncDay(month, d - 1);
-            if (d > 1 && core::DayOfWeek(date) == 1)
-                html += "</tr>\n<tr>";
-            if (!InRange(date, data)) {
-                html += "<td></td>";
-                continue;
+        const core::TDateTime last = core::IncDay(month, days - 1);
+        for (core::TDateTime week = core::IncDay(month, 1 - core::DayOfWeek(month));
+             core::DayNumber(week) <= core::DayNumber(last); week = core::IncDay(week, 7)) {
+            std::string row;
+            bool any = false;
+            for (int i = 0; i < 7; ++i) {
+                const core::TDateTime date = core::IncDay(week, i);
+                const int day = core::DayNumber(date);
+                if (day < core::DayNumber(month) || day > core::DayNumber(last) ||
+                    !InRange(date, data)) {
+                    row += "<td></td>";
+                    continue;
+                }
+                any = true;
+                row += DayCell(model, date);
             }
-            std::string mark;
-            switch (model.DayClass(date)) {
-            case TDayClass::Ovulation:
-                mark = "<b>O</b>";
-                break;
-            case TDayClass::Fertile:
-                mark = "F";
-                break;
-            case TDayClass::Neutral:
-                break;
-            default:
-                mark = "P";
-            }
-            html += "<td>" + std::to_string(d) + (mark.empty() ? "" : "<br>" + mark) + "</td>";
+            if (any)
+                html += "<tr>" + row + "</tr>\n";
         }
-        html += "</tr>\n</table>\n";
+        html += "</table>\n";
     }
     html += "</div>\n<p>P: period (the first five days of a cycle), F: fertile day, "
             "<b>O</b>: ovulation day, counted from the last period, the cycle length and the "

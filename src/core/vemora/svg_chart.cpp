@@ -71,6 +71,12 @@ std::string LineChartSvg(const TSvgChart& chart, const core::Locale& locale) {
     if (chart.ReferenceY)
         widen(*chart.ReferenceY);
     const std::vector<double> ticks = NiceTicks(lo, hi, 5);
+    // Ticks a quarter apart need their decimals whatever the chart asks for.
+    int decimals = chart.YDecimals;
+    const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : 1;
+    while (decimals < 3 && std::abs(step * std::pow(10.0, decimals) -
+                                    std::round(step * std::pow(10.0, decimals))) > 1e-6)
+        ++decimals;
     const TScale x{chart.XMin, chart.XMax, kLeft, width - kLeft - kRight};
     const TScale y{ticks.front(), ticks.back(), height - kBottom, -(height - kTop - kBottom)};
 
@@ -90,8 +96,8 @@ std::string LineChartSvg(const TSvgChart& chart, const core::Locale& locale) {
                Num(width - kRight) + "\" y2=\"" + Num(y(t)) +
                "\" stroke=\"#bbbbbb\" stroke-width=\"0.5\"/>\n";
         svg += "<text x=\"" + Num(kLeft - 4) + "\" y=\"" + Num(y(t) + 4) +
-               "\" text-anchor=\"end\">" +
-               HtmlEscape(core::FormatFixed(t, chart.YDecimals, locale)) + "</text>\n";
+               "\" text-anchor=\"end\">" + HtmlEscape(core::FormatFixed(t, decimals, locale)) +
+               "</text>\n";
     }
     svg += "<rect x=\"" + Num(kLeft) + "\" y=\"" + Num(kTop) + "\" width=\"" +
            Num(width - kLeft - kRight) + "\" height=\"" + Num(height - kTop - kBottom) +

@@ -107,6 +107,19 @@ TEST(DoctorReport, CalendarShowsTheDaysOfTheRangeWithTheirClass) {
     EXPECT_NE(html.find("<td>29<br>P</td>"), std::string::npos);
     EXPECT_NE(html.find("<td>17</td>"), std::string::npos);
     EXPECT_EQ(html.find("<td>9</td>"), std::string::npos); // before the range
+    // Weeks start on Sunday; a week without a day of the range is left out, and a week that
+    // reaches into the next month ends in empty cells.
+    const std::string header = "<tr><th>Sun</th><th>Mon</th><th>Tue</th><th>Wed</th><th>Thu</th>"
+                               "<th>Fri</th><th>Sat</th></tr>\n";
+    EXPECT_NE(html.find("<caption>March 2024</caption>\n" + header + "<tr><td>10</td>"),
+              std::string::npos);
+    EXPECT_NE(html.find("<caption>April 2024</caption>\n" + header +
+                        "<tr><td></td><td>1<br>P</td><td>2<br>P</td><td></td><td></td><td></td>"
+                        "<td></td></tr>\n</table>"),
+              std::string::npos);
+    EXPECT_NE(
+        html.find("<td>31<br>P</td><td></td><td></td><td></td><td></td><td></td><td></td></tr>"),
+        std::string::npos);
     EXPECT_EQ(html.find("<td>3</td>"), std::string::npos); // neither 3 March nor 3 April
     EXPECT_NE(html.find(kEstimateNote), std::string::npos);
 }
@@ -436,6 +449,8 @@ TEST(SvgChart, GapsBreakTheLineAndTextIsEscaped) {
     EXPECT_EQ(svg.rfind("<path d=\"M", 0), std::string::npos);
     EXPECT_NE(svg.find("<path d=\"M"), std::string::npos);
     EXPECT_EQ(Count(svg, "<circle"), 4);
+    // Ticks 0.5 apart show their decimal even on a chart of whole numbers.
+    EXPECT_NE(svg.find(">1,5</text>"), std::string::npos);
     EXPECT_NE(svg.find("A &amp; &lt;b&gt;"), std::string::npos);
     EXPECT_EQ(svg.find("<b>"), std::string::npos);
     // Coordinates keep their point; only the labels follow the locale.
