@@ -120,7 +120,8 @@ void TDayPanel::BuildChart() {
     Chart1 = new QChartView(chart_, this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
     Chart1->setRenderHint(QPainter::Antialiasing);
-    Chart1->setMinimumHeight(200);
+    // Room for the estimate note under the advice at the smallest window height.
+    Chart1->setMinimumHeight(180);
 }
 
 QLayout* TDayPanel::BuildLinks() {
