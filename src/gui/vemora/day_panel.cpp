@@ -1,6 +1,7 @@
 #include "gui/vemora/day_panel.h"
 
 #include "core/shared/format.h"
+#include "core/vemora/doctor_report.h"
 #include "gui/vemora/my_calendar.h"
 #include "gui/vemora/widgets.h"
 
@@ -60,12 +61,21 @@ TDayPanel::TDayPanel(const core::Locale& locale, QWidget* parent)
     ui_advise->setFixedHeight(36);
     adviceRow->addWidget(ui_advise_tile, 0, Qt::AlignTop);
     adviceRow->addWidget(ui_advise, 1);
+    // Set apart by its size and slant only, so that it reads in every theme.
+    ui_estimate_note = new QLabel(QString::fromLatin1(kEstimateNote), this);
+    ui_estimate_note->setObjectName(QStringLiteral("ui_estimate_note"));
+    ui_estimate_note->setTextFormat(Qt::PlainText);
+    ui_estimate_note->setWordWrap(true);
+    QFont note = Arial(11);
+    note.setItalic(true);
+    ui_estimate_note->setFont(note);
     ui_baby_birthday = MakeMemo(QStringLiteral("ui_baby_birthday"), this);
     ui_baby_birthday->setFixedHeight(66);
     BuildChart();
 
     column->addWidget(ui_calendar_day);
     column->addLayout(adviceRow);
+    column->addWidget(ui_estimate_note);
     column->addWidget(ui_baby_birthday);
     column->addWidget(Chart1, 1);
     column->addLayout(BuildLinks());
@@ -110,7 +120,8 @@ void TDayPanel::BuildChart() {
     Chart1 = new QChartView(chart_, this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
     Chart1->setRenderHint(QPainter::Antialiasing);
-    Chart1->setMinimumHeight(200);
+    // Room for the estimate note under the advice at the smallest window height.
+    Chart1->setMinimumHeight(180);
 }
 
 QLayout* TDayPanel::BuildLinks() {

@@ -46,6 +46,7 @@ private:
     QLabel* ui_calendar_day = nullptr;
     TShape* ui_advise_tile = nullptr;
     QPlainTextEdit* ui_advise = nullptr;
+    QLabel* ui_estimate_note = nullptr;
     QPlainTextEdit* ui_baby_birthday = nullptr;
     QChartView* Chart1 = nullptr;
     QLineSeries* Series1 = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/shared/file_io.h"
 #include "core/shared/format.h"
+#include "core/vemora/pressure_categories.h"
 #include "gui/shared/message_box.h"
 
 #include <QChart>
@@ -123,14 +124,7 @@ TfrmHeart::TfrmHeart(std::string heartDir, const core::Locale& locale, const cor
     Pressure_Chart->installEventFilter(this);
     connect(Pressure_Chart, &QTableWidget::itemChanged, this,
             &TfrmHeart::Pressure_ChartSetEditText);
-    auto* score = new QLabel(QStringLiteral("Blood pressure categories (systolic / diastolic):\n\n"
-                                            "Normal: below 120 and below 80\n"
-                                            "Elevated: 120 - 129 and below 80\n"
-                                            "High, stage 1: 130 - 139 or 80 - 89\n"
-                                            "High, stage 2: 140 or higher or 90 or higher\n"
-                                            "Crisis, see a doctor at once: higher than 180 "
-                                            "and/or higher than 120"),
-                             this);
+    auto* score = new QLabel(QString::fromStdString(PressureCategoriesText()), this);
     score->setTextFormat(Qt::PlainText);
     score->setObjectName(QStringLiteral("Score"));
     score->setAlignment(Qt::AlignLeft | Qt::AlignTop);

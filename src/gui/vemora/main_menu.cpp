@@ -31,6 +31,8 @@ void TForm1::BuildMenus() {
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
     AddItem(tools, QStringLiteral("Calendar"), "mCalendar", this, &TForm1::LaunchPlanner);
+    AddItem(tools, QStringLiteral("Doctor's Report\u2026"), "mDoctorReport", this,
+            &TForm1::mDoctorReportClick);
     tools->addAction(QStringLiteral("Baby Tracker"))->setObjectName(QStringLiteral("TBItem2"));
 
     QMenu* settings = menuBar()->addMenu(QStringLiteral("&Settings"));

@@ -103,6 +103,7 @@ private slots:
     void CalendarChange();
     void ui_print_linkClick();
     void Label9Click();
+    void mDoctorReportClick();
     void ui_goalChange();
     void ui_LastPeriodChange();
     void CycleLengthChange();
