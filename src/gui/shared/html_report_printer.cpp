@@ -9,11 +9,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -147,6 +149,36 @@ void PrintHtmlReport(const QString& path, ReportWait, QPrinter* printer) {
         return;
     }
     PrintAsTextDocument(path, *printer);
+}
+
+QByteArray RenderHtmlReportPdf(const QString& path, const QPageLayout& layout,
+                               const QString& title) {
+    WaitCursor cursor;
+    if (!QFileInfo(path).isFile())
+        throw ReportError(QStringLiteral("Cannot open the report %1: it is missing.").arg(path));
+    if (pdfRenderer) {
+        try {
+            return pdfRenderer(path, layout);
+        } catch (const std::runtime_error&) {
+            // As on paper: the rich-text document lays out what the engine cannot.
+        }
+    }
+    // Qt's PDF writer only writes to a file; it is read back whole.
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        throw ReportError(
+            QStringLiteral("There is no room for a temporary file: %1").arg(scratch.errorString()));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(scratch.filePath(QStringLiteral("report.pdf")));
+    printer.setPageLayout(layout);
+    printer.setDocName(title.isEmpty() ? QFileInfo(path).fileName() : title);
+    PrintAsTextDocument(path, printer);
+    QFile pdf(printer.outputFileName());
+    if (!pdf.open(QIODevice::ReadOnly))
+        throw ReportError(
+            QStringLiteral("The report %1 could not be laid out: %2").arg(path, pdf.errorString()));
+    return pdf.readAll();
 }
 
 void SaveJpeg(const QImage& image, const QString& path) {
