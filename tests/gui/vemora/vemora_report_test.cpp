@@ -1,6 +1,7 @@
 #include "gui/shared/html_report_printer.h"
 #include "gui/vemora/main_window.h"
 #include "gui/vemora/my_calendar.h"
+#include "gui/vemora/web_engine.h"
 #include "gui/vemora/widgets.h"
 #include "support/pdf_files.h"
 #include "support/test_support.h"
@@ -18,6 +19,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -274,6 +276,32 @@ private slots:
                                         .arg(picture.width())
                                         .arg(picture.height())));
         }
+    }
+
+    // Without the web engine Qt's rich-text document lays the page out: the page's words are
+    // text all the same, and the calendar and the chart are drawn as vectors (Qt's SVG
+    // renderer draws their words as outlines).
+    void saveAsPdfWithoutTheWebEngineKeepsTheWords() {
+        if (!testsupport::HavePdfTools())
+            QSKIP("the PDF tools of poppler-utils are not installed");
+        gui::SetHtmlPdfRenderer(nullptr);
+        const auto restore = qScopeGuard([] { UseWebEngineForReports(); });
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("calendar.pdf"));
+        testsupport::PdfChooser chooser(pdf);
+        QTest::mouseClick(SavePdfLink(), Qt::LeftButton);
+        QVERIFY(catcher->messages.empty());
+        QVERIFY(testsupport::IsPdf(pdf));
+        QVERIFY(!testsupport::LaidOutByWebEngine(pdf));
+        const QString text = testsupport::PdfText(pdf);
+        for (const char* words : {"Vemora", "Goal: Conceive", "March 2008 Calendar",
+                                  "Pregnancy Probability Chart", "Last Period : Mar 01, 2008"})
+            QVERIFY2(text.contains(QString::fromUtf8(words)), qPrintable(words + (" in: " + text)));
+        for (const QSize& picture : testsupport::PdfImageSizes(pdf))
+            QVERIFY2(picture.width() < 40 && picture.height() < 40,
+                     qPrintable(QStringLiteral("a picture of %1 x %2")
+                                    .arg(picture.width())
+                                    .arg(picture.height())));
     }
 
     // Saved once, the next PDF is offered in the same folder; a cancel writes nothing, not
