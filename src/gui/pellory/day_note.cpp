@@ -42,6 +42,7 @@ TEdit::TEdit(const TDir& dir, const core::Locale& locale, QWidget* hostPanel)
     BuildTextArea();
     BuildBottomBar();
     connect(print_button, &QToolButton::clicked, this, &TEdit::print_buttonClick);
+    connect(save_pdf_button, &QToolButton::clicked, this, &TEdit::save_pdf_buttonClick);
 }
 
 // The heading; in a narrow panel it wraps onto a second line.
@@ -94,12 +95,18 @@ void TEdit::BuildBottomBar() {
     print_button->setIcon(PictureIcon(QStringLiteral("printer")));
     print_button->setToolTip(QStringLiteral("Print"));
     print_button->setAutoRaise(true);
+    save_pdf_button = new QToolButton(BottomBar);
+    save_pdf_button->setObjectName(QStringLiteral("save_pdf_button"));
+    save_pdf_button->setIcon(PictureIcon(QStringLiteral("pdf")));
+    save_pdf_button->setToolTip(QStringLiteral("Save as PDF\u2026"));
+    save_pdf_button->setAutoRaise(true);
     sepeartor = FolderPicture(QStringLiteral("sepeartor"), QStringLiteral("separator"), BottomBar);
     FolderOpen =
         FolderPicture(QStringLiteral("FolderOpen"), QStringLiteral("folder-open"), BottomBar);
     FolderCreate =
         FolderPicture(QStringLiteral("FolderCreate"), QStringLiteral("folder-create"), BottomBar);
     bottom->addWidget(print_button);
+    bottom->addWidget(save_pdf_button);
     bottom->addWidget(sepeartor);
     bottom->addWidget(FolderOpen);
     bottom->addWidget(FolderCreate);
@@ -164,7 +171,13 @@ bool TEdit::eventFilter(QObject* watched, QEvent* event) {
 
 void TEdit::print_buttonClick() {
     PrintLinesWithCount(this, QString::fromStdString(note_.Heading),
-                        AreaLines(Memo1->toPlainText()), Memo1->font(), 0.5f, 0.5f, 0.75f, 1.0f, 6);
+                        AreaLines(Memo1->toPlainText()), Memo1->font(), kDayNoteLayout);
+}
+
+void TEdit::save_pdf_buttonClick() {
+    const QString heading = QString::fromStdString(note_.Heading);
+    SaveLinesAsPdf(this, heading, AreaLines(Memo1->toPlainText()), Memo1->font(), kDayNoteLayout,
+                   heading);
 }
 
 void TEdit::FolderOpenClick() {

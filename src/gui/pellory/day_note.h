@@ -46,6 +46,7 @@ protected:
 
 private slots:
     void print_buttonClick();
+    void save_pdf_buttonClick();
     void FolderOpenClick();
 
 private:
@@ -61,6 +62,7 @@ private:
     QPlainTextEdit* Memo1 = nullptr;
     QWidget* BottomBar = nullptr;
     QToolButton* print_button = nullptr;
+    QToolButton* save_pdf_button = nullptr;
     QLabel* FolderOpen = nullptr;
     QLabel* FolderCreate = nullptr;
     QLabel* sepeartor = nullptr;

@@ -59,6 +59,12 @@ const QHash<QString, const char*>& Drawings() {
 <rect x="6" y="14" width="12" height="8" fill="#ffffff" stroke="#555555"/>
 <circle cx="18.5" cy="11" r="1" fill="#8fd18f"/>
 </svg>)"},
+        {QStringLiteral("pdf"), R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24">
+<path d="M6 2h9l5 5v15H6z" fill="#ffffff" stroke="#555555"/>
+<path d="M15 2v5h5" fill="#e6e9ee" stroke="#555555"/>
+<rect x="2" y="11" width="16" height="8" rx="1" fill="#c62828"/>
+<path d="M4 17.5v-5h1.5a1.3 1.3 0 0 1 0 2.6H4M8.5 17.5v-5h1a2.5 2.5 0 0 1 0 5zM13.5 17.5v-5h3M13.5 15h2.5" stroke="#ffffff" stroke-width="1.1" fill="none"/>
+</svg>)"},
         {QStringLiteral("separator"),
          R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24">
 <line x1="12" y1="3" x2="12" y2="21" stroke="#b0b6bf" stroke-width="1.5"/>

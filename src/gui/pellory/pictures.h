@@ -8,7 +8,7 @@ namespace pellory {
 
 // Pellory's pictures, drawn from small vector drawings kept in the program:
 // "calendar", "projects", "lists", "decisions", "folder-open", "folder-create", "printer",
-// "separator".
+// "pdf", "separator".
 QPixmap Picture(const QString& name, int size);
 QIcon PictureIcon(const QString& name);
 

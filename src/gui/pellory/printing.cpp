@@ -1,8 +1,10 @@
 #include "gui/pellory/printing.h"
 
 #include "core/pellory/text_lines.h"
+#include "core/shared/file_io.h"
 #include "gui/shared/message_box.h"
 #include "gui/shared/program_printer.h"
+#include "gui/shared/report_pdf.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -140,26 +142,43 @@ void SetPrintOutputFile(const QString& fileName) {
     }
 }
 
-int PrintLinesWithCount(QWidget* parent, const QString& title, const QStringList& lines,
-                        const QFont& font, float leftMargin, float rightMargin, float topMargin,
-                        float bottomMargin, int linesPerInch) {
+int PrintLines(QPrinter& printer, const QString& title, const QStringList& lines, const QFont& font,
+               const TLinesLayout& layout) {
     PrintTitle = title.toStdString();
     std::vector<std::string> text;
     text.reserve(static_cast<std::size_t>(lines.size()));
     for (const QString& line : lines)
         text.push_back(line.toStdString());
     const TPrintFont printFont = PrintFontOf(font);
+    TQtPrinterDevice device(printer);
+    TPagePrinter pages(device);
+    return pages.PrintString(text, &printFont, layout.leftMargin, layout.rightMargin,
+                             layout.topMargin, layout.bottomMargin, layout.linesPerInch, false,
+                             TPagePrinter::StandardHeader, TPagePrinter::StandardFooter);
+}
+
+int PrintLinesWithCount(QWidget* parent, const QString& title, const QStringList& lines,
+                        const QFont& font, const TLinesLayout& layout) {
     int pages = -1;
-    if (!gui::TryOrShowError(parent, [&] {
-            TQtPrinterDevice device(gui::ProgramPrinter());
-            TPagePrinter printer(device);
-            pages = printer.PrintString(text, &printFont, leftMargin, rightMargin, topMargin,
-                                        bottomMargin, linesPerInch, false,
-                                        TPagePrinter::StandardHeader, TPagePrinter::StandardFooter);
-        }))
+    if (!gui::TryOrShowError(
+            parent, [&] { pages = PrintLines(gui::ProgramPrinter(), title, lines, font, layout); }))
         return -1;
     gui::ShowInfo(parent, QString::fromStdString(PagesPrintedText(pages)));
     return pages;
+}
+
+QString SaveLinesAsPdf(QWidget* parent, const QString& title, const QStringList& lines,
+                       const QFont& font, const TLinesLayout& layout,
+                       const QString& suggestedName) {
+    return gui::SaveAsPdf(parent, suggestedName, [&](const QString& pdfPath) {
+        const QByteArray pdf = gui::PrintToPdf(title, [&](QPrinter& printer) {
+            if (PrintLines(printer, title, lines, font, layout) == 0)
+                throw PrinterError("The print job was cancelled.");
+        });
+        core::SaveFileDurably(
+            pdfPath.toStdString(),
+            std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    });
 }
 
 } // namespace pellory

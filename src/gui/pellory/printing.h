@@ -47,11 +47,32 @@ QStringList AreaLines(const QString& text);
 // For tests and unattended runs: print to this PDF file instead of the printer (empty: printer).
 void SetPrintOutputFile(const QString& fileName);
 
-// Prints the lines with the standard header (PrintTitle := title) and footer, then shows
-// "%d pages printed"; a printer error is shown as the standard error. Returns the page count,
-// or -1 after an error.
+// Margins in inches and the line pitch of a printed list of lines.
+struct TLinesLayout {
+    float leftMargin;
+    float rightMargin;
+    float topMargin;
+    float bottomMargin;
+    int linesPerInch;
+};
+
+inline constexpr TLinesLayout kDayNoteLayout{0.5f, 0.5f, 0.75f, 1.0f, 6};
+inline constexpr TLinesLayout kProjectListLayout{0.25f, 0.5f, 0.75f, 1.0f, 6};
+
+// Prints the lines on `printer` with the standard header (PrintTitle := title) and footer.
+// Returns the page count, 0 when the job was cancelled; throws PrinterError.
+int PrintLines(QPrinter& printer, const QString& title, const QStringList& lines, const QFont& font,
+               const TLinesLayout& layout);
+
+// Prints the lines on the program's printer, then shows "%d pages printed"; a printer error is
+// shown as the standard error. Returns the page count, or -1 after an error.
 int PrintLinesWithCount(QWidget* parent, const QString& title, const QStringList& lines,
-                        const QFont& font, float leftMargin, float rightMargin, float topMargin,
-                        float bottomMargin, int linesPerInch);
+                        const QFont& font, const TLinesLayout& layout);
+
+// "Save as PDF…": the pages as they print, in a PDF file the user chooses, offered under
+// `suggestedName`. Returns the path written; empty when cancelled or failed (after the
+// message).
+QString SaveLinesAsPdf(QWidget* parent, const QString& title, const QStringList& lines,
+                       const QFont& font, const TLinesLayout& layout, const QString& suggestedName);
 
 } // namespace pellory

@@ -52,6 +52,13 @@ void TProjectsBottomBar::BuildListTools() {
     print_button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     print_button->setAutoRaise(true);
     connect(print_button, &QToolButton::clicked, this, &TProjectsBottomBar::PrintClicked);
+    save_pdf_button = new QToolButton(this);
+    save_pdf_button->setObjectName(QStringLiteral("save_pdf_button"));
+    save_pdf_button->setText(QStringLiteral("Save as PDF\u2026"));
+    save_pdf_button->setIcon(PictureIcon(QStringLiteral("pdf")));
+    save_pdf_button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    save_pdf_button->setAutoRaise(true);
+    connect(save_pdf_button, &QToolButton::clicked, this, &TProjectsBottomBar::SavePdfClicked);
 }
 
 void TProjectsBottomBar::Arrange() {
@@ -68,6 +75,7 @@ void TProjectsBottomBar::Arrange() {
     layout->addWidget(Data_label);
     layout->addSpacing(12);
     layout->addWidget(print_button);
+    layout->addWidget(save_pdf_button);
 }
 
 void TProjectsBottomBar::SetProjectName(const QString& name) {
@@ -77,6 +85,7 @@ void TProjectsBottomBar::SetProjectName(const QString& name) {
 void TProjectsBottomBar::ShowListTools(bool shown) {
     Clear_Label->setVisible(shown);
     print_button->setVisible(shown);
+    save_pdf_button->setVisible(shown);
 }
 
 bool TProjectsBottomBar::eventFilter(QObject* watched, QEvent* event) {

@@ -9,7 +9,7 @@ class QToolButton;
 namespace pellory {
 
 // The bar under the projects page: editing and deleting projects, the documents and data
-// folders, and clearing and printing the list shown.
+// folders, and clearing, printing and saving as PDF the list shown.
 class TProjectsBottomBar : public QWidget {
     Q_OBJECT
 public:
@@ -17,7 +17,7 @@ public:
 
     // The documents link names the project's folder.
     void SetProjectName(const QString& name);
-    // "Clear Text" and "Print" are shown on the tabs that offer them.
+    // "Clear Text", "Print" and "Save as PDF…" are shown on the tabs that offer them.
     void ShowListTools(bool shown);
 
 signals:
@@ -27,6 +27,7 @@ signals:
     void ClearTextClicked();
     void DataFilesClicked();
     void PrintClicked();
+    void SavePdfClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,6 +45,7 @@ private:
     QLabel* Clear_Label = nullptr;
     QLabel* Data_label = nullptr;
     QToolButton* print_button = nullptr;
+    QToolButton* save_pdf_button = nullptr;
 };
 
 } // namespace pellory

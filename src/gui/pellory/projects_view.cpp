@@ -166,6 +166,8 @@ void TProjectsView::ConnectBottomBar() {
     connect(bottomBar_, &TProjectsBottomBar::ClearTextClicked, this,
             &TProjectsView::Clear_LabelClick);
     connect(bottomBar_, &TProjectsBottomBar::PrintClicked, this, &TProjectsView::print_buttonClick);
+    connect(bottomBar_, &TProjectsBottomBar::SavePdfClicked, this,
+            &TProjectsView::save_pdf_buttonClick);
 }
 
 void TProjectsView::SetEntries(const std::vector<std::string>& entries) {
@@ -416,7 +418,18 @@ void TProjectsView::print_buttonClick() {
     if (list == nullptr)
         return;
     PrintLinesWithCount(this, Projects_Label->text(), AreaLines(list->toPlainText()), list->font(),
-                        0.25f, 0.5f, 0.75f, 1.0f, 6);
+                        kProjectListLayout);
+}
+
+// The file is offered under the project's name and the list's tab.
+void TProjectsView::save_pdf_buttonClick() {
+    QPlainTextEdit* list = ShownList();
+    if (list == nullptr)
+        return;
+    SaveLinesAsPdf(this, Projects_Label->text(), AreaLines(list->toPlainText()), list->font(),
+                   kProjectListLayout,
+                   Projects_Label->text() + QStringLiteral(" - ") +
+                       ProjectTabs->tabText(ProjectTabs->currentIndex()));
 }
 
 } // namespace pellory

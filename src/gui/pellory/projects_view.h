@@ -59,6 +59,7 @@ private slots:
     void LeaveDeletedProject(int row, const std::string& name);
     void Clear_LabelClick();
     void print_buttonClick();
+    void save_pdf_buttonClick();
     void ListExit(int list);
     void OpenLink(const QString& line);
 

@@ -9,12 +9,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextObjectInterface>
 #include <QUrl>
 
 #include <memory>
@@ -44,6 +50,59 @@ QString ReadPage(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
+constexpr int kSvgPicture = QTextFormat::UserObject + 1;
+
+QString PictureFile(const QTextDocument* document, const QTextFormat& format) {
+    return document->baseUrl().resolved(QUrl(format.toImageFormat().name())).toLocalFile();
+}
+
+// Draws an SVG picture of the page as its lines and words, where Qt's own would draw it as
+// pixels.
+class SvgPictureHandler : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    using QObject::QObject;
+
+    QSizeF intrinsicSize(QTextDocument* document, int, const QTextFormat& format) override {
+        const QTextImageFormat picture = format.toImageFormat();
+        QSizeF size(picture.width(), picture.height());
+        if (size.width() <= 0 || size.height() <= 0)
+            size = QSvgRenderer(PictureFile(document, format)).defaultSize();
+        // The page counts in pixels of a screen, 96 to the inch; the layout in the device's.
+        if (QPaintDevice* device = document->documentLayout()->paintDevice())
+            size *= device->logicalDpiY() / 96.0;
+        return size;
+    }
+
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document, int,
+                    const QTextFormat& format) override {
+        QSvgRenderer(PictureFile(document, format)).render(painter, rect);
+    }
+};
+
+// The SVG pictures of the document become objects that SvgPictureHandler draws.
+void DrawSvgPicturesAsVectors(QTextDocument& document, SvgPictureHandler& handler) {
+    document.documentLayout()->registerHandler(kSvgPicture, &handler);
+    QList<QTextFragment> pictures;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().isImageFormat() &&
+                fragment.charFormat().toImageFormat().name().endsWith(QStringLiteral(".svg"),
+                                                                      Qt::CaseInsensitive))
+                pictures << fragment;
+        }
+    for (const QTextFragment& fragment : pictures) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(fragment.position());
+        cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+        QTextCharFormat format = fragment.charFormat();
+        format.setObjectType(kSvgPicture);
+        cursor.setCharFormat(format);
+    }
+}
+
 // Qt's rich-text document draws the page straight onto the printer, text as text.
 void PrintAsTextDocument(const QString& path, QPrinter& printer) {
     const QString html = ReadPage(path);
@@ -52,6 +111,8 @@ void PrintAsTextDocument(const QString& path, QPrinter& printer) {
     // Relative picture names resolve against the page's folder.
     document.setBaseUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath() + QLatin1Char('/')));
     document.setHtml(html);
+    SvgPictureHandler svgPictures;
+    DrawSvgPicturesAsVectors(document, svgPictures);
     QApplication::processEvents();
 
     QPainter painter;
@@ -149,6 +210,36 @@ void PrintHtmlReport(const QString& path, ReportWait, QPrinter* printer) {
     PrintAsTextDocument(path, *printer);
 }
 
+QByteArray RenderHtmlReportPdf(const QString& path, const QPageLayout& layout,
+                               const QString& title) {
+    WaitCursor cursor;
+    if (!QFileInfo(path).isFile())
+        throw ReportError(QStringLiteral("Cannot open the report %1: it is missing.").arg(path));
+    if (pdfRenderer) {
+        try {
+            return pdfRenderer(path, layout);
+        } catch (const std::runtime_error&) {
+            // As on paper: the rich-text document lays out what the engine cannot.
+        }
+    }
+    // Qt's PDF writer only writes to a file; it is read back whole.
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        throw ReportError(
+            QStringLiteral("There is no room for a temporary file: %1").arg(scratch.errorString()));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(scratch.filePath(QStringLiteral("report.pdf")));
+    printer.setPageLayout(layout);
+    printer.setDocName(title.isEmpty() ? QFileInfo(path).fileName() : title);
+    PrintAsTextDocument(path, printer);
+    QFile pdf(printer.outputFileName());
+    if (!pdf.open(QIODevice::ReadOnly))
+        throw ReportError(
+            QStringLiteral("The report %1 could not be laid out: %2").arg(path, pdf.errorString()));
+    return pdf.readAll();
+}
+
 void SaveJpeg(const QImage& image, const QString& path) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -163,3 +254,5 @@ void SaveJpeg(const QImage& image, const QString& path) {
 }
 
 } // namespace gui
+
+#include "html_report_printer.moc"

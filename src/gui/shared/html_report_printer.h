@@ -30,6 +30,12 @@ void SetHtmlPdfRenderer(HtmlPdfRenderer renderer);
 // the job; the cursor is restored either way.
 void PrintHtmlReport(const QString& path, ReportWait wait, QPrinter* printer = nullptr);
 
+// The HTML page at `path` laid out as PrintHtmlReport prints it, on pages of `layout`, as a PDF
+// document with real text, titled `title` where the page has no title of its own (its file name
+// when empty). Throws std::runtime_error when the page cannot be read or rendered.
+QByteArray RenderHtmlReportPdf(const QString& path, const QPageLayout& layout,
+                               const QString& title = QString());
+
 // Saves a picture as JPEG (quality 100, progressive) durably; throws core::FileError.
 void SaveJpeg(const QImage& image, const QString& path);
 

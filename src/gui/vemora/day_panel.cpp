@@ -130,12 +130,17 @@ QLayout* TDayPanel::BuildLinks() {
     html->setObjectName(QStringLiteral("Label9"));
     auto* print = new TLinkLabel(QStringLiteral("print"), this);
     print->setObjectName(QStringLiteral("ui_print_link"));
+    auto* savePdf = new TLinkLabel(QStringLiteral("Save as PDF\u2026"), this);
+    savePdf->setObjectName(QStringLiteral("ui_save_pdf_link"));
     links->addStretch(1);
     links->addWidget(html);
     links->addSpacing(12);
     links->addWidget(print);
+    links->addSpacing(12);
+    links->addWidget(savePdf);
     connect(html, &TLinkLabel::Click, this, &TDayPanel::HtmlClicked);
     connect(print, &TLinkLabel::Click, this, &TDayPanel::PrintClicked);
+    connect(savePdf, &TLinkLabel::Click, this, &TDayPanel::SavePdfClicked);
     return links;
 }
 

@@ -18,8 +18,8 @@ namespace vemora {
 class TShape;
 
 // The page beside the month calendar in the calendar view (`DayPanel`): the selected day as a
-// title, its tile, advice and due-date text, the month's pregnancy chart, and the "<html>" and
-// "print" links of the calendar report.
+// title, its tile, advice and due-date text, the month's pregnancy chart, and the "<html>",
+// "print" and "Save as PDF…" links of the calendar report.
 class TDayPanel : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +37,7 @@ public:
 signals:
     void HtmlClicked();
     void PrintClicked();
+    void SavePdfClicked();
 
 private:
     void BuildChart();

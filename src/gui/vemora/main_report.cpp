@@ -1,8 +1,11 @@
-// The calendar report of the main window: the page with its two pictures, opened or printed.
+// The calendar report of the main window: the page with its two pictures, opened, printed or
+// saved as PDF.
 #include "core/shared/file_io.h"
 #include "core/vemora/calendar_report.h"
 #include "gui/shared/html_report_printer.h"
 #include "gui/shared/message_box.h"
+#include "gui/shared/qt_dates.h"
+#include "gui/shared/report_pdf.h"
 #include "gui/vemora/calendar_page.h"
 #include "gui/vemora/day_panel.h"
 #include "gui/vemora/footer.h"
@@ -33,6 +36,12 @@ void TForm1::WriteCalendarReport() {
     core::SaveFileDurably(dir_->BuildDir + "calendar.html", CalendarReportText(data, env_.Locale));
 }
 
+void TForm1::WriteCalendarDrawings() {
+    const QString build = QString::fromStdString(dir_->BuildDir);
+    gui::SaveSvg(Calendar(), build + QStringLiteral("calendar.svg"));
+    gui::SaveSvg(calendarPage_->DayPanel()->ChartView(), build + QStringLiteral("chart.svg"));
+}
+
 void TForm1::Label9Click() {
     if (gui::TryOrShowError(this, [this] { WriteCalendarReport(); }))
         dir_->OpenDocument(dir_->BuildDir + "calendar.html");
@@ -43,6 +52,19 @@ void TForm1::ui_print_linkClick() {
         WriteCalendarReport();
         gui::PrintHtmlReport(QString::fromStdString(dir_->BuildDir + "calendar.html"),
                              gui::ReportWait::UntilLoaded, reportPrinter_);
+    });
+}
+
+// The PDF shows the page as printed, with the calendar and the chart drawn as vectors.
+void TForm1::ui_save_pdf_linkClick() {
+    const QString name =
+        QStringLiteral("Calendar report ") + gui::ToQDate(SelectedDate()).toString(Qt::ISODate);
+    gui::SaveAsPdf(this, name, [this](const QString& pdf) {
+        WriteCalendarReport();
+        WriteCalendarDrawings();
+        gui::WriteHtmlReportPdf(QString::fromStdString(dir_->BuildDir + "calendar.html"), pdf,
+                                {{QStringLiteral("calendar.jpg"), QStringLiteral("calendar.svg")},
+                                 {QStringLiteral("chart.jpg"), QStringLiteral("chart.svg")}});
     });
 }
 

@@ -138,6 +138,8 @@ void TForm1::ConnectParts() {
     connect(calendarPage_, &TCalendarPage::TodayClicked, this, &TForm1::CaptionClick);
     connect(calendarPage_->DayPanel(), &TDayPanel::HtmlClicked, this, &TForm1::Label9Click);
     connect(calendarPage_->DayPanel(), &TDayPanel::PrintClicked, this, &TForm1::ui_print_linkClick);
+    connect(calendarPage_->DayPanel(), &TDayPanel::SavePdfClicked, this,
+            &TForm1::ui_save_pdf_linkClick);
     connect(calendarPage_->Journal(), &TJournalPage::MaximizeClicked, this, &TForm1::showMaximized);
     connect(footer_, &TFooter::GoalChanged, this, &TForm1::ui_goalChange);
     connect(footer_, &TFooter::LastPeriodChanged, this, &TForm1::ui_LastPeriodChange);

@@ -74,6 +74,9 @@ public:
     QWidget* TrackerPanel(const QString& view) const;
     // Build/calendar.html with calendar.jpg and chart.jpg; throws core::FileError.
     void WriteCalendarReport();
+    // calendar.svg and chart.svg beside the pictures, the same two controls drawn as vectors for
+    // the PDF of the report; throws core::FileError.
+    void WriteCalendarDrawings();
     // For tests: print there instead of on the default printer.
     void SetReportPrinter(QPrinter* printer) { reportPrinter_ = printer; }
 
@@ -102,6 +105,7 @@ private slots:
     void Label8Click();
     void CalendarChange();
     void ui_print_linkClick();
+    void ui_save_pdf_linkClick();
     void Label9Click();
     void mDoctorReportClick();
     void ui_goalChange();

@@ -3,6 +3,8 @@
 #include "gui/shared/html_report_printer.h"
 #include "gui/shared/icons.h"
 #include "gui/shared/message_box.h"
+#include "gui/shared/qt_dates.h"
+#include "gui/shared/report_pdf.h"
 #include "gui/vemora/todo_editor.h"
 #include "gui/vemora/widgets.h"
 
@@ -75,6 +77,8 @@ void TfrmToDo::BuildControls() {
         Button(QStringLiteral("SpeedButton7"), QString(), QString(), QStringLiteral("html"));
     SpeedButton5 = Button(QStringLiteral("SpeedButton5"), QStringLiteral("Print"),
                           QStringLiteral("todo_print.png"));
+    SavePdf1 = Button(QStringLiteral("SavePdf1"), QString(), QString(),
+                      QStringLiteral("Save as PDF\u2026"));
 
     todo = new TToDoEditor(this);
     cboCategory = new QListWidget(this);
@@ -108,6 +112,7 @@ void TfrmToDo::BuildControls() {
     buttons->addStretch(1);
     buttons->addWidget(SpeedButton7);
     buttons->addWidget(SpeedButton5);
+    buttons->addWidget(SavePdf1);
     auto* links = new QHBoxLayout();
     links->addWidget(Label5);
     links->addStretch(1);
@@ -146,6 +151,7 @@ void TfrmToDo::BuildControls() {
     connect(SpeedButton5, &QToolButton::clicked, this, &TfrmToDo::SpeedButton5Click);
     connect(SpeedButton6, &QToolButton::clicked, this, &TfrmToDo::SpeedButton6Click);
     connect(SpeedButton7, &QToolButton::clicked, this, &TfrmToDo::SpeedButton7Click);
+    connect(SavePdf1, &QToolButton::clicked, this, &TfrmToDo::SavePdf1Click);
     connect(Label5, &TLinkLabel::Click, this, &TfrmToDo::Label5Click);
     connect(Label6, &TLinkLabel::Click, this, &TfrmToDo::Label6Click);
 }
@@ -158,6 +164,7 @@ void TfrmToDo::InitLists() {
 }
 
 void TfrmToDo::LoadDate(core::TDateTime date) {
+    shownDate_ = date;
     QString error;
     try {
         lists_.ShowDate(date);
@@ -398,6 +405,16 @@ void TfrmToDo::SpeedButton5Click() {
         gui::PrintHtmlReport(Text(lists_.ReportFileName()), gui::ReportWait::FixedDelay,
                              reportPrinter_);
     });
+}
+
+// Like print: the list shown is saved first, so that the report holds what the screen does.
+void TfrmToDo::SavePdf1Click() {
+    if (!SaveCurrentList())
+        return;
+    const core::TDateTime date = shownDate_ != 0 ? shownDate_ : env_.GetClock().Today();
+    gui::SaveHtmlReportAsPdf(this, Text(lists_.ReportFileName()),
+                             QStringLiteral("To-do report ") +
+                                 gui::ToQDate(date).toString(Qt::ISODate));
 }
 
 void TfrmToDo::StoreCategories() {

@@ -54,6 +54,7 @@ private slots:
     void SpeedButton5Click();
     void SpeedButton6Click();
     void SpeedButton7Click();
+    void SavePdf1Click();
     void Label5Click();
     void Label6Click();
 
@@ -86,6 +87,7 @@ private:
     const gui::Environment env_;
     TToDoLists lists_;
     QPrinter* reportPrinter_ = nullptr;
+    core::TDateTime shownDate_ = 0;
     bool showing_ = false;
     // The row a press in the check column toggled; a drag that starts from it undoes that.
     int pressToggled_ = TToDoLists::kTitleRow;
@@ -101,6 +103,7 @@ private:
     QToolButton* SpeedButton7 = nullptr;
     QToolButton* SpeedButton5 = nullptr;
     QToolButton* SpeedButton6 = nullptr;
+    QToolButton* SavePdf1 = nullptr;
     TLinkLabel* Label5 = nullptr;
     TLinkLabel* Label6 = nullptr;
     QLabel* Label1 = nullptr;

@@ -6,11 +6,13 @@
 #include "gui/pellory/project_documents_tab.h"
 #include "gui/pellory/project_time_tab.h"
 #include "gui/pellory/projects_view.h"
+#include "support/pdf_files.h"
 #include "support/test_support.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIcon>
@@ -354,6 +356,7 @@ private slots:
             Find<QTabWidget>(view, "ProjectTabs")->setCurrentIndex(c.tab);
             QCOMPARE(Find<QLabel>(view, "Clear_Label")->isVisible(), c.tools);
             QCOMPARE(Find<QToolButton>(view, "print_button")->isVisible(), c.tools);
+            QCOMPARE(Find<QToolButton>(view, "save_pdf_button")->isVisible(), c.tools);
         }
 
         Find<QTabWidget>(view, "ProjectTabs")->setCurrentIndex(1);
@@ -384,6 +387,29 @@ private slots:
             QTest::mouseClick(Find<QLabel>(view, "Clear_Label"), Qt::LeftButton);
         }
         QCOMPARE(Find<QPlainTextEdit>(view, "Done")->toPlainText(), QString());
+    }
+
+    // The list shown is saved as PDF as it prints, under the project's name and its tab.
+    void savingAListAsPdfKeepsItsWords() {
+        if (!testsupport::HavePdfTools())
+            QSKIP("the PDF tools of poppler-utils are not installed");
+        Planner planner;
+        planner.Choose(QStringLiteral("Read"));
+        Find<QTabWidget>(planner.view, "ProjectTabs")->setCurrentIndex(0);
+        Find<QPlainTextEdit>(planner.view, "Projects")
+            ->setPlainText(QStringLiteral("Buch von Müller lesen\nZeitung"));
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("list.pdf"));
+        testsupport::PdfChooser chooser(pdf);
+        MessageCatcher catcher;
+        QTest::mouseClick(Find<QToolButton>(planner.view, "save_pdf_button"), Qt::LeftButton);
+        QVERIFY(catcher.messages.empty());
+        QCOMPARE(QFileInfo(chooser.suggested.value(0)).fileName(),
+                 QStringLiteral("Read - To Do.pdf"));
+        QVERIFY(testsupport::IsPdf(pdf));
+        const QString text = testsupport::PdfText(pdf);
+        for (const char* words : {"Read", "Buch von Müller lesen", "Zeitung", "Page 1"})
+            QVERIFY2(text.contains(QString::fromUtf8(words)), qPrintable(words + (" in: " + text)));
     }
 
     // The documents list never falls back to the whole computer, and shows each file with its

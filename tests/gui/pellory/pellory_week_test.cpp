@@ -3,6 +3,7 @@
 #include "gui/pellory/day_note.h"
 #include "gui/pellory/main_window.h"
 #include "gui/pellory/printing.h"
+#include "support/pdf_files.h"
 #include "support/test_support.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -237,6 +239,45 @@ private slots:
         const std::string content = ReadFile(pdf.toStdString());
         QCOMPARE(PdfPageCount(content), pages);
         QCOMPARE(pellory::PrintTitle, std::string("Tuesday Mar 05"));
+    }
+
+    // "Save as PDF…" lays the note out as it prints, header, footer and every page, its
+    // words as text; a folder that takes no file gets a message and no file.
+    void savingANoteAsPdfKeepsItsPagesAndWords() {
+        if (!testsupport::HavePdfTools())
+            QSKIP("the PDF tools of poppler-utils are not installed");
+        Planner planner(Day(2024, 3, 5));
+        QStringList lines;
+        for (int i = 1; i <= 150; ++i)
+            lines << QStringLiteral("Termin %1 bei Müller").arg(i);
+        planner.Memo(1)->setPlainText(lines.join(QLatin1Char('\n')));
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("note.pdf"));
+        {
+            testsupport::PdfChooser chooser(pdf);
+            MessageCatcher catcher;
+            QTest::mouseClick(Find<QToolButton>(planner.Note(1), "save_pdf_button"),
+                              Qt::LeftButton);
+            QVERIFY(catcher.messages.empty());
+            QCOMPARE(QFileInfo(chooser.suggested.value(0)).fileName(),
+                     QStringLiteral("Tuesday Mar 05.pdf"));
+        }
+        QVERIFY(testsupport::IsPdf(pdf));
+        QVERIFY(PdfPageCount(ReadFile(pdf.toStdString())) >= 3);
+        const QString text = testsupport::PdfText(pdf);
+        for (const char* words :
+             {"Tuesday Mar 05", "Termin 1 bei Müller", "Termin 150 bei Müller", "Page 3"})
+            QVERIFY2(text.contains(QString::fromUtf8(words)), qPrintable(words + (" in: " + text)));
+        QCOMPARE(testsupport::FilesIn(out.path()), QStringList{QStringLiteral("note.pdf")});
+
+        const QString folder = testsupport::UnwritableFolder(out);
+        testsupport::PdfChooser chooser(folder + QStringLiteral("/note.pdf"));
+        MessageCatcher catcher;
+        QTest::mouseClick(Find<QToolButton>(planner.Note(1), "save_pdf_button"), Qt::LeftButton);
+        QCOMPARE(catcher.messages.size(), std::size_t(1));
+        QCOMPARE(catcher.messages[0].icon, QMessageBox::Critical);
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/note.pdf")));
+        QCOMPARE(testsupport::FilesIn(folder), QStringList());
     }
 
     void editMenuActsOnTheNoteInUse() {

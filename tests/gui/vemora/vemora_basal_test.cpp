@@ -4,10 +4,12 @@
 #include "gui/vemora/main_window.h"
 #include "gui/vemora/my_calendar.h"
 #include "gui/vemora/trackers/basal_form.h"
+#include "support/pdf_files.h"
 #include "support/test_support.h"
 #include "support/vemora_controls.h"
 
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -210,6 +212,38 @@ private slots:
         const std::string content = testsupport::ReadFile(pdf.toStdString());
         QVERIFY(content.rfind("%PDF", 0) == 0);
         QVERIFY(content.find("/Subtype /Image") != std::string::npos);
+    }
+
+    // The PDF of the report holds its words as text; where the web engine lays it out, the
+    // panel is drawn as vectors, its legends searchable too. The stored page keeps its picture.
+    void saveAsPdfKeepsTheWordsOfThePageAndOfThePanel() {
+        if (!testsupport::HavePdfTools())
+            QSKIP("the PDF tools of poppler-utils are not installed");
+        StartInBasal();
+        ClickCell("Basal_Chart", 12, 3);
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("basal.pdf"));
+        testsupport::PdfChooser chooser(pdf);
+        testsupport::Find<QToolButton>(Form(), "SavePdf1")->click();
+        QVERIFY(catcher->messages.empty());
+        QCOMPARE(QFileInfo(chooser.suggested.value(0)).fileName(),
+                 QStringLiteral("Basal temperature report 2008-03-03.pdf"));
+        QVERIFY(testsupport::IsPdf(pdf));
+        const QString text = testsupport::PdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("Basal Temperature (BBT)")) &&
+                     text.contains(QStringLiteral("Basal Body Temperature (BBT)")),
+                 qPrintable(text));
+        QVERIFY(testsupport::ReadFile(test->Path("Build/Basal.html"))
+                    .find("<img src=basal.jpg border=1>") != std::string::npos);
+        QVERIFY(std::filesystem::exists(test->Path("Build/basal.svg")));
+        if (testsupport::LaidOutByWebEngine(pdf)) {
+            QVERIFY2(text.contains(QStringLiteral("Cover Line")), qPrintable(text));
+            for (const QSize& picture : testsupport::PdfImageSizes(pdf))
+                QVERIFY2(picture.width() < 100 && picture.height() < 100,
+                         qPrintable(QStringLiteral("a picture of %1 x %2")
+                                        .arg(picture.width())
+                                        .arg(picture.height())));
+        }
     }
 
     void aReportThatCannotBeWrittenCostsNoReading() {

@@ -1,7 +1,9 @@
 #include "gui/shared/html_report_printer.h"
 #include "gui/vemora/main_window.h"
 #include "gui/vemora/my_calendar.h"
+#include "gui/vemora/web_engine.h"
 #include "gui/vemora/widgets.h"
+#include "support/pdf_files.h"
 #include "support/test_support.h"
 #include "support/vemora_controls.h"
 
@@ -9,12 +11,15 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -225,7 +230,140 @@ private slots:
         QVERIFY(std::stoi(content.substr(count + 7)) > 1);
     }
 
+    // "Save as PDF…" keeps the page's words as text. Where the web engine lays the page out,
+    // the calendar and the chart are drawn as vectors, so that their words are text too.
+    void saveAsPdfKeepsTheWordsAndDrawsTheChartsAsVectors() {
+        if (!testsupport::HavePdfTools())
+            QSKIP("the PDF tools of poppler-utils are not installed");
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("Bericht für März.pdf"));
+        testsupport::PdfChooser chooser(pdf);
+        QTest::mouseClick(SavePdfLink(), Qt::LeftButton);
+        QVERIFY2(catcher->messages.empty(),
+                 qPrintable(catcher->messages.empty() ? QString() : catcher->messages[0].text));
+        QCOMPARE(
+            chooser.suggested,
+            QStringList{QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                            .filePath(QStringLiteral("Calendar report 2008-03-15.pdf"))});
+        QVERIFY(testsupport::IsPdf(pdf));
+        const QString text = testsupport::PdfText(pdf);
+        for (const char* words :
+             {"Vemora", "Goal: Conceive", "March 2008 Calendar", "Pregnancy Probability Chart",
+              "Last Period : Mar 01, 2008", "Cycle Length : 28 days"})
+            QVERIFY2(text.contains(QString::fromUtf8(words)), qPrintable(words + (" in: " + text)));
+
+        // The stored page still shows the pictures; the drawings lie beside them and nothing
+        // else is left behind.
+        const std::string html = testsupport::ReadFile(test->Path("Build/calendar.html"));
+        QVERIFY(html.find("<img border=3 border-color=silver src=calendar.jpg>") !=
+                std::string::npos);
+        QVERIFY(html.find("<img border=1 src=chart.jpg>") != std::string::npos);
+        QVERIFY(html.find(".svg") == std::string::npos);
+        QCOMPARE(testsupport::FilesIn(QString::fromStdString(test->Path("Build"))),
+                 (QStringList{"calendar.html", "calendar.jpg", "calendar.svg", "chart.jpg",
+                              "chart.svg"}));
+        QCOMPARE(testsupport::FilesIn(out.path()), QStringList{QFileInfo(pdf).fileName()});
+
+        if (testsupport::LaidOutByWebEngine(pdf)) {
+            QVERIFY2(text.contains(QStringLiteral("Probability of Pregnancy")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("Sun Mon Tue Wed Thu Fri Sat")),
+                     qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("35%")), qPrintable(text));
+            // What pictures are left are the calendar's small marks.
+            for (const QSize& picture : testsupport::PdfImageSizes(pdf))
+                QVERIFY2(picture.width() < 40 && picture.height() < 40,
+                         qPrintable(QStringLiteral("a picture of %1 x %2")
+                                        .arg(picture.width())
+                                        .arg(picture.height())));
+        }
+    }
+
+    // Without the web engine Qt's rich-text document lays the page out: the page's words are
+    // text all the same, and the calendar and the chart are drawn as vectors (Qt's SVG
+    // renderer draws their words as outlines).
+    void saveAsPdfWithoutTheWebEngineKeepsTheWords() {
+        if (!testsupport::HavePdfTools())
+            QSKIP("the PDF tools of poppler-utils are not installed");
+        gui::SetHtmlPdfRenderer(nullptr);
+        const auto restore = qScopeGuard([] { UseWebEngineForReports(); });
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("calendar.pdf"));
+        testsupport::PdfChooser chooser(pdf);
+        QTest::mouseClick(SavePdfLink(), Qt::LeftButton);
+        QVERIFY(catcher->messages.empty());
+        QVERIFY(testsupport::IsPdf(pdf));
+        QVERIFY(!testsupport::LaidOutByWebEngine(pdf));
+        const QString text = testsupport::PdfText(pdf);
+        for (const char* words : {"Vemora", "Goal: Conceive", "March 2008 Calendar",
+                                  "Pregnancy Probability Chart", "Last Period : Mar 01, 2008"})
+            QVERIFY2(text.contains(QString::fromUtf8(words)), qPrintable(words + (" in: " + text)));
+        for (const QSize& picture : testsupport::PdfImageSizes(pdf))
+            QVERIFY2(picture.width() < 40 && picture.height() < 40,
+                     qPrintable(QStringLiteral("a picture of %1 x %2")
+                                    .arg(picture.width())
+                                    .arg(picture.height())));
+    }
+
+    // Saved once, the next PDF is offered in the same folder; a cancel writes nothing, not
+    // even the report.
+    void theNextSaveStartsInTheLastFolderAndACancelWritesNothing() {
+        QTemporaryDir out;
+        {
+            testsupport::PdfChooser chooser(out.filePath(QStringLiteral("first.pdf")));
+            QTest::mouseClick(SavePdfLink(), Qt::LeftButton);
+        }
+        std::filesystem::remove_all(test->Path("Build"));
+        testsupport::PdfChooser cancel{QString()};
+        QTest::mouseClick(SavePdfLink(), Qt::LeftButton);
+        QCOMPARE(cancel.suggested,
+                 QStringList{out.filePath(QStringLiteral("Calendar report 2008-03-15.pdf"))});
+        QVERIFY(catcher->messages.empty());
+        QCOMPARE(testsupport::FilesIn(out.path()), QStringList{QStringLiteral("first.pdf")});
+        QVERIFY(!std::filesystem::exists(test->Path("Build/calendar.html")));
+    }
+
+    // A folder that takes no file gets a message that says so, and no file, whole or part.
+    void anUnwritableFolderGetsAMessageAndNoFile() {
+        QTemporaryDir out;
+        const QString folder = testsupport::UnwritableFolder(out);
+        const QString pdf = folder + QStringLiteral("/calendar.pdf");
+        testsupport::PdfChooser chooser(pdf);
+        QTest::mouseClick(SavePdfLink(), Qt::LeftButton);
+        QCOMPARE(catcher->messages.size(), 1u);
+        QCOMPARE(catcher->messages[0].icon, QMessageBox::Critical);
+        QVERIFY2(catcher->messages[0].text.contains(QStringLiteral("PDF was not saved")) &&
+                     catcher->messages[0].text.contains(pdf),
+                 qPrintable(catcher->messages[0].text));
+        QVERIFY(!QFileInfo::exists(pdf));
+        QCOMPARE(testsupport::FilesIn(folder), QStringList());
+    }
+
+    // Without a chooser of the test's own the file dialog asks, offering the report's name.
+    void theFileDialogOffersTheReportsName() {
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("chosen.pdf"));
+        QString offered;
+        testsupport::OnNextDialog([&](QWidget* shown) {
+            auto* dialog = qobject_cast<QFileDialog*>(shown);
+            if (dialog == nullptr) {
+                shown->close();
+                return;
+            }
+            offered = dialog->selectedFiles().value(0);
+            dialog->selectFile(pdf);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QTest::mouseClick(SavePdfLink(), Qt::LeftButton);
+        QCOMPARE(QFileInfo(offered).fileName(), QStringLiteral("Calendar report 2008-03-15.pdf"));
+        QVERIFY(testsupport::IsPdf(pdf));
+        QVERIFY(catcher->messages.empty());
+    }
+
 private:
+    QLabel* SavePdfLink() const {
+        return testsupport::Find<QLabel>(testsupport::DayPanel(window.get()), "ui_save_pdf_link");
+    }
+
     // Other views have a Label9 of their own; the link is the day panel's.
     QLabel* HtmlLink() const {
         return testsupport::Find<QLabel>(testsupport::Find<QWidget>(window.get(), "DayPanel"),

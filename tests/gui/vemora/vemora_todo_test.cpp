@@ -3,6 +3,7 @@
 #include "gui/vemora/main_window.h"
 #include "gui/vemora/todo_editor.h"
 #include "gui/vemora/todo_form.h"
+#include "support/pdf_files.h"
 #include "support/test_support.h"
 #include "support/vemora_controls.h"
 
@@ -349,6 +350,32 @@ private slots:
         QTest::mouseClick(Find<QToolButton>(form, "SpeedButton5"), Qt::LeftButton);
         QVERIFY(QFileInfo(pdf).size() > 0);
         QVERIFY(catcher->messages.empty());
+    }
+
+    // The PDF holds what the screen shows, the item being typed and its umlaut included.
+    void saveAsPdfHoldsTheItemsAsText() {
+        if (!testsupport::HavePdfTools())
+            QSKIP("the PDF tools of poppler-utils are not installed");
+        WriteToDo("@Work.txt", "T=report by noon\r\n");
+        Start();
+        // Keys beyond ASCII come as text typed with an input method.
+        TypeInto(0, QStringLiteral("Call "), false);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor != nullptr);
+        editor->insert(QStringLiteral("Müller about the Bäckerei"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("todo.pdf"));
+        testsupport::PdfChooser chooser(pdf);
+        QTest::mouseClick(Find<QToolButton>(form, "SavePdf1"), Qt::LeftButton);
+        QVERIFY(catcher->messages.empty());
+        QCOMPARE(QFileInfo(chooser.suggested.value(0)).fileName(),
+                 QStringLiteral("To-do report 2008-03-05.pdf"));
+        QVERIFY(testsupport::IsPdf(pdf));
+        const QString text = testsupport::PdfText(pdf);
+        for (const char* words : {"Wednesday, March 5, 2008 To-Do Items", "TODAY",
+                                  "Call Müller about the Bäckerei", "@WORK", "report by noon"})
+            QVERIFY2(text.contains(QString::fromUtf8(words)), qPrintable(words + (" in: " + text)));
     }
 
     void unreadableListIsShownEmptyWithAMessageAndKept() {

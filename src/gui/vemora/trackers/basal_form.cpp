@@ -4,6 +4,8 @@
 #include "core/shared/format.h"
 #include "gui/shared/html_report_printer.h"
 #include "gui/shared/message_box.h"
+#include "gui/shared/qt_dates.h"
+#include "gui/shared/report_pdf.h"
 #include "gui/vemora/my_calendar.h"
 #include "gui/vemora/trackers/painted_cells.h"
 #include "gui/vemora/widgets.h"
@@ -125,13 +127,19 @@ QWidget* TfrmBasal::BuildTitle() {
     SpeedButton5->setText(QStringLiteral("Print"));
     SpeedButton5->setToolTip(QStringLiteral("Print"));
     SpeedButton5->setAutoRaise(true);
+    SavePdf1 = new QToolButton(title);
+    SavePdf1->setObjectName(QStringLiteral("SavePdf1"));
+    SavePdf1->setText(QStringLiteral("Save as PDF\u2026"));
+    SavePdf1->setAutoRaise(true);
     connect(SpeedButton7, &QToolButton::clicked, this, &TfrmBasal::SpeedButton7Click);
     connect(SpeedButton5, &QToolButton::clicked, this, &TfrmBasal::SpeedButton5Click);
+    connect(SavePdf1, &QToolButton::clicked, this, &TfrmBasal::SavePdf1Click);
     line->addWidget(Label1);
     line->addWidget(ui_title);
     line->addStretch(1);
     line->addWidget(SpeedButton7);
     line->addWidget(SpeedButton5);
+    line->addWidget(SavePdf1);
     return title;
 }
 
@@ -390,6 +398,18 @@ void TfrmBasal::SpeedButton5Click() {
         WriteReport();
         gui::PrintHtmlReport(Text(dir_.BuildDir + "Basal.html"), gui::ReportWait::FixedDelay,
                              reportPrinter_);
+    });
+}
+
+// The page is written afresh as for print; the PDF shows the panel drawn as vectors.
+void TfrmBasal::SavePdf1Click() {
+    const QString name =
+        QStringLiteral("Basal temperature report ") + gui::ToQDate(selected_).toString(Qt::ISODate);
+    gui::SaveAsPdf(this, name, [this](const QString& pdf) {
+        WriteReport();
+        gui::SaveSvg(Basal_Panel, Text(dir_.BuildDir + "basal.svg"));
+        gui::WriteHtmlReportPdf(Text(dir_.BuildDir + "Basal.html"), pdf,
+                                {{QStringLiteral("basal.jpg"), QStringLiteral("basal.svg")}});
     });
 }
 

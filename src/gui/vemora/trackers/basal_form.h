@@ -47,6 +47,7 @@ private slots:
     void Sex_ChartMouseMove(int row, int col);
     void SpeedButton7Click();
     void SpeedButton5Click();
+    void SavePdf1Click();
     void ReportTimerTimer();
 
 private:
@@ -88,6 +89,7 @@ private:
     QLabel* Label3 = nullptr;
     QToolButton* SpeedButton7 = nullptr;
     QToolButton* SpeedButton5 = nullptr;
+    QToolButton* SavePdf1 = nullptr;
 };
 
 TMadeTracker MakeBasalTracker(const TTrackerContext& context);
