@@ -323,7 +323,8 @@ std::string LedgerDateText(const std::string& cell, const core::Locale& locale) 
         SkipBlanks(text, at);
         if (ReadDigits(text, at, 2, day) && at < text.size() && text[at++] == ',') {
             SkipBlanks(text, at);
-            if (ReadDigits(text, at, 4, year) && at == text.size() &&
+            const std::size_t yearAt = at;
+            if (ReadDigits(text, at, 4, year) && at == yearAt + 4 && at == text.size() &&
                 core::TryEncodeDate(year, month, day, date))
                 return core::IsoDate(date);
         }

@@ -274,6 +274,8 @@ TEST(LedgerCells, DatesBecomeIsoAndAmountsGetADot) {
         {"3/5/2024", english, "2024-03-05", "3/5/2024"},
         {"05.03.2024", &comma, "2024-03-05", "05.03.2024"},
         {"Feb 30, 2024", english, "Feb 30, 2024", "Feb 30, 2024"},
+        // A short year would be a date in the first century.
+        {"Mar 5, 24", english, "Mar 5, 24", "Mar 5, 24"},
         {"Marketing", english, "Marketing", "Marketing"},
         {"", english, "", ""},
         {"10.50", english, "10.50", "10.5"},
