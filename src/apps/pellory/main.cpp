@@ -1,3 +1,4 @@
+#include "core/pellory/data_export.h"
 #include "core/shared/version_text.h"
 #include "gui/pellory/main_window.h"
 #include "gui/shared/program.h"
@@ -14,6 +15,10 @@ int main(int argc, char** argv) {
         if (!options.Screenshot.isEmpty())
             window->RequestScreenshot(options.Screenshot, options.View, options.Date);
         return std::unique_ptr<QWidget>(std::move(window));
+    };
+    info.ExportParts = [](const gui::Environment& environment) {
+        const pellory::TDir dir(environment.ProgramFolder, environment.Shell);
+        return pellory::ExportParts(dir, environment.Locale);
     };
     return gui::RunProgram(argc, argv, info);
 }

@@ -24,9 +24,13 @@ TExportResult ExportParts(const std::string& folder, const std::vector<TExportPa
             result.Stopped = true;
             return result;
         }
-        for (const TCsvTable& table : part.Tables()) {
-            SaveFileDurably(target + table.FileName, table.Text());
-            result.Files.push_back(table.FileName);
+        try {
+            for (const TCsvTable& table : part.Tables()) {
+                SaveFileDurably(target + table.FileName, table.Text());
+                result.Files.push_back(table.FileName);
+            }
+        } catch (const std::exception& error) {
+            throw ExportStopped(error.what(), result.Files);
         }
     }
     if (progress)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shared/csv.h"
+#include "core/shared/file_io.h"
 
 #include <functional>
 #include <string>
@@ -24,9 +25,18 @@ struct TExportResult {
     bool Stopped = false;
 };
 
+// Why an export stopped part way: a part that could not be read or a file that could not be
+// written. `Written` names the files written before it.
+class ExportStopped : public FileError {
+public:
+    ExportStopped(const std::string& message, std::vector<std::string> written)
+        : FileError(message), Written(std::move(written)) {}
+    std::vector<std::string> Written;
+};
+
 // Writes every part's tables into `folder` (created when missing), each file whole or not at all.
-// A part that cannot be read or a file that cannot be written stops the export with FileError;
-// the files written before it stay, complete.
+// A folder that cannot be made throws FileError. A part that cannot be read or a file that cannot
+// be written stops the export with ExportStopped; the files written before it stay, complete.
 TExportResult ExportParts(const std::string& folder, const std::vector<TExportPart>& parts,
                           const TExportProgress& progress = {});
 

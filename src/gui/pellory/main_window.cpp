@@ -1,5 +1,6 @@
 #include "gui/pellory/main_window.h"
 
+#include "core/pellory/data_export.h"
 #include "core/pellory/start_date.h"
 #include "core/shared/datetime.h"
 #include "core/shared/file_io.h"
@@ -11,6 +12,7 @@
 #include "gui/pellory/projects_view.h"
 #include "gui/pellory/time_tracker.h"
 #include "gui/pellory/topic_notebook.h"
+#include "gui/shared/data_export_runner.h"
 #include "gui/shared/dialog_frame.h"
 #include "gui/shared/message_box.h"
 #include "gui/shared/program_printer.h"
@@ -38,6 +40,15 @@
 namespace pellory {
 
 namespace {
+
+// Each text that could not be saved: its file, and why on the next line.
+QString UnsavedList(const std::vector<TUnsavedFile>& unsaved) {
+    QString list;
+    for (const TUnsavedFile& file : unsaved)
+        list += QStringLiteral("\n%1\n    %2")
+                    .arg(QString::fromStdString(file.Path), QString::fromStdString(file.Error));
+    return list;
+}
 
 using gui::FromQDate;
 using gui::ToQDate;
@@ -236,6 +247,8 @@ void TForm1::BuildMenus() {
     PrinterSetup1 =
         file->addAction(QStringLiteral("Printer Setup"), this, &TForm1::PrinterSetup1Click);
     PrinterSetup1->setObjectName(QStringLiteral("PrinterSetup1"));
+    Export1 = file->addAction(QStringLiteral("Export\u2026"), this, &TForm1::Export1Click);
+    Export1->setObjectName(QStringLiteral("Export1"));
     Exit1 = file->addAction(QStringLiteral("Exit"), this, &TForm1::Exit1Click);
     Exit1->setObjectName(QStringLiteral("Exit1"));
 
@@ -412,9 +425,7 @@ void TForm1::TakeScreenshot() {
     QCoreApplication::exit(saved ? 0 : 1);
 }
 
-bool TForm1::ShutDown() {
-    if (closing_)
-        return true;
+std::vector<TUnsavedFile> TForm1::SaveShown() {
     std::vector<TUnsavedFile> unsaved;
     const auto keep = [&unsaved](std::vector<TUnsavedFile> more) {
         unsaved.insert(unsaved.end(), more.begin(), more.end());
@@ -433,6 +444,13 @@ bool TForm1::ShutDown() {
         keep(Journal->CloseNotebook());
     if (Decision != nullptr)
         keep(Decision->CloseNotebook());
+    return unsaved;
+}
+
+bool TForm1::ShutDown() {
+    if (closing_)
+        return true;
+    const std::vector<TUnsavedFile> unsaved = SaveShown();
     settling_ = true;
     const bool settled = SettleUnsaved(unsaved);
     settling_ = false;
@@ -445,10 +463,7 @@ bool TForm1::ShutDown() {
 bool TForm1::SettleUnsaved(const std::vector<TUnsavedFile>& unsaved) {
     if (unsaved.empty())
         return true;
-    QString list;
-    for (const TUnsavedFile& file : unsaved)
-        list += QStringLiteral("\n%1\n    %2")
-                    .arg(QString::fromStdString(file.Path), QString::fromStdString(file.Error));
+    const QString list = UnsavedList(unsaved);
     for (;;) {
         const QMessageBox::StandardButton answer = gui::ShowMessage(
             this, QMessageBox::Warning, QStringLiteral("Pellory"),
@@ -552,6 +567,29 @@ void TForm1::MarkActiveView() {
     for (const auto& [button, page] : views)
         if (button != nullptr)
             button->setChecked(pg != nullptr && pg->currentWidget() == page);
+}
+
+void TForm1::Export1Click() {
+    if (!started_)
+        return;
+    const QString folder = gui::ChooseExportFolder(this);
+    if (folder.isEmpty())
+        return;
+    // The export reads the files: what the views hold goes there first.
+    const std::vector<TUnsavedFile> unsaved = SaveShown();
+    if (!unsaved.empty()) {
+        settling_ = true;
+        const QMessageBox::StandardButton answer = gui::ShowMessage(
+            this, QMessageBox::Warning, QStringLiteral("Pellory"),
+            QStringLiteral("These texts could not be saved, so the export cannot hold them:\n%1"
+                           "\n\nExport what is saved?")
+                .arg(UnsavedList(unsaved)),
+            QMessageBox::Yes | QMessageBox::No);
+        settling_ = false;
+        if (answer != QMessageBox::Yes)
+            return;
+    }
+    gui::ExportWithProgress(this, folder, ExportParts(*dir_, env_.Locale));
 }
 
 void TForm1::Exit1Click() {

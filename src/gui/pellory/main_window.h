@@ -71,12 +71,15 @@ private slots:
     void Date_PickerChange();
     void PrinterSetup1Click();
     void SmallCalendar1Click();
+    void Export1Click();
     void Exit1Click();
 
 private:
     void StartUp();
     // False when the user chose to keep the program open.
     bool ShutDown();
+    // Writes what every view shows (notes, projects, notebooks); returns what could not be.
+    std::vector<TUnsavedFile> SaveShown();
     // Asks what to do with texts that could not be written; true to go on closing.
     bool SettleUnsaved(const std::vector<TUnsavedFile>& unsaved);
     void BuildMenus();
@@ -128,6 +131,7 @@ private:
     TDecision* Decision = nullptr;
 
     QAction* PrinterSetup1 = nullptr;
+    QAction* Export1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Cut1 = nullptr;

@@ -35,8 +35,8 @@ public:
     // Start-up: the "To Do" and "Done" lists of no project; the list file when it exists.
     void LoadStartLists();
     void LoadProjectListFile();
-    // Close: the project list file, and the lists and ledger shown. Returns what could not be
-    // written. A project list file that could not be read is not written over.
+    // Close and export: the project list file, and the lists and ledger shown. Returns what could
+    // not be written. A project list file that could not be read is not written over.
     std::vector<TUnsavedFile> SaveOnClose();
 
     const std::vector<std::string>& Entries() const { return entries_; }

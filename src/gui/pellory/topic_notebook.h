@@ -25,7 +25,8 @@ class TTopicNotebookForm : public QWidget {
 public:
     // Puts the notebook into the panel, filling it; loads the topic list and shows it.
     void DockNotebook(QWidget* panel);
-    // At shut-down: the open topic and the topic list are written. Returns what could not be.
+    // At shut-down and before an export: the open topic and the topic list are written. Returns
+    // what could not be.
     std::vector<TUnsavedFile> CloseNotebook();
 
     const TTopicNotebook& Model() const { return model_; }

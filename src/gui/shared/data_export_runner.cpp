@@ -57,16 +57,19 @@ bool ExportWithProgress(QWidget* parent, const QString& folder,
                 QCoreApplication::processEvents();
                 return !progress.wasCanceled();
             });
+    } catch (const core::ExportStopped& error) {
+        failure = QString::fromStdString(error.what());
+        result.Files = error.Written;
     } catch (const std::exception& error) {
         failure = QString::fromStdString(error.what());
     }
     QApplication::restoreOverrideCursor();
     progress.reset();
     const qsizetype count = static_cast<qsizetype>(result.Files.size());
-    const QString written = (count == 1 ? QStringLiteral("1 file written to %2.")
-                                        : QStringLiteral("%1 files written to %2."))
-                                .arg(count)
-                                .arg(QDir::toNativeSeparators(folder));
+    const QString target = QDir::toNativeSeparators(folder);
+    const QString written = count == 1
+                                ? QStringLiteral("1 file written to %1.").arg(target)
+                                : QStringLiteral("%1 files written to %2.").arg(count).arg(target);
     if (!failure.isEmpty()) {
         ShowError(parent, QStringLiteral("The export stopped: %1\n\n%2").arg(failure, written));
         return false;

@@ -141,7 +141,13 @@ TEST_F(DataExport, AFolderThatCannotBeMadeIsAClearError) {
 TEST_F(DataExport, APartThatCannotBeReadStopsTheExport) {
     const TExportPart broken{
         "Weight", []() -> std::vector<TCsvTable> { throw FileError("Cannot read weight.txt"); }};
-    EXPECT_THROW(ExportParts(folder_.Slash(), {Part("Basal", "basal.csv"), broken}), FileError);
+    try {
+        ExportParts(folder_.Slash(), {Part("Basal", "basal.csv"), broken});
+        FAIL() << "no error";
+    } catch (const ExportStopped& error) {
+        EXPECT_STREQ(error.what(), "Cannot read weight.txt");
+        EXPECT_EQ(error.Written, std::vector<std::string>{"basal.csv"});
+    }
     EXPECT_TRUE(FileExists(folder_.File("basal.csv")));
 }
 
