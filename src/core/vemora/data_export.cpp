@@ -145,7 +145,7 @@ std::string NoteText(const std::string& fileName) {
     for (std::size_t i = 0; i < lines.size(); ++i)
         text += (i > 0 ? "\n" : "") + lines[i];
     // Blank lines after the last written one are no part of what the user wrote.
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+    while (!text.empty() && text.back() == '\n')
         text.pop_back();
     return text;
 }
