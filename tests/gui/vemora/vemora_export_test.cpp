@@ -123,6 +123,25 @@ private slots:
         std::filesystem::permissions(out.path().toStdString(), std::filesystem::perms::owner_all);
     }
 
+    void theFolderChooserOpensOnAFolderThatIsThere() {
+        // The documents folder of a fresh account may not exist yet (the test's own, not the
+        // user's).
+        QVERIFY(QStandardPaths::isTestModeEnabled());
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .removeRecursively();
+        QStringList offered;
+        testsupport::OnNextDialog([&offered](QWidget* dialog) {
+            auto* chooser = qobject_cast<QFileDialog*>(dialog);
+            QVERIFY(chooser != nullptr);
+            offered = chooser->selectedFiles();
+            chooser->reject();
+        });
+        testsupport::Find<QAction>(window.get(), "mmExport")->trigger();
+        QCOMPARE(offered.size(), 1);
+        QVERIFY2(QFileInfo(offered[0]).isDir(), qPrintable(offered[0]));
+        QVERIFY(catcher->messages.empty()); // cancelled: nothing written, nothing said
+    }
+
 private:
     void Open(TView view) {
         QTest::mouseClick(testsupport::Icon(window.get(), Row(view).Icon.Slot), Qt::LeftButton);
