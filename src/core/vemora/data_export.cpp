@@ -155,7 +155,7 @@ std::string NumberOrText(std::string_view cell, const core::Locale& locale) {
     double value = 0;
     if (core::TryStrToFloat(trimmed, value, locale) ||
         core::TryStrToFloat(trimmed, value, core::Locale::English()))
-        return core::CsvNumber(value, 3);
+        return core::CsvNumber(value, 6);
     return std::string(trimmed);
 }
 

@@ -270,15 +270,15 @@ MealRows FillMeals(const TDir& dir, const core::Locale& locale) {
         grid.SetCell(1, 1, std::to_string(95 + d));
         grid.SetCell(2, 1, core::FormatFloat("0.0", 25.1, locale));
         grid.SetCell(3, 1, core::FormatFloat("0.0", 0.5, locale));
-        grid.SetCell(4, 1, "0");
+        grid.SetCell(4, 1, core::FormatFloat("0.0000", 1.2345, locale));
         grid.SetCell(0, 3, "Tea \"Earl Grey\"");
         day.Recalculate();
         day.Save(dir.FoodDir);
         expected.Foods.push_back({IsoDate(date), std::string(kMealNames[meal]), "Apple, red",
-                                  std::to_string(95 + d), "25.1", "0.5", "0"});
+                                  std::to_string(95 + d), "25.1", "0.5", "1.2345"});
         expected.Foods.push_back(
             {IsoDate(date), std::string(kMealNames[meal]), "Tea \"Earl Grey\"", "", "", "", ""});
-        expected.Totals.push_back({IsoDate(date), std::to_string(95 + d), "25", "0", "0"});
+        expected.Totals.push_back({IsoDate(date), std::to_string(95 + d), "25", "0", "1"});
     }
     return expected;
 }
