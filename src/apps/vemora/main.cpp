@@ -1,3 +1,5 @@
+#include "core/vemora/data_export.h"
+#include "core/vemora/dir.h"
 #include "core/vemora/version_info.h"
 #include "gui/shared/program.h"
 #include "gui/vemora/diet/usda_command.h"
@@ -14,6 +16,10 @@ int main(int argc, char** argv) {
         if (!options.Screenshot.isEmpty())
             window->RequestScreenshot(options.Screenshot, options.View, options.Date);
         return std::unique_ptr<QWidget>(std::move(window));
+    };
+    info.ExportParts = [](const gui::Environment& environment) {
+        const vemora::TDir dir(environment.ProgramFolder, environment.Shell);
+        return vemora::ExportParts(dir, environment.Locale, environment.GetClock().Today());
     };
     return gui::RunProgram(argc, argv, info);
 }

@@ -29,6 +29,9 @@ QString ChooseExportFolder(QWidget* parent) {
     QString start = settings.value(kLastFolderKey).toString();
     if (start.isEmpty() || !QDir(start).exists())
         start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A dialog opened on a folder that is not there offers its name and cannot choose it.
+    if (!QDir(start).exists())
+        start = QDir::homePath();
     const QString folder = QFileDialog::getExistingDirectory(
         parent, QStringLiteral("Export to folder"), start,
         QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);

@@ -26,6 +26,7 @@ void TForm1::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     AddItem(file, QStringLiteral("Printer Setup"), "PrinterSetup1", this,
             &TForm1::PrinterSetup1Click);
+    AddItem(file, QStringLiteral("Export\u2026"), "mmExport", this, &TForm1::mmExportClick);
     AddItem(file, QStringLiteral("E&xit"), "mmExit", this, &TForm1::mmExitClick);
     AddItem(file, QStringLiteral("H&ide"), "mmHide", this, &TForm1::mmHideClick);
 

@@ -90,6 +90,7 @@ private slots:
     void Timer1Timer();
     void mmExitClick();
     void PrinterSetup1Click();
+    void mmExportClick();
     void mmHideClick();
     void SpTBXItem1Click();
     void chkAutoStartClick();
@@ -123,6 +124,8 @@ private:
     void RebuildChart();
     void SelectToday();
     void CycleSettingsChanged();
+    // Writes what the views hold and have not written yet (before an export reads the files).
+    void SavePendingEdits();
     void TakeScreenshot();
     void CreateCalendar();
     void EndProgram();
