@@ -16,8 +16,9 @@ namespace gui {
 
 int RunProgram(int argc, char** argv, const ProgramInfo& info) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--screenshot") == 0 &&
-            !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        const bool drawsNothingOnScreen =
+            std::strcmp(argv[i], "--screenshot") == 0 || std::strcmp(argv[i], "--version") == 0;
+        if (drawsNothingOnScreen && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     TApplication app(argc, argv);
