@@ -127,6 +127,10 @@ for view in calendar basal eat exercise weight health heart sleep kids todo note
 done
 day_number=$(($(date -d "$date" +%s) / 86400 + 25569))
 "$pellory" --home "$planner" --screenshot "$out/pellory-week.png" "$day_number" > /dev/null
+for view in projects time lists decisions; do
+    "$pellory" --home "$planner" --screenshot "$out/pellory-$view.png" --view "$view" \
+        "$day_number" > /dev/null
+done
 if command -v optipng > /dev/null; then
     optipng -quiet -o2 -strip all "$out"/*.png
 fi
