@@ -16,13 +16,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from dpkg-shlibdeps (package dpkg-dev); the plug-ins Qt loads at run time
-# are named here.
+# The libraries come from dpkg-shlibdeps (package dpkg-dev); the SQLite driver is a plug-in Qt
+# loads at run time, which no library names.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(runtime_plugins "libqt6sql6-sqlite, libqt6svg6")
-find_package(Qt6 QUIET COMPONENTS WebEngineWidgets)
-if(TARGET Qt6::WebEngineWidgets)
-    string(APPEND runtime_plugins ", libqt6webenginecore6-bin")
-endif()
-set(CPACK_DEBIAN_PACKAGE_DEPENDS ${runtime_plugins})
+set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6sql6-sqlite)
 include(CPack)

@@ -72,8 +72,9 @@ else
 fi
 listing() { (cd "$programs" && find . -printf '%p %s %T@\n' | sort); }
 before="$(listing)"
+# A program that stops at a message box would wait for ever: it gets a minute.
 run() {
-    env -i PATH=/usr/bin:/bin HOME="$user_home" XDG_RUNTIME_DIR="$user_home/runtime" \
+    timeout 60 env -i PATH=/usr/bin:/bin HOME="$user_home" XDG_RUNTIME_DIR="$user_home/runtime" \
         QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox "$@"
 }
 run XDG_DATA_HOME="$user_home/data" "${as_user[@]}" "$prefix/bin/vemora" \
