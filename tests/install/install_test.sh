@@ -75,7 +75,8 @@ before="$(listing)"
 # A program that stops at a message box would wait for ever: it gets a minute.
 run() {
     timeout 60 env -i PATH=/usr/bin:/bin HOME="$user_home" XDG_RUNTIME_DIR="$user_home/runtime" \
-        QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox "$@"
+        QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox \
+        ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" "$@"
 }
 run XDG_DATA_HOME="$user_home/data" "${as_user[@]}" "$prefix/bin/vemora" \
     --screenshot "$user_home/vemora.png" --view eat || fail "the installed vemora did not start"
