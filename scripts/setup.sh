@@ -12,6 +12,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools qt6-charts-dev qt6-multimedia-dev qt6-svg-dev
     qt6-webengine-dev libqt6sql6-sqlite qt6-image-formats-plugins qt6-qpa-plugins libqt6svg6
     libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core poppler-utils
+    desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

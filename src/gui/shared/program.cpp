@@ -2,7 +2,9 @@
 
 #include "gui/shared/application.h"
 #include "gui/shared/data_export_runner.h"
+#include "gui/shared/data_location.h"
 #include "gui/shared/desktop_shell.h"
+#include "gui/shared/message_box.h"
 #include "gui/shared/system_locale.h"
 
 #include <QDir>
@@ -15,9 +17,10 @@ namespace gui {
 
 int RunProgram(int argc, char** argv, const ProgramInfo& info) {
     for (int i = 1; i < argc; ++i) {
-        const bool headless = std::strncmp(argv[i], "--screenshot", 12) == 0 ||
-                              std::strncmp(argv[i], "--export", 8) == 0;
-        if (headless && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        const bool drawsNothingOnScreen = std::strncmp(argv[i], "--screenshot", 12) == 0 ||
+                                          std::strncmp(argv[i], "--export", 8) == 0 ||
+                                          std::strcmp(argv[i], "--version") == 0;
+        if (drawsNothingOnScreen && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     TApplication app(argc, argv);
@@ -34,14 +37,14 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info) {
         return 0;
     }
 
-    QString folder = QCoreApplication::applicationDirPath();
-    if (!options.Home.isEmpty()) {
-        if (!QDir().mkpath(options.Home)) {
-            std::fprintf(stderr, "%s: cannot create the folder %s\n", qPrintable(info.Name),
-                         qPrintable(options.Home));
-            return 2;
-        }
-        folder = QDir(options.Home).absolutePath();
+    // An install the user cannot write keeps the data in the user's data folder.
+    const QString folder = DataFolder(options.Home, info.Name.toLower());
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "%s: cannot create the folder %s\n", qPrintable(info.Name),
+                     qPrintable(folder));
+        if (options.Home.isEmpty() && options.Screenshot.isEmpty() && options.Export.isEmpty())
+            ShowError(nullptr, QStringLiteral("Cannot create the data folder %1.").arg(folder));
+        return 2;
     }
 
     static DesktopShell shell;

@@ -494,7 +494,13 @@ void TForm1::TrayStopAlarmClick() {
 
 void TForm1::LaunchPlanner() {
     const std::string planner = dir_->ShippedFile("Calendar/pellory");
-    dir_->GetShell().StartProgram(planner, {PlannerArgument(SelectedDate())});
+    std::vector<std::string> arguments;
+    // The planner keeps its data under Calendar/ of a home given to this program; otherwise it
+    // finds its own folder.
+    if (!env_.HomeOption.empty())
+        arguments = {"--home", core::WithSlash(env_.HomeOption) + "Calendar"};
+    arguments.push_back(PlannerArgument(SelectedDate()));
+    dir_->GetShell().StartProgram(planner, arguments);
 }
 
 } // namespace vemora

@@ -211,6 +211,10 @@ private slots:
             QCOMPARE(test.shell.calls.back().target, installed + "Help/index.html");
             testsupport::Find<QAction>(&window, "mCalendar")->trigger();
             QCOMPARE(test.shell.calls.back().target, installed + "Calendar/pellory");
+            // The planner keeps its data under the same home.
+            QCOMPARE(
+                test.shell.calls.back().arguments,
+                std::vector<std::string>({"--home", test.env.HomeOption + "/Calendar", "39512"}));
             window.WriteCalendarReport();
             QCOMPARE(testsupport::ReadFile(test.Path("Build/legend.jpg")), std::string("legend"));
             window.close();

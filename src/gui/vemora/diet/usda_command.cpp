@@ -1,6 +1,7 @@
 #include "gui/vemora/diet/usda_command.h"
 
 #include "core/vemora/dir.h"
+#include "gui/shared/data_location.h"
 #include "gui/vemora/diet/food_database.h"
 
 #include <QCoreApplication>
@@ -36,14 +37,14 @@ int RunUsdaImportCommand(int argc, char** argv) {
         return -1;
     QCoreApplication app(argc, argv);
     const QString install = QCoreApplication::applicationDirPath();
-    const QString programFolder =
-        home != nullptr ? QDir(QString::fromLocal8Bit(home)).absolutePath() : install;
+    const QString programFolder = gui::DataFolder(
+        home != nullptr ? QString::fromLocal8Bit(home) : QString(), QStringLiteral("vemora"));
     if (!QDir().mkpath(programFolder)) {
         std::fprintf(stderr, "Vemora: cannot create the folder %s\n", qPrintable(programFolder));
         return 2;
     }
     try {
-        TDir dir(programFolder.toStdString() + "/");
+        TDir dir(programFolder.toStdString());
         dir.SetInstallFolder(install.toStdString());
         CopyShippedFoodDatabase(dir);
         gui::TDatabase db(FoodDatabaseFile(dir));

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace gui {
+
+// The folder this program keeps its data in (see core::ChooseDataFolder), from the machine's
+// facts: the executable's folder and whether it can be written, $XDG_DATA_HOME and $HOME.
+// `homeOption` is the folder given with --home (empty when none was); `name` is the program's
+// folder in the user's data folder. Ends with a slash.
+QString DataFolder(const QString& homeOption, const QString& name);
+
+} // namespace gui
