@@ -6,21 +6,17 @@
 #include "gui/shared/html_report_printer.h"
 #include "gui/shared/message_box.h"
 #include "gui/shared/qt_dates.h"
+#include "gui/shared/report_pdf.h"
 
 #include <QDateEdit>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QVBoxLayout>
 
-#include <filesystem>
-#include <stdexcept>
 
 namespace vemora {
 
@@ -73,10 +69,6 @@ TfrmDoctorReport::TfrmDoctorReport(const TDir& dir, TDoctorReportData base,
     : QDialog(parent), dir_(dir), base_(std::move(base)), locale_(locale), printer_(printer) {
     setObjectName(QStringLiteral("frmDoctorReport"));
     setWindowTitle(QStringLiteral("Doctor's Report"));
-    ChoosePdfFile = [](QWidget* owner, const QString& suggested) {
-        return QFileDialog::getSaveFileName(owner, QStringLiteral("Save as PDF"), suggested,
-                                            QStringLiteral("PDF files (*.pdf)"));
-    };
 
     const QDate today = gui::ToQDate(base_.Created);
     dtFrom = MakeDateEdit("dtFrom", this);
@@ -146,29 +138,6 @@ QString TfrmDoctorReport::WriteReport() {
     return QString::fromStdString(path);
 }
 
-void TfrmDoctorReport::SavePdf(const QString& target) {
-    const QString page = WriteReport();
-    QTemporaryFile part(QFileInfo(target).absolutePath() + QStringLiteral("/.doctor-XXXXXX.pdf"));
-    if (!part.open())
-        throw std::runtime_error(
-            QStringLiteral("Cannot save %1: %2").arg(target, part.errorString()).toStdString());
-    part.close();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(part.fileName());
-    gui::PrintHtmlReport(page, gui::ReportWait::UntilLoaded, &printer);
-    if (QFileInfo(part.fileName()).size() == 0)
-        throw std::runtime_error(QStringLiteral("Cannot save %1: the report could not be laid out.")
-                                     .arg(target)
-                                     .toStdString());
-    std::error_code error;
-    std::filesystem::rename(part.fileName().toStdString(), target.toStdString(), error);
-    if (error)
-        throw std::runtime_error(QStringLiteral("Cannot save %1: %2")
-                                     .arg(target, QString::fromStdString(error.message()))
-                                     .toStdString());
-}
-
 void TfrmDoctorReport::btnOpenClick() {
     if (!RangeIsValid())
         return;
@@ -188,13 +157,12 @@ void TfrmDoctorReport::btnPrintClick() {
 void TfrmDoctorReport::btnSavePdfClick() {
     if (!RangeIsValid())
         return;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString target = ChoosePdfFile(this, documents + QStringLiteral("/doctor-report.pdf"));
-    if (target.isEmpty())
-        return;
-    if (QFileInfo(target).suffix().isEmpty())
-        target += QStringLiteral(".pdf");
-    gui::TryOrShowError(this, [&] { SavePdf(target); });
+    const QString name =
+        QStringLiteral("Doctor's report %1 to %2")
+            .arg(dtFrom->date().toString(Qt::ISODate), dtTo->date().toString(Qt::ISODate));
+    gui::SaveAsPdf(this, name, [this](const QString& pdfPath) {
+        gui::WriteHtmlReportPdf(WriteReport(), pdfPath);
+    });
 }
 
 } // namespace vemora

@@ -26,15 +26,9 @@ public:
     TfrmDoctorReport(const TDir& dir, TDoctorReportData base, const core::Locale& locale,
                      QPrinter* printer, QWidget* parent = nullptr);
 
-    // Asks where the PDF goes; empty when the user cancels. Tests answer it themselves.
-    std::function<QString(QWidget* owner, const QString& suggested)> ChoosePdfFile;
-
     // Writes Build/doctor.html for the chosen days; throws on a file that cannot be read or
     // written. Returns its path.
     QString WriteReport();
-    // Prints the page into `target`: a temporary file beside it first, renamed over it once
-    // complete, so that a failure leaves no half file. Throws std::runtime_error.
-    void SavePdf(const QString& target);
 
 private slots:
     void btnOpenClick();

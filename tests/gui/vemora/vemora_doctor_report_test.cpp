@@ -5,6 +5,7 @@
 #include "core/vemora/weight.h"
 #include "gui/vemora/doctor_report_dialog.h"
 #include "gui/vemora/main_window.h"
+#include "support/pdf_files.h"
 #include "support/test_support.h"
 #include "support/vemora_controls.h"
 
@@ -98,17 +99,14 @@ private slots:
             QSKIP("pdftotext is not installed");
         TypeHealthRecords();
         QTemporaryDir out;
-        const QString target = out.filePath(QStringLiteral("for the doctor"));
-        RunDialog([&](QWidget* dialog) {
-            qobject_cast<TfrmDoctorReport*>(dialog)->ChoosePdfFile = [&](QWidget*,
-                                                                         const QString& suggested) {
-                [&] { QVERIFY(suggested.endsWith(QStringLiteral("doctor-report.pdf"))); }();
-                return target;
-            };
-            Find<QPushButton>(dialog, "btnSavePdf")->click();
-        });
+        const QString pdf = out.filePath(QStringLiteral("for the doctor.pdf"));
+        testsupport::PdfChooser chooser(pdf);
+        RunDialog([&](QWidget* dialog) { Find<QPushButton>(dialog, "btnSavePdf")->click(); });
+        QCOMPARE(chooser.suggested.size(), 1);
+        QVERIFY2(chooser.suggested[0].endsWith(QStringLiteral("Doctor's report 2024-02-15 to "
+                                                              "2024-03-20.pdf")),
+                 qPrintable(chooser.suggested[0]));
         QVERIFY2(catcher->messages.empty(), qPrintable(Messages()));
-        const QString pdf = target + QStringLiteral(".pdf");
         QVERIFY(testsupport::ReadFile(pdf.toStdString()).rfind("%PDF", 0) == 0);
         // Only the PDF is left: its temporary file went into it.
         QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
@@ -127,12 +125,8 @@ private slots:
     void aPdfThatCannotBeWrittenLeavesNothing() {
         QTemporaryDir out;
         const QString folder = out.filePath(QStringLiteral("missing"));
-        RunDialog([&](QWidget* dialog) {
-            qobject_cast<TfrmDoctorReport*>(dialog)->ChoosePdfFile = [&](QWidget*, const QString&) {
-                return folder + QStringLiteral("/report.pdf");
-            };
-            Find<QPushButton>(dialog, "btnSavePdf")->click();
-        });
+        testsupport::PdfChooser chooser(folder + QStringLiteral("/report.pdf"));
+        RunDialog([](QWidget* dialog) { Find<QPushButton>(dialog, "btnSavePdf")->click(); });
         QCOMPARE(catcher->messages.size(), 1u);
         QCOMPARE(catcher->messages[0].icon, QMessageBox::Critical);
         QVERIFY(!QFileInfo::exists(folder));
