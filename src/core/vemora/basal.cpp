@@ -26,15 +26,14 @@ std::string Sign(const std::string& cell) {
     return std::string(core::format_text::Trim(cell));
 }
 
-// The bar cell as a temperature row; anything but a whole number of 1..16 is no reading.
-int BarRow(const std::string& cell) {
+} // namespace
+
+int BasalBarRow(const std::string& cell) {
     int row = 0;
     if (!core::TryStrToInt(cell, row) || row < 1 || row > kBasalRows)
         return 0;
     return row;
 }
-
-} // namespace
 
 double FahrenheitOfRow(int row) {
     return 98.7 - 0.1 * (row - 1);
@@ -180,7 +179,7 @@ void TBasalChart::Load(core::TDateTime date) {
     for (int k = 1; k <= kBasalDays; ++k) {
         const core::TDateTime day = DayOf(k);
         const auto at = static_cast<std::size_t>(k);
-        readings_[at] = BarRow(tables_.Cell(day, kBasalBar));
+        readings_[at] = BasalBarRow(tables_.Cell(day, kBasalBar));
         discharge_[at] = Sign(tables_.Cell(day, kBasalDischarge));
         cervix_[at] = Sign(tables_.Cell(day, kBasalCervix));
         intercourse_[at] = tables_.Cell(day, kBasalIntercourse) == "*";

@@ -29,6 +29,9 @@ enum TBasalColumn : int {
     kBasalColumnCount = 7
 };
 
+// The bar cell as a temperature row; anything but a whole number of 1..16 is no reading (0).
+int BasalBarRow(const std::string& cell);
+
 double FahrenheitOfRow(int row);
 double CelsiusOfRow(int row);
 // The label of a temperature row: "98.7 °F", "37.05 °C", or empty for any other unit.

@@ -29,36 +29,6 @@ int DaysOfYear(int year) {
     return core::IsLeapYear(year) ? 366 : 365;
 }
 
-bool SameNoCase(std::string_view a, std::string_view b) {
-    return core::SameText(a, b);
-}
-
-// "May 7, 2024" as the readings table writes it, with the locale's or the English month names.
-std::optional<core::TDateTime> ReadingDate(std::string_view text, const core::Locale& locale) {
-    text = Trim(text);
-    const std::size_t blank = text.find(' ');
-    if (blank == std::string_view::npos)
-        return std::nullopt;
-    const std::string_view monthName = text.substr(0, blank);
-    int month = 0;
-    for (int m = 0; m < 12 && month == 0; ++m) {
-        if (SameNoCase(monthName, locale.ShortMonthNames[static_cast<std::size_t>(m)]) ||
-            SameNoCase(monthName,
-                       core::Locale::English().ShortMonthNames[static_cast<std::size_t>(m)]))
-            month = m + 1;
-    }
-    const std::size_t comma = text.find(',', blank);
-    if (month == 0 || comma == std::string_view::npos)
-        return std::nullopt;
-    int day = 0, year = 0;
-    core::TDateTime date = 0;
-    if (!core::TryStrToInt(text.substr(blank + 1, comma - blank - 1), day) ||
-        !core::TryStrToInt(text.substr(comma + 1), year) ||
-        !core::TryEncodeDate(year, month, day, date))
-        return std::nullopt;
-    return date;
-}
-
 // "3:05 PM" as the readings table writes it (the locale's or the English AM and PM), or a time
 // on a 24-hour clock.
 std::optional<core::TDateTime> ReadingTime(std::string_view text, const core::Locale& locale) {
@@ -75,7 +45,8 @@ std::optional<core::TDateTime> ReadingTime(std::string_view text, const core::Lo
         return std::nullopt;
     const std::string_view designator = Trim(text.substr(end));
     const auto is = [&](const std::string& mine, std::string_view english) {
-        return (!mine.empty() && SameNoCase(designator, mine)) || SameNoCase(designator, english);
+        return (!mine.empty() && core::SameText(designator, mine)) ||
+               core::SameText(designator, english);
     };
     if (!designator.empty()) {
         if (hour < 1 || hour > 12)
@@ -98,13 +69,6 @@ std::string WholeOrText(std::string_view cell) {
     if (core::TryStrToInt(cell, value))
         return std::to_string(value);
     return std::string(Trim(cell));
-}
-
-int BarRow(const std::string& cell) {
-    int row = 0;
-    if (!core::TryStrToInt(cell, row) || row < 1 || row > kBasalRows)
-        return 0;
-    return row;
 }
 
 } // namespace
@@ -137,7 +101,7 @@ core::TCsvTable BasalTable(const TExportSource& source) {
     for (const int year : FileYears(source.Dir.BasalDir, "", "-Basal.txt")) {
         for (int row = 1; row <= DaysOfYear(year); ++row) {
             const core::TDateTime day = DayOfYear(year, row);
-            const int reading = BarRow(tables.Cell(day, kBasalBar));
+            const int reading = BasalBarRow(tables.Cell(day, kBasalBar));
             const std::string discharge(Trim(tables.Cell(day, kBasalDischarge)));
             const std::string cervix(Trim(tables.Cell(day, kBasalCervix)));
             const bool intercourse = Trim(tables.Cell(day, kBasalIntercourse)) == "*";
@@ -147,7 +111,7 @@ core::TCsvTable BasalTable(const TExportSource& source) {
             const int k = kLookBack + 1;
             for (int back = 0; back <= kLookBack; ++back)
                 readings[static_cast<std::size_t>(k - back)] =
-                    BarRow(tables.Cell(core::IncDay(day, -back), kBasalBar));
+                    BasalBarRow(tables.Cell(core::IncDay(day, -back), kBasalBar));
             int afterShift = 0;
             for (int back = 1; back <= 4 && afterShift == 0; ++back)
                 if (reading != 0 && IsShiftDay(readings, k - back))
@@ -191,7 +155,7 @@ core::TCsvTable PressureTable(const TExportSource& source) {
                 continue;
             const std::string& dateCell = grid.Cell(kBpDate, row);
             const std::string& timeCell = grid.Cell(kBpTime, row);
-            const auto date = ReadingDate(dateCell, source.Locale);
+            const auto date = ReadPressureDate(dateCell, source.Locale);
             const auto time = ReadingTime(timeCell, source.Locale);
             table.Rows.push_back({date ? core::IsoDate(*date) : std::string(Trim(dateCell)),
                                   time ? core::IsoTime(*time) : std::string(Trim(timeCell)),

@@ -28,22 +28,6 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-bool SameNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-int MonthOfName(const std::string& name, const core::Locale& locale) {
-    for (const core::Locale* names : {&locale, &core::Locale::English()})
-        for (int m = 0; m < 12; ++m)
-            if (SameNoCase(name, names->ShortMonthNames[static_cast<std::size_t>(m)]) ||
-                SameNoCase(name, names->LongMonthNames[static_cast<std::size_t>(m)]))
-                return m + 1;
-    return 0;
-}
-
 void CheckRange(core::TDateTime from, core::TDateTime to) {
     if (!core::IsValidDateTime(from) || !core::IsValidDateTime(to))
         throw std::invalid_argument("The report's first or last day is no date.");
@@ -76,8 +60,7 @@ std::vector<TBasalDay> ReadBasalDays(const std::string& basalDir, core::TDateTim
     const core::TDateTime first = core::IncDay(core::DateOf(from), -kShiftLookBack);
     for (core::TDateTime date = core::IsValidDateTime(first) ? first : core::DateOf(from);
          core::DayNumber(date) <= core::DayNumber(to); date = core::IncDay(date, 1)) {
-        int row = 0;
-        if (core::TryStrToInt(tables.Cell(date, kBasalBar), row) && row >= 1 && row <= kBasalRows)
+        if (const int row = BasalBarRow(tables.Cell(date, kBasalBar)); row != 0)
             days.push_back({date, row, false});
     }
     MarkShiftDays(days);
@@ -98,21 +81,6 @@ std::vector<TWeighing> ReadWeighings(const std::string& weightDir, core::TDateTi
         if (const auto weight = ReadWeight(tables.Cell(date, kWeightColumn), locale))
             weights.push_back({date, *weight});
     return weights;
-}
-
-std::optional<core::TDateTime> ReadPressureDate(const std::string& text,
-                                                const core::Locale& locale) {
-    static const std::regex kWritten(R"(^\s*([^\s\d,.]+)\.?\s+(\d{1,2}),?\s+(\d{4})\s*$)");
-    std::smatch match;
-    if (std::regex_match(text, match, kWritten)) {
-        const int month = MonthOfName(match[1].str(), locale);
-        core::TDateTime date = 0;
-        if (month > 0 &&
-            core::TryEncodeDate(std::stoi(match[3].str()), month, std::stoi(match[2].str()), date))
-            return date;
-        return std::nullopt;
-    }
-    return ReadStoredDate(Trimmed(text), locale);
 }
 
 std::vector<TPressureReading> ReadPressureReadings(const std::string& heartDir,

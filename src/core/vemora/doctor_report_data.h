@@ -3,6 +3,7 @@
 #include "core/shared/datetime.h"
 #include "core/shared/locale.h"
 #include "core/vemora/doctor_report.h"
+#include "core/vemora/pressure.h"
 
 #include <optional>
 #include <string>
@@ -30,10 +31,6 @@ std::vector<TBasalDay> ReadBasalDays(const std::string& basalDir, core::TDateTim
 std::vector<TWeighing> ReadWeighings(const std::string& weightDir, core::TDateTime from,
                                      core::TDateTime to, const core::Locale& locale);
 
-// A reading's date as the tracker writes it ("mmm d, yyyy" in the user's or the English month
-// names), or a short or ISO date typed over it.
-std::optional<core::TDateTime> ReadPressureDate(const std::string& text,
-                                                const core::Locale& locale);
 // The readings of every year file of the blood pressure folder that fall in from..to and whose
 // pressures lie in the tracker's graph ranges, oldest first. Throws core::FileError.
 std::vector<TPressureReading> ReadPressureReadings(const std::string& heartDir,

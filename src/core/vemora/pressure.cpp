@@ -2,8 +2,12 @@
 
 #include "core/shared/file_io.h"
 #include "core/shared/format.h"
+#include "core/shared/format_text.h"
+#include "core/shared/ini_file.h"
+#include "core/vemora/config.h"
 
 #include <algorithm>
+#include <regex>
 
 namespace vemora {
 
@@ -27,10 +31,34 @@ void AddPoint(std::vector<TPressurePoint>& line, int row, const std::string& cel
         line.push_back({row, value});
 }
 
+int MonthOfName(const std::string& name, const core::Locale& locale) {
+    for (const core::Locale* names : {&locale, &core::Locale::English()})
+        for (int m = 0; m < 12; ++m)
+            if (core::SameText(name, names->ShortMonthNames[static_cast<std::size_t>(m)]) ||
+                core::SameText(name, names->LongMonthNames[static_cast<std::size_t>(m)]))
+                return m + 1;
+    return 0;
+}
+
 } // namespace
 
 std::string PressureFileName(const std::string& heartDir, int year) {
     return heartDir + "Y" + std::to_string(year) + "-pressure.txt";
+}
+
+std::optional<core::TDateTime> ReadPressureDate(const std::string& text,
+                                                const core::Locale& locale) {
+    static const std::regex kWritten(R"(^\s*([^\s\d,.]+)\.?\s+(\d{1,2}),?\s+(\d{4})\s*$)");
+    std::smatch match;
+    if (std::regex_match(text, match, kWritten)) {
+        const int month = MonthOfName(match[1].str(), locale);
+        core::TDateTime date = 0;
+        if (month > 0 &&
+            core::TryEncodeDate(std::stoi(match[3].str()), month, std::stoi(match[2].str()), date))
+            return date;
+        return std::nullopt;
+    }
+    return ReadStoredDate(std::string(core::format_text::Trim(text)), locale);
 }
 
 TPressureLog::TPressureLog() : table_(kPressureCols, kEmptyReadings + 1) {

@@ -4,6 +4,7 @@
 #include "core/shared/grid.h"
 #include "core/shared/locale.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ enum TPressureCol : int { kBpDate, kBpTime, kBpSystolic, kBpDiastolic, kBpPulse,
 
 // "Y2024-pressure.txt" in the blood pressure folder.
 std::string PressureFileName(const std::string& heartDir, int year);
+
+// A reading's date as the table writes it ("mmm d, yyyy" in the user's or the English month
+// names), or a short or ISO date typed over it.
+std::optional<core::TDateTime> ReadPressureDate(const std::string& text,
+                                                const core::Locale& locale);
 
 // One point of the graph: the reading's row and its value.
 struct TPressurePoint {
