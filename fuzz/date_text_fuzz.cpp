@@ -1,6 +1,6 @@
 // Dates and numbers read from settings and grid cells: any text gives a clean yes or no.
 #include "core/shared/format.h"
-#include "core/vemora/pressure.h"
+#include "core/vemora/trackers/pressure/pressure.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Any bytes read as the USDA SR files or the IFCT table either give foods or a TFoodFileError
 // that names the file; nothing else escapes.
-#include "core/vemora/food_table.h"
+#include "core/vemora/trackers/diet/food_table.h"
 
 #include <cstdint>
 #include <cstdlib>

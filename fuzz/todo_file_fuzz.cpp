@@ -2,8 +2,8 @@
 // save and a load, a cleaned name holds none of the characters a file name cannot, no name that
 // is accepted as a file can leave the to-do folder, and the report shows no markup of the text.
 #include "core/shared/text_codec.h"
-#include "core/vemora/todo_items.h"
-#include "core/vemora/todo_report.h"
+#include "core/vemora/trackers/todo/todo_items.h"
+#include "core/vemora/trackers/todo/todo_report.h"
 
 #include <cstdint>
 #include <cstdlib>

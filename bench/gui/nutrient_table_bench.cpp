@@ -2,8 +2,8 @@
 // and a keyword search in the search window up to its drawn result list.
 // The files are read from $VEMORA_USDA_SR, else from the folder the build was told of.
 
-#include "gui/vemora/diet/food_database.h"
-#include "gui/vemora/diet/usda_form.h"
+#include "gui/vemora/trackers/diet/food_database.h"
+#include "gui/vemora/trackers/diet/usda_form.h"
 
 #include <QApplication>
 #include <QFile>
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     g_usda = qEnvironmentVariableIsSet("VEMORA_USDA_SR") ? qEnvironmentVariable("VEMORA_USDA_SR")
-                                                          : QStringLiteral(USDA_SR_DIR);
+                                                         : QStringLiteral(USDA_SR_DIR);
     if (!QFileInfo::exists(g_usda + QStringLiteral("/ABBREV.txt"))) {
         std::printf("nutrient_table_bench: no USDA SR files in %s; nothing measured\n",
                     qPrintable(g_usda));

@@ -6,7 +6,7 @@
 #include "core/shared/clock.h"
 #include "core/shared/datetime.h"
 #include "core/shared/shell.h"
-#include "gui/vemora/main_window.h"
+#include "gui/vemora/host/main_window.h"
 
 #include <QEventLoop>
 #include <QTemporaryDir>

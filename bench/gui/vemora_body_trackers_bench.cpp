@@ -2,7 +2,7 @@
 // with a year of workouts and a year of readings on disk, and the tracker's view shown.
 
 #include "core/shared/grid.h"
-#include "gui/vemora/main_window.h"
+#include "gui/vemora/host/main_window.h"
 #include "vemora_bench_window.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // A date change in the calendar view, as the right arrow makes it: the dispatcher, the move
 // of the month calendar, the day panel with the chart rebuild, the journal and the repaint.
 
-#include "gui/vemora/main_window.h"
-#include "gui/vemora/my_calendar.h"
+#include "gui/vemora/host/main_window.h"
+#include "gui/vemora/host/my_calendar.h"
 #include "vemora_bench_window.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // (the save of the day left, then the load and the drawing of the new one), and a click on the
 // basal chart with the save it runs (the year file and the report with its picture).
 
-#include "gui/vemora/main_window.h"
+#include "gui/vemora/host/main_window.h"
 #include "vemora_bench_window.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // Usage: make_food_db INDEX_CSV OUTPUT_DB
 
 #include "core/shared/file_io.h"
-#include "core/vemora/food_table.h"
-#include "gui/vemora/diet/food_database.h"
+#include "core/vemora/trackers/diet/food_table.h"
+#include "gui/vemora/trackers/diet/food_database.h"
 
 #include <QCoreApplication>
 #include <QFile>

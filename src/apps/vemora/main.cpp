@@ -1,9 +1,9 @@
-#include "core/vemora/data_export.h"
 #include "core/vemora/dir.h"
+#include "core/vemora/export/data_export.h"
 #include "core/vemora/version_info.h"
 #include "gui/shared/program.h"
-#include "gui/vemora/diet/usda_command.h"
-#include "gui/vemora/main_window.h"
+#include "gui/vemora/host/main_window.h"
+#include "gui/vemora/trackers/diet/usda_command.h"
 
 int main(int argc, char** argv) {
     if (const int code = vemora::RunUsdaImportCommand(argc, argv); code >= 0)

@@ -84,6 +84,9 @@ void TSavedNote::Save(const std::string& fileName, const std::vector<std::string
     const bool same = fileName == fileName_;
     if (same && read_.Exists && read_.Lines == lines && FileExists(fileName))
         return;
+    // A day without a note that is still empty gets no file.
+    if (same && !read_.Exists && lines.empty() && !FileExists(fileName))
+        return;
     std::string content;
     for (const std::string& line : lines)
         content += line + "\r\n";

@@ -53,12 +53,14 @@ public:
     virtual void RepaintCharts() = 0;
 };
 
-// Alarms that can sound.
+// Alarms that can sound. The program keeps and rings the lists; the tracker shows them.
 class TAlarmOwner {
 public:
     virtual ~TAlarmOwner() = default;
     // Silences a sounding alarm.
     virtual void StopAlarm() = 0;
+    // An alarm of the tracker's list `index` rang.
+    virtual void AlarmRang(int /*index*/) {}
 };
 
 // A printed report that carries the selected day as its title.

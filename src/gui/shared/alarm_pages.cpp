@@ -1,6 +1,5 @@
 #include "gui/shared/alarm_pages.h"
 
-#include "core/shared/file_io.h"
 #include "core/shared/sleep_cycle.h"
 #include "gui/shared/alarm_set_form.h"
 #include "gui/shared/list_view.h"
@@ -47,24 +46,17 @@ qreal ChartTime(core::TDateTime value) {
 
 } // namespace
 
-TAlarmPages::TAlarmPages(std::vector<TAlarmListSetup> lists, TAlarmServices services,
-                         QObject* parent)
-    : QObject(parent), services_(std::move(services)), bell_(services_.Sound) {
-    for (TAlarmListSetup& setup : lists)
-        lists_.push_back({std::move(setup)});
-    // The clock runs from the form's creation, whatever view is shown. The program's clock may
-    // go before or after these pages, so neither disconnects the other: a tick after the pages
-    // are gone finds them gone.
-    services_.Alarms.Connect([alive = std::weak_ptr<TAlarmPages*>(alive_)](core::TDateTime now) {
-        if (const auto pages = alive.lock())
-            (*pages)->ClockTimer(now);
-    });
+TAlarmPages::TAlarmPages(std::vector<TAlarmListSetup> setups, core::TAlarmLists& lists,
+                         const core::Clock& clock, const core::Locale& locale, QObject* parent)
+    : QObject(parent), lists_(lists), clock_(clock), locale_(locale) {
+    for (TAlarmListSetup& setup : setups)
+        pages_.push_back({std::move(setup)});
 }
 
 TAlarmPages::~TAlarmPages() = default;
 
 void TAlarmPages::BuildPage(int index, QWidget* page) {
-    List& list = lists_[static_cast<std::size_t>(index)];
+    Page& list = pages_[static_cast<std::size_t>(index)];
     const TAlarmListSetup& setup = list.Setup;
     auto* layout = new QVBoxLayout(page);
     auto* heading = new QLabel(setup.HeadingText, page);
@@ -97,7 +89,8 @@ void TAlarmPages::BuildPage(int index, QWidget* page) {
     auto* sound = new QHBoxLayout;
     list.Chooser = new QComboBox(page);
     list.Chooser->setObjectName(setup.ChooserName);
-    list.Chooser->addItems(setup.Sounds);
+    for (const std::string& sound : lists_.File(index).Sounds)
+        list.Chooser->addItem(Q(sound));
     QPushButton* play = NamedButton(setup.PlayName, QStringLiteral("Play"), page);
     QPushButton* stop = NamedButton(setup.StopName, QStringLiteral("Stop"), page);
     sound->addWidget(list.Chooser);
@@ -140,119 +133,91 @@ void TAlarmPages::BuildPage(int index, QWidget* page) {
     connect(list.Chooser, &QComboBox::currentIndexChanged, this,
             [this, index] { SoundChange(index); });
     connect(list.View, &QTreeWidget::itemClicked, this, [this, index] { ListClick(index); });
+    // A tick set or cleared counts at once, as the ringing goes by the model's lists.
+    connect(list.View, &QTreeWidget::itemChanged, this, [this, index] { ListChange(index); });
+}
+
+void TAlarmPages::Show(int index) {
+    Page& page = pages_[static_cast<std::size_t>(index)];
+    if (page.View == nullptr)
+        return;
+    {
+        const QSignalBlocker quiet(page.View);
+        FillListView(page.View, lists_.List(index));
+    }
+    const QSignalBlocker quiet(page.Chooser);
+    page.Chooser->setCurrentIndex(lists_.SoundChoice(index));
 }
 
 void TAlarmPages::Load() {
-    for (List& list : lists_) {
-        if (list.View == nullptr)
-            continue;
-        // A missing file leaves the list as it is.
-        if (core::FileExists(list.Setup.FileName))
-            TryOrShowError(list.View, [&] {
-                LoadListViewFromFile(list.View, Q(list.Setup.FileName));
-                list.Saved = ListViewData(list.View);
-            });
-        if (list.Setup.Setting != nullptr) {
-            const int found = list.Chooser->findText(Q(*list.Setup.Setting), Qt::MatchFixedString);
-            const QSignalBlocker quiet(list.Chooser);
-            list.Chooser->setCurrentIndex(found >= 0 ? found : 0);
-        }
-    }
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        Show(static_cast<int>(i));
 }
 
 void TAlarmPages::SaveList(int index) {
-    List& list = lists_[static_cast<std::size_t>(index)];
-    if (list.View == nullptr)
-        return;
-    // A list as its file holds it (or, without a file, an empty one) is not written again.
-    core::TListViewData data = ListViewData(list.View);
-    if (data == list.Saved)
-        return;
-    SaveListViewToFile(list.View, Q(list.Setup.FileName));
-    list.Saved = std::move(data);
+    const Page& page = pages_[static_cast<std::size_t>(index)];
+    if (page.View != nullptr)
+        lists_.SetList(index, ListViewData(page.View));
 }
 
 void TAlarmPages::Save() {
-    for (std::size_t i = 0; i < lists_.size(); ++i)
+    for (std::size_t i = 0; i < pages_.size(); ++i)
         SaveList(static_cast<int>(i));
 }
 
-core::TAlarmSource TAlarmPages::Source(int index, core::TListViewData& data) const {
-    const List& list = lists_[static_cast<std::size_t>(index)];
-    data = list.View != nullptr ? ListViewData(list.View) : core::TListViewData{};
-    const int choice = list.Chooser != nullptr ? list.Chooser->currentIndex() : -1;
-    const QString file = choice >= 0 && choice < list.Setup.SoundFiles.size()
-                             ? list.Setup.SoundFiles[choice]
-                             : QString();
-    return {&data, [this, file] {
-                return file.isEmpty() ? std::string() : services_.SoundPath(file.toStdString());
-            }};
-}
-
-void TAlarmPages::ClockTimer(core::TDateTime now) {
-    std::vector<core::TListViewData> data(lists_.size());
-    std::vector<core::TAlarmSource> sources;
-    for (std::size_t i = 0; i < lists_.size(); ++i)
-        sources.push_back(Source(static_cast<int>(i), data[i]));
-    for (int index : bell_.Check(now, sources, services_.Locale)) {
-        const List& list = lists_[static_cast<std::size_t>(index)];
-        if (list.Setup.ShowsFirstPage && services_.ShowFirstPage)
-            services_.ShowFirstPage();
-        if (services_.Notify)
-            services_.Notify(list.Setup.Column + QStringLiteral(": ") +
-                             Q(core::AlarmTimeText(now)));
-    }
+void TAlarmPages::ListChange(int index) {
+    const Page& page = pages_[static_cast<std::size_t>(index)];
+    TryOrShowError(page.View, [&] { SaveList(index); });
 }
 
 void TAlarmPages::Alarm_StopButtonClick() {
-    bell_.Stop();
+    lists_.Stop();
 }
 
 void TAlarmPages::Alarm_SnoozeButtonClick() {
-    bell_.Snooze(services_.Clock.Now());
+    lists_.Snooze();
 }
 
 void TAlarmPages::AddClick(int index) {
-    List& list = lists_[static_cast<std::size_t>(index)];
-    TAlarmSet_Form dialog(services_.Clock, list.View->window());
+    Page& list = pages_[static_cast<std::size_t>(index)];
+    TAlarmSet_Form dialog(clock_, list.View->window());
     if (dialog.exec() == QDialog::Accepted) {
-        const std::optional<core::TListItem> entry = dialog.Entry(services_.Locale);
+        const std::optional<core::TListItem> entry = dialog.Entry(locale_);
         if (!entry)
             return;
         core::TListViewData data = ListViewData(list.View);
         data.Items.insert(data.Items.begin(), *entry);
+        const QSignalBlocker quiet(list.View);
         FillListView(list.View, data);
     }
     TryOrShowError(list.View, [&] { SaveList(index); });
 }
 
 void TAlarmPages::DeleteClick(int index) {
-    List& list = lists_[static_cast<std::size_t>(index)];
+    Page& list = pages_[static_cast<std::size_t>(index)];
     const int row = list.View->indexOfTopLevelItem(list.View->currentItem());
-    if (row >= 0)
+    if (row >= 0) {
+        const QSignalBlocker quiet(list.View);
         delete list.View->takeTopLevelItem(row);
+    }
     TryOrShowError(list.View, [&] { SaveList(index); });
 }
 
 void TAlarmPages::PlayClick(int index) {
-    core::TListViewData data;
-    bell_.Play(Source(index, data));
+    lists_.Play(index);
 }
 
 void TAlarmPages::SoundChange(int index) {
-    const List& list = lists_[static_cast<std::size_t>(index)];
-    if (list.Setup.Setting != nullptr)
-        *list.Setup.Setting = list.Chooser->currentText().toStdString();
+    lists_.ChooseSound(index, pages_[static_cast<std::size_t>(index)].Chooser->currentIndex());
 }
 
 void TAlarmPages::ListClick(int index) {
-    const List& list = lists_[static_cast<std::size_t>(index)];
+    const Page& list = pages_[static_cast<std::size_t>(index)];
     const int row = list.View->indexOfTopLevelItem(list.View->currentItem());
     if (list.Cycle == nullptr || row < 0)
         return;
     const core::TListViewData data = ListViewData(list.View);
-    const core::TDateTime b =
-        core::AlarmTime(data.Items[static_cast<std::size_t>(row)], services_.Locale);
+    const core::TDateTime b = core::AlarmTime(data.Items[static_cast<std::size_t>(row)], locale_);
     QChart* chart = list.Cycle->chart();
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes())

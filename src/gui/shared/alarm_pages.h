@@ -1,17 +1,12 @@
 #pragma once
 
-#include "core/shared/alarm_clock.h"
-#include "core/shared/alarm_rules.h"
+#include "core/shared/alarm_lists.h"
 #include "core/shared/locale.h"
-#include "core/shared/sound_channel.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-#include <memory>
-#include <string>
 #include <vector>
 
 class QChartView;
@@ -23,56 +18,41 @@ class QWidget;
 
 namespace gui {
 
-// One alarm list of a tracker and its page: the names and texts of its controls, its file and
-// its sounds.
+// The page of one alarm list of a tracker: the names and texts of its controls. The list itself,
+// its file and its sounds are the model's (core::TAlarmListFile).
 struct TAlarmListSetup {
     QString PageCaption;
     QString HeadingName, HeadingText; // "Label16", "Bed Times"
     QString ListName, Column;         // "List_BedTimes", "Go to Bed"
-    std::string FileName;             // the list file, full path
     QString AddName, DeleteName;      // "Button3", "Button4"
     QString SoundLabelName, SoundLabelText;
-    QString ChooserName;            // "Bed_Sound"
-    QStringList Sounds;             // the chooser's items
-    QStringList SoundFiles;         // the file of each item, by position; empty: silence
-    QString PlayName;               // "Bed_Play"
-    QString StopName;               // "btnStop1", "Alarm_StopButton"
-    QString SnoozeName;             // "Alarm_SnoozeButton"; empty: none
-    std::string* Setting = nullptr; // the chosen sound's text
-    bool ShowsFirstPage = false;    // a firing alarm turns the tracker to its first page
-    bool CycleChart = false;        // the sleep-cycle chart of the selected bedtime
-    QString CycleBackground;        // the picture behind that chart
+    QString ChooserName;     // "Bed_Sound"
+    QString PlayName;        // "Bed_Play"
+    QString StopName;        // "btnStop1", "Alarm_StopButton"
+    QString SnoozeName;      // "Alarm_SnoozeButton"; empty: none
+    bool CycleChart = false; // the sleep-cycle chart of the selected bedtime
+    QString CycleBackground; // the picture behind that chart
 };
 
-// What the alarms of a tracker use of the program.
-struct TAlarmServices {
-    core::TSoundChannel& Sound;
-    core::TAlarmClock& Alarms;
-    const core::Clock& Clock;
-    const core::Locale& Locale;
-    // The full path of a shipped sound file; empty when there is none.
-    std::function<std::string(const std::string& file)> SoundPath;
-    std::function<void()> ShowFirstPage;
-    // Tells the user that an alarm rang, also where no sound can be heard.
-    std::function<void(const QString& text)> Notify;
-};
-
-// The alarm lists of a tracker on their pages, the check on every tick of the program's alarm
-// clock, and the stop and snooze of the sound.
+// The alarm lists of a tracker on their pages: a view of the program's core::TAlarmLists, which
+// keeps the lists, checks them on every tick of the alarm clock and rings them. Every change on
+// a page (a tick, an added or deleted alarm, a sound) goes to the lists at once.
 class TAlarmPages : public QObject {
     Q_OBJECT
 public:
-    TAlarmPages(std::vector<TAlarmListSetup> lists, TAlarmServices services, QObject* parent);
+    // `lists` outlives the pages; `setups` has one page per list, in the lists' order.
+    TAlarmPages(std::vector<TAlarmListSetup> setups, core::TAlarmLists& lists,
+                const core::Clock& clock, const core::Locale& locale, QObject* parent);
     ~TAlarmPages() override;
 
     // Builds the page of list `index` into `page`.
     void BuildPage(int index, QWidget* page);
-    // Loads each list whose file exists and selects the stored sounds.
+    // Shows the lists and the chosen sounds as the model holds them.
     void Load();
+    // Hands every list shown to the model, which writes those that changed; throws
+    // core::FileError.
     void Save();
     void SaveList(int index);
-    // One check of the lists at `now` (the clock's tick).
-    void ClockTimer(core::TDateTime now);
     void Alarm_StopButtonClick();
     void Alarm_SnoozeButtonClick();
     void AddClick(int index);
@@ -80,23 +60,23 @@ public:
     void PlayClick(int index);
     void SoundChange(int index);
     void ListClick(int index);
+    void ListChange(int index);
 
-    const core::TAlarmBell& Bell() const { return bell_; }
+    const core::TAlarmBell& Bell() const { return lists_.Bell(); }
 
 private:
-    struct List {
+    struct Page {
         TAlarmListSetup Setup;
         QTreeWidget* View = nullptr;
         QComboBox* Chooser = nullptr;
         QChartView* Cycle = nullptr;
-        core::TListViewData Saved{true, {}}; // as the file holds it
     };
-    core::TAlarmSource Source(int index, core::TListViewData& data) const;
+    void Show(int index);
 
-    std::vector<List> lists_;
-    TAlarmServices services_;
-    core::TAlarmBell bell_;
-    std::shared_ptr<TAlarmPages*> alive_ = std::make_shared<TAlarmPages*>(this);
+    std::vector<Page> pages_;
+    core::TAlarmLists& lists_;
+    const core::Clock& clock_;
+    const core::Locale& locale_;
 };
 
 } // namespace gui

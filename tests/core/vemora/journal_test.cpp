@@ -107,6 +107,17 @@ TEST_F(JournalFiles, NotesKeepTheEncodingTheyWereReadIn) {
     EXPECT_FALSE(ReadNote(File("none.txt")).Exists);
 }
 
+// Looking at a day without a note writes nothing; typing into it writes its file.
+TEST_F(JournalFiles, ADayWithoutANoteGetsAFileOnlyWhenSomethingIsTyped) {
+    const std::string file = File("Y2008M3D7.txt");
+    TSavedNote saved;
+    EXPECT_TRUE(saved.Load(file).empty());
+    saved.Save(file, {});
+    EXPECT_FALSE(std::filesystem::exists(file));
+    saved.Save(file, {"typed"});
+    EXPECT_EQ(testfiles::ReadBytes(file), "typed\r\n");
+}
+
 // A note too large to read is never replaced: the note shown before goes nowhere, typed text
 // is refused with a message.
 TEST_F(JournalFiles, ANoteThatCannotBeReadIsNeverReplaced) {

@@ -1,0 +1,35 @@
+# Faster builds: ccache when it is installed, and precompiled Qt headers for the view targets.
+#
+# The cache is keyed on paths relative to the source folder, so a clone in another folder (a CI
+# checkout, a worktree) reuses what a build here compiled.
+find_program(ORGANIZER_CCACHE ccache)
+option(ORGANIZER_USE_CCACHE "Compile through ccache when it is installed" ON)
+if(ORGANIZER_CCACHE AND ORGANIZER_USE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        ${CMAKE_COMMAND} -E env
+        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+        CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${ORGANIZER_CCACHE})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # Lets ccache see which precompiled header a compilation uses.
+        add_compile_options(-fpch-preprocess)
+    endif()
+endif()
+
+option(ORGANIZER_USE_PCH "Precompile the Qt headers of the view targets" ON)
+
+# organizer_qt_pch(TARGET): TARGET compiles the common Qt headers once for all its sources.
+function(organizer_qt_pch target)
+    if(ORGANIZER_USE_PCH)
+        target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/qt_widgets.h)
+    endif()
+endfunction()
+
+# organizer_qt_pch_reuse(TARGET FROM): TARGET uses the headers FROM compiled; both must be built
+# with the same options and definitions.
+function(organizer_qt_pch_reuse target from)
+    if(ORGANIZER_USE_PCH)
+        target_precompile_headers(${target} REUSE_FROM ${from})
+    endif()
+endfunction()

@@ -1,0 +1,193 @@
+#include "core/vemora/export/data_export.h"
+
+#include "core/shared/file_io.h"
+#include "core/shared/format.h"
+#include "core/shared/format_text.h"
+#include "core/shared/ini_file.h"
+#include "core/shared/note_file.h"
+#include "core/vemora/config.h"
+#include "core/vemora/export/data_export_tables.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace vemora {
+
+namespace fs = std::filesystem;
+
+TExportSettings ReadExportSettings(const std::string& configDir, core::TDateTime today,
+                                   const core::Locale& locale) {
+    const core::TIniFile ini(configDir + "application.ini");
+    TExportSettings settings;
+    settings.Cycle.Goal = ini.ReadInteger("Calendar", "ui_Goal", 0);
+    settings.Cycle.LastPeriod =
+        ReadStoredDate(ini.ReadString("Calendar", "ui_LastPeriod", ""), locale).value_or(today);
+    settings.Cycle.CycleLength =
+        ClampCycleLength(ini.ReadInteger("Calendar", "ui_CycleLength", kDefaultCycleLength));
+    settings.Cycle.LutealPhase =
+        ClampLutealPhase(ini.ReadInteger("Calendar", "ui_luteal", kDefaultLutealPhase));
+    settings.TemperatureUnits = ini.ReadString("Application", "Temperature_Units", "F");
+    settings.MeasureUnits = ini.ReadString("Application", "Measure_Units", "I");
+    settings.BMIHeight = ini.ReadInteger("BMI", "Height", 72);
+    settings.ToDoCategories = ini.ReadString("ToDo", "Categories", kDefaultToDoCategories);
+    return settings;
+}
+
+TExportSettings TExportSource::CurrentSettings() const {
+    return Settings ? *Settings : ReadExportSettings(Dir.ConfigDir, Today, Locale);
+}
+
+namespace {
+
+// The names in a folder; none when it is missing. Throws core::FileError when it cannot be read.
+std::vector<std::string> FileNames(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    fs::directory_iterator it(folder, error);
+    if (error) {
+        if (!fs::exists(folder))
+            return names;
+        throw core::FileError("Cannot read the folder " + folder + ": " + error.message());
+    }
+    for (; it != fs::directory_iterator(); it.increment(error)) {
+        if (error)
+            throw core::FileError("Cannot read the folder " + folder + ": " + error.message());
+        if (it->is_regular_file(error))
+            names.push_back(it->path().filename().string());
+    }
+    return names;
+}
+
+bool TakeNumber(std::string_view text, std::size_t& at, int& value) {
+    const std::size_t start = at;
+    value = 0;
+    while (at < text.size() && core::format_text::IsDigit(text[at]) && at - start < 5)
+        value = value * 10 + (text[at++] - '0');
+    return at > start;
+}
+
+} // namespace
+
+std::optional<core::TDateTime> ParseDateKey(std::string_view text, std::size_t& length) {
+    std::size_t at = 0;
+    int year = 0, month = 0, day = 0;
+    const auto part = [&](char letter, int& value) {
+        return at < text.size() && text[at++] == letter && TakeNumber(text, at, value);
+    };
+    if (!part('Y', year) || !part('M', month) || !part('D', day))
+        return std::nullopt;
+    core::TDateTime date = 0;
+    if (!core::TryEncodeDate(year, month, day, date))
+        return std::nullopt;
+    length = at;
+    return date;
+}
+
+std::vector<int> FileYears(const std::string& folder, std::string_view prefix,
+                           std::string_view suffix) {
+    std::vector<int> years;
+    for (const std::string& name : FileNames(folder)) {
+        if (name.size() != prefix.size() + 4 + suffix.size() || !name.starts_with(prefix) ||
+            !name.ends_with(suffix))
+            continue;
+        const std::string_view digits = std::string_view(name).substr(prefix.size(), 4);
+        if (!std::all_of(digits.begin(), digits.end(), core::format_text::IsDigit))
+            continue;
+        const int year = std::stoi(std::string(digits));
+        if (year >= 1)
+            years.push_back(year);
+    }
+    std::sort(years.begin(), years.end());
+    return years;
+}
+
+std::vector<std::pair<int, int>> MonthFiles(const std::string& folder, std::string_view prefix,
+                                            std::string_view suffix) {
+    std::vector<std::pair<int, int>> months;
+    for (const std::string& name : FileNames(folder)) {
+        if (name.size() < prefix.size() + suffix.size() || !name.starts_with(prefix) ||
+            !name.ends_with(suffix))
+            continue;
+        const std::string_view key(name.data() + prefix.size(),
+                                   name.size() - prefix.size() - suffix.size());
+        std::size_t at = 0;
+        int year = 0, month = 0;
+        if (TakeNumber(key, at, year) && at < key.size() && key[at++] == 'M' &&
+            TakeNumber(key, at, month) && at == key.size() && year >= 1 && month >= 1 &&
+            month <= 12)
+            months.emplace_back(year, month);
+    }
+    std::sort(months.begin(), months.end());
+    return months;
+}
+
+std::vector<std::pair<core::TDateTime, std::string>>
+KeyedFiles(const std::string& folder, std::string_view prefix, std::string_view suffix) {
+    std::vector<std::pair<core::TDateTime, std::string>> files;
+    for (const std::string& name : FileNames(folder)) {
+        if (!name.starts_with(prefix) || !name.ends_with(suffix))
+            continue;
+        std::size_t length = 0;
+        const std::string_view key = std::string_view(name).substr(prefix.size());
+        const auto date = ParseDateKey(key, length);
+        if (date && prefix.size() + length + suffix.size() == name.size())
+            files.emplace_back(*date, folder + name);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string NoteText(const std::string& fileName) {
+    const std::vector<std::string> lines = core::ReadNote(fileName).Lines;
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += (i > 0 ? "\n" : "") + lines[i];
+    // Blank lines after the last written one are no part of what the user wrote.
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
+}
+
+std::string NumberOrText(std::string_view cell, const core::Locale& locale) {
+    const std::string_view trimmed = core::format_text::Trim(cell);
+    double value = 0;
+    if (core::TryStrToFloat(trimmed, value, locale) ||
+        core::TryStrToFloat(trimmed, value, core::Locale::English()))
+        return core::CsvNumber(value, 6);
+    return std::string(trimmed);
+}
+
+std::string YesOrEmpty(bool value) {
+    return value ? "yes" : "";
+}
+
+std::vector<core::TExportPart> ExportParts(const TDir& dir, const core::Locale& locale,
+                                           core::TDateTime today,
+                                           std::optional<TExportSettings> settings) {
+    const auto source =
+        std::make_shared<const TExportSource>(TExportSource{dir, locale, today, settings});
+    const auto one = [](core::TCsvTable table) { return std::vector<core::TCsvTable>{table}; };
+    return {
+        {"cycle settings", [=] { return one(CycleSettingsTable(source->CurrentSettings())); }},
+        {"basal temperature", [=] { return one(BasalTable(*source)); }},
+        {"blood pressure", [=] { return one(PressureTable(*source)); }},
+        {"sleep",
+         [=] { return one(SlotTable(source->Dir.SleepDir, "sleep.csv", source->Locale)); }},
+        {"kids", [=] { return one(SlotTable(source->Dir.BabyDir, "kids.csv", source->Locale)); }},
+        {"weight",
+         [=] {
+             return std::vector<core::TCsvTable>{WeightTable(*source), WeightGoalsTable(*source)};
+         }},
+        {"exercise", [=] { return one(ExerciseTable(*source)); }},
+        {"meals",
+         [=] {
+             return std::vector<core::TCsvTable>{MealsTable(*source), MealTotalsTable(*source)};
+         }},
+        {"to-do lists", [=] { return one(ToDoTable(*source)); }},
+        {"journal", [=] { return one(JournalTable(*source)); }},
+    };
+}
+
+} // namespace vemora

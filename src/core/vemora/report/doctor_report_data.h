@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/shared/datetime.h"
+#include "core/shared/locale.h"
+#include "core/vemora/report/doctor_report.h"
+#include "core/vemora/trackers/pressure/pressure.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vemora {
+
+// The folders the report reads from (each ending in a separator).
+struct TDoctorReportFolders {
+    std::string BasalDir;
+    std::string WeightDir;
+    std::string HeartDir;
+    std::string HealthDir;
+};
+
+// Marks the days on which the temperature shifted above the cover line, by the rule of the basal
+// chart with the ten days before each day in view. `days` is in date order.
+void MarkShiftDays(std::vector<TBasalDay>& days);
+
+// The basal readings of from..to, shift days marked (the ten days before `from` are read too).
+// Throws core::FileError for a year file that exists but cannot be read.
+std::vector<TBasalDay> ReadBasalDays(const std::string& basalDir, core::TDateTime from,
+                                     core::TDateTime to);
+// The weights of from..to. Throws core::FileError.
+std::vector<TWeighing> ReadWeighings(const std::string& weightDir, core::TDateTime from,
+                                     core::TDateTime to, const core::Locale& locale);
+
+// The readings of every year file of the blood pressure folder that fall in from..to and whose
+// pressures lie in the tracker's graph ranges, oldest first. Throws core::FileError.
+std::vector<TPressureReading> ReadPressureReadings(const std::string& heartDir,
+                                                   core::TDateTime from, core::TDateTime to,
+                                                   const core::Locale& locale);
+
+// Fills the tracker data of `data` for its From..To from the files: basal, weight, blood
+// pressure, allergies, blood type and contacts. Throws core::FileError.
+void ReadTrackerData(TDoctorReportData& data, const TDoctorReportFolders& folders,
+                     const core::Locale& locale);
+
+} // namespace vemora

@@ -1,0 +1,280 @@
+#include "core/vemora/trackers/diet/meal_diary.h"
+
+#include "core/shared/file_io.h"
+#include "core/shared/format.h"
+#include "core/vemora/journal.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vemora {
+
+namespace {
+
+// Totals stay far inside the range of the whole numbers they are shown as, however large the
+// numbers typed into the cells.
+constexpr double kLargestTotal = 1e15;
+
+std::string Num(long long value) {
+    return std::to_string(value);
+}
+
+std::string Percent(long long value) {
+    return Num(value) + "%";
+}
+
+void WriteHeaders(core::TGrid& grid) {
+    if (grid.ColCount() < kMealColumns)
+        grid.SetColCount(kMealColumns);
+    for (int c = 0; c < kMealColumns; ++c)
+        grid.SetCell(c, 0, std::string(kMealHeaders[c]));
+}
+
+// An empty table of `dataRows` rows, or the file's rows when it exists.
+core::TGrid LoadTable(const std::string& fileName, int dataRows) {
+    core::TGrid grid(kMealColumns, dataRows + 1);
+    if (core::FileExists(fileName))
+        core::LoadGridFromFile(grid, fileName);
+    WriteHeaders(grid);
+    grid.SetFixedRows(1);
+    return grid;
+}
+
+} // namespace
+
+double CellAmount(std::string_view text, const core::Locale& locale) {
+    double value = 0;
+    if (!core::NumericCell(text, value, locale) || !std::isfinite(value))
+        return 0;
+    return std::min(value, kLargestTotal);
+}
+
+long long ColumnTotal(const core::TGrid& grid, int col, int lastRow, const core::Locale& locale) {
+    const int last = lastRow < 0 ? grid.RowCount() - 1 : std::min(lastRow, grid.RowCount() - 1);
+    double sum = 0;
+    for (int r = 1; r <= last; ++r)
+        sum += CellAmount(grid.Cell(col, r), locale);
+    return static_cast<long long>(std::floor(std::min(sum, kLargestTotal)));
+}
+
+long long Pct(long long a, long long b) {
+    return b == 0 ? 0 : a * 100 / b;
+}
+
+std::string MealFileName(const std::string& folder, core::TDateTime date, int meal) {
+    return folder + DateKey(date) + "-" + std::string(kMealNames.at(meal)) + ".txt";
+}
+
+std::string TreatFileName(const std::string& folder, core::TDateTime date) {
+    return folder + DateKey(date) + "-Treat.txt";
+}
+
+std::string HistoryFileName(const std::string& folder, int year) {
+    return folder + std::to_string(year) + "History.txt";
+}
+
+TMealDay::TMealDay(core::Locale locale)
+    : Totals(kMealColumns, 8), Sums(kMealColumns, 2), History(kMealColumns, 1),
+      locale_(std::move(locale)) {
+    for (core::TGrid& meal : Meals) {
+        meal = core::TGrid(kMealColumns, kEmptyMealRows + 1);
+        WriteHeaders(meal);
+    }
+    WriteHeaders(Totals);
+    WriteHeaders(Sums);
+}
+
+void TMealDay::ResetHistory(int year) {
+    const int days = core::IsLeapYear(year) ? 366 : 365;
+    History.SetRowCount(days + 1);
+    WriteHeaders(History);
+    History.SetCell(0, 0, "Date");
+    const core::TDateTime first = core::EncodeDate(year, 1, 1);
+    for (int n = 1; n <= days; ++n)
+        History.SetCell(0, n, core::FormatDateTime("mmmm d", first + n - 1, locale_));
+}
+
+void TMealDay::Load(const std::string& folder, core::TDateTime date) {
+    date_ = core::DateOf(date);
+    const int year = core::DecodeDate(date_).year;
+    for (core::TGrid& meal : Meals)
+        meal = core::TGrid(kMealColumns, kEmptyMealRows + 1);
+    Totals = core::TGrid(kMealColumns, 8);
+    Sums = core::TGrid(kMealColumns, 2);
+    History = core::TGrid(kMealColumns, 1);
+    historyReadable_ = false;
+    stored_ = {};
+    ResetHistory(year);
+    for (int m = 0; m < kMealCount; ++m)
+        Meals[m] = LoadTable(MealFileName(folder, date_, m), kEmptyMealRows);
+    const std::string treat = TreatFileName(folder, date_);
+    Totals = LoadTable(treat, 7);
+    Sums = LoadTable(treat, 1);
+    const std::string history = HistoryFileName(folder, year);
+    if (core::FileExists(history)) {
+        core::LoadGridFromFile(History, history);
+        if (History.ColCount() < kMealColumns)
+            History.SetColCount(kMealColumns);
+    }
+    ResetHistory(year);
+    historyReadable_ = true;
+    for (int m = 0; m < kMealCount; ++m)
+        stored_[m] = core::GridFileText(Meals[m]);
+    stored_[kMealCount] = core::GridFileText(Sums);
+    stored_[kMealCount + 1] = core::GridFileText(History);
+}
+
+void TMealDay::Save(const std::string& folder) {
+    bool dayHasFiles = false;
+    auto write = [&](int slot, const core::TGrid& grid, const std::string& file) {
+        std::string text = core::GridFileText(grid);
+        const bool exists = core::FileExists(file);
+        if (text != stored_[slot]) {
+            core::SaveFileDurably(file, text);
+            stored_[slot] = std::move(text);
+            dayHasFiles = true;
+        } else {
+            dayHasFiles = dayHasFiles || exists;
+        }
+    };
+    for (int m = 0; m < kMealCount; ++m)
+        write(m, Meals[m], MealFileName(folder, date_, m));
+    // The "Treat" file has always ended up holding the calorie sources; the day totals are
+    // worked out again from the meals. A day without meal files gets none.
+    if (dayHasFiles)
+        write(kMealCount, Sums, TreatFileName(folder, date_));
+    if (historyReadable_)
+        write(kMealCount + 1, History, HistoryFileName(folder, core::DecodeDate(date_).year));
+}
+
+TDayFigures TMealDay::Recalculate(bool toHistory) {
+    TDayFigures f;
+    std::array<std::array<long long, 4>, kMealCount> meal{};
+    for (int m = 0; m < kMealCount; ++m) {
+        for (int c = 0; c < 4; ++c)
+            meal[m][c] = ColumnTotal(Meals[m], c + 1, -1, locale_);
+        f.MealCalories[m] = meal[m][0];
+    }
+    long long day = 0;
+    for (long long calories : f.MealCalories)
+        day += calories;
+    if (Totals.RowCount() < 8)
+        Totals.SetRowCount(8);
+    for (int m = 0; m < kMealCount; ++m) {
+        const long long c = f.MealCalories[m];
+        f.SummaryLines[m] = std::string(kMealNames[m]) + ": " + Num(c) + " Calories or " +
+                            Percent(Pct(c, day)) + " of Day Total " + Num(day) + " Calories";
+        f.MealShares[m] = Pct(c, day);
+        Totals.SetCell(0, m + 1, std::string(kMealNames[m]));
+        for (int c2 = 0; c2 < 4; ++c2)
+            Totals.SetCell(c2 + 1, m + 1, Num(meal[m][c2]));
+    }
+
+    f.Calories = ColumnTotal(Totals, 1, 5, locale_);
+    f.Carbs = ColumnTotal(Totals, 2, 5, locale_);
+    f.Protein = ColumnTotal(Totals, 3, 5, locale_);
+    f.Fat = ColumnTotal(Totals, 4, 5, locale_);
+    Totals.SetRowCount(8);
+    WriteHeaders(Totals);
+    Totals.ClearRow(5);
+    Totals.ClearRow(7);
+    Totals.SetCell(0, 6, "TOTAL");
+    Totals.SetCell(1, 6, Num(f.Calories));
+    Totals.SetCell(2, 6, Num(f.Carbs) + "g");
+    Totals.SetCell(3, 6, Num(f.Protein) + "g");
+    Totals.SetCell(4, 6, Num(f.Fat) + "g");
+
+    const long long energy = 4 * f.Carbs + 4 * f.Protein + kFatCaloriesPerGram * f.Fat;
+    f.CarbsShare = Pct(4 * f.Carbs, energy);
+    f.ProteinShare = Pct(4 * f.Protein, energy);
+    f.FatShare = Pct(kFatCaloriesPerGram * f.Fat, energy);
+    Sums.SetRowCount(2);
+    WriteHeaders(Sums);
+    Sums.SetCell(0, 1, "TOTAL");
+    Sums.SetCell(1, 1, Num(f.Calories));
+    Sums.SetCell(2, 1, Percent(f.CarbsShare));
+    Sums.SetCell(3, 1, Percent(f.ProteinShare));
+    Sums.SetCell(4, 1, Percent(f.FatShare));
+
+    const int row = core::DayOfYear(date_);
+    const bool nothing = f.Calories == 0 && f.Carbs == 0 && f.Protein == 0 && f.Fat == 0;
+    if (nothing && core::IsBlankCell(History.Cell(1, row)))
+        toHistory = false;
+    if (toHistory && row >= 1 && row < History.RowCount()) {
+        History.SetCell(0, row, core::FormatDateTime("mmmm d", date_, locale_));
+        History.SetCell(1, row, Num(f.Calories));
+        History.SetCell(2, row, Num(f.Carbs));
+        History.SetCell(3, row, Num(f.Protein));
+        History.SetCell(4, row, Num(f.Fat));
+    }
+
+    f.FactCalories = Num(f.Calories);
+    f.FactCarbs = Num(f.Carbs) + "g";
+    f.FactProtein = Num(f.Protein) + "g";
+    f.FactFat = Num(f.Fat) + "g";
+    f.FactFatCalories = Num(kFatCaloriesPerGram * f.Fat);
+    f.FactFatP = Percent(Pct(f.Fat, kDailyFat));
+    f.FactCarbsP = Percent(Pct(f.Carbs, kDailyCarbs));
+    f.FactProP = Percent(Pct(f.Protein, kDailyProtein));
+    return f;
+}
+
+bool TMealDay::HasEntry(core::TDateTime date) const {
+    if (!core::IsValidDateTime(date) || core::DecodeDate(date).year != core::DecodeDate(date_).year)
+        return false;
+    const int row = core::DayOfYear(date);
+    return row >= 1 && row < History.RowCount() && CellAmount(History.Cell(1, row), locale_) > 0;
+}
+
+void InsertFoodAtTop(core::TGrid& meal, const TChosenFood& food) {
+    core::InsertGridRow(meal, 1);
+    PutFoodOnLine(meal, 1, food);
+}
+
+void PutFoodOnLine(core::TGrid& meal, int row, const TChosenFood& food) {
+    if (row < 1 || row >= meal.RowCount())
+        return;
+    meal.SetCell(0, row, food.Name);
+    meal.SetCell(1, row, food.Calories);
+    meal.SetCell(2, row, food.Carbs);
+    meal.SetCell(3, row, food.Protein);
+    meal.SetCell(4, row, food.Fat);
+}
+
+void ClearFoodLine(core::TGrid& meal, int row) {
+    if (row < 1 || row >= meal.RowCount())
+        row = 1;
+    if (row >= meal.RowCount())
+        return;
+    for (int c = 0; c < kMealColumns; ++c)
+        meal.SetCell(c, row, "");
+}
+
+long long YearAverage(const core::TGrid& history, const core::Locale& locale) {
+    double sum = 0;
+    long long count = 0;
+    for (int r = 1; r < history.RowCount(); ++r) {
+        const std::string& cell = history.Cell(1, r);
+        if (core::IsBlankCell(cell))
+            continue;
+        sum += CellAmount(cell, locale);
+        ++count;
+    }
+    return count == 0 ? 0 : static_cast<long long>(std::floor(sum / static_cast<double>(count)));
+}
+
+std::vector<THistoryPoint> HistoryPoints(const core::TGrid& history, int dayOfYear, int days,
+                                         const core::Locale& locale) {
+    std::vector<THistoryPoint> points;
+    const double average = static_cast<double>(YearAverage(history, locale));
+    int k = 0;
+    for (int r = dayOfYear; r >= std::max(1, dayOfYear - days); --r) {
+        ++k;
+        double calories = 0;
+        if (r < history.RowCount() && core::NumericCell(history.Cell(1, r), calories, locale))
+            points.push_back({k, average, calories});
+    }
+    return points;
+}
+
+} // namespace vemora

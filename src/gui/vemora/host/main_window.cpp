@@ -1,0 +1,595 @@
+#include "gui/vemora/host/main_window.h"
+
+#include "core/shared/alarm_rules.h"
+#include "core/shared/file_io.h"
+#include "core/shared/format.h"
+#include "core/vemora/navigation.h"
+#include "core/vemora/report/calendar_report.h"
+#include "gui/shared/alarm_timer.h"
+#include "gui/shared/html_report_printer.h"
+#include "gui/shared/message_box.h"
+#include "gui/shared/qt_dates.h"
+#include "gui/shared/qt_sound_channel.h"
+#include "gui/shared/screen_placement.h"
+#include "gui/shared/theme.h"
+#include "gui/vemora/host/calendar_page.h"
+#include "gui/vemora/host/date_bar.h"
+#include "gui/vemora/host/day_panel.h"
+#include "gui/vemora/host/footer.h"
+#include "gui/vemora/host/forum_page.h"
+#include "gui/vemora/host/icon_bar.h"
+#include "gui/vemora/host/journal_page.h"
+#include "gui/vemora/host/my_calendar.h"
+#include "gui/vemora/host/tray_icon.h"
+#include "gui/vemora/report/web_engine.h"
+#include "gui/vemora/trackers/common/widgets.h"
+#include "gui/vemora/trackers/tracker_factory.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace vemora {
+
+namespace {
+
+constexpr int kClientWidth = 859;
+constexpr int kClientHeight = 619;
+constexpr int kMinimumHeight = 557;
+constexpr int kStartupDelayMs = 500;
+
+QString Text(std::string_view text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+const TViewRow* RowOf(const QString& view) {
+    return FindView(view.toStdString());
+}
+
+} // namespace
+
+TForm1::TForm1(const gui::Environment& environment, QWidget* parent)
+    : QMainWindow(parent), env_(environment) {
+    setObjectName(QStringLiteral("Form1"));
+    resize(kClientWidth, kClientHeight);
+    setMinimumSize(kClientWidth, kMinimumHeight);
+    setWindowIcon(QIcon(Picture(QStringLiteral("vemora.png"))));
+    try {
+        dir_ = std::make_unique<TDir>(env_.ProgramFolder, env_.Shell);
+    } catch (const std::exception&) {
+        gui::ShowInfo(this, QStringLiteral("Error creating install directories"));
+        dir_ = std::make_unique<TDir>(env_.ProgramFolder, env_.Shell);
+    }
+    if (!env_.InstallFolder.empty())
+        dir_->SetInstallFolder(env_.InstallFolder);
+    // What saves cut short by a crash of an earlier run left behind.
+    for (const std::string& folder : dir_->DataFolders())
+        core::RemoveSaveLeftovers(folder, env_.Started);
+    BuildMenus();
+    UseWebEngineForReports();
+    tray_ = new TTrayIcon(windowIcon(), this);
+    if (env_.Sound == nullptr)
+        ownSound_ = std::make_unique<gui::TQtSoundChannel>();
+    sound_ = env_.Sound != nullptr ? env_.Sound : ownSound_.get();
+    alarms_ = std::make_unique<core::TAlarmClock>(env_.GetClock());
+    new gui::TAlarmTimer(*alarms_, this);
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("Form1Client"));
+    // The pages lie on the theme's page colour: white by default, dark in the dark theme.
+    central->setBackgroundRole(QPalette::Base);
+    central->setAutoFillBackground(true);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    iconBar_ = new TIconBar(central);
+    dateBar_ = new TDateBar(central);
+    footer_ = new TFooter(env_.GetClock(), Picture(QStringLiteral("heart.png")), central);
+    column->addWidget(iconBar_);
+    column->addWidget(dateBar_);
+    column->addWidget(BuildPages(), 1);
+    column->addWidget(footer_);
+    setCentralWidget(central);
+    ConnectParts();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(kStartupDelayMs);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    // Destroyed while shown (the end of a screenshot run): kept as when the window is hidden.
+    SaveWhenHidden();
+}
+
+QStackedWidget* TForm1::BuildPages() {
+    pgMain = new QStackedWidget(this);
+    pgMain->setObjectName(QStringLiteral("pgMain"));
+    for (int page = 0; page < kMainPageCount; ++page) {
+        QWidget* widget = nullptr;
+        if (page == kCalendarPage)
+            widget = calendarPage_ = new TCalendarPage(env_.Locale, dir_->NotesDir);
+        else if (page == kForumPage)
+            widget = forum_ = new TForumPage();
+        else {
+            // A full page a tracker docks into.
+            widget = new QWidget();
+            widget->setObjectName(Text(kMainPageNames[page]));
+        }
+        pgMain->addWidget(widget);
+    }
+    return pgMain;
+}
+
+void TForm1::ConnectParts() {
+    connect(iconBar_, &TIconBar::ViewClicked, this, qOverload<TView>(&TForm1::ShowView));
+    connect(iconBar_, &TIconBar::PlannerClicked, this, &TForm1::LaunchPlanner);
+    connect(iconBar_, &TIconBar::CaptionClicked, this, &TForm1::CaptionClick);
+    connect(dateBar_, &TDateBar::DateChanged, this, &TForm1::DateDispatch);
+    connect(dateBar_, &TDateBar::BackClicked, forum_, &TForumPage::Back);
+    connect(dateBar_, &TDateBar::ForwardClicked, forum_, &TForumPage::Forward);
+    connect(dateBar_, &TDateBar::OpenInBrowserClicked, this, &TForm1::Label8Click);
+    connect(forum_, &TForumPage::OpenInBrowserClicked, this, &TForm1::Label8Click);
+    connect(calendarPage_, &TCalendarPage::OpenClicked, this, &TForm1::LaunchPlanner);
+    connect(calendarPage_, &TCalendarPage::TodayClicked, this, &TForm1::CaptionClick);
+    connect(calendarPage_->DayPanel(), &TDayPanel::HtmlClicked, this, &TForm1::Label9Click);
+    connect(calendarPage_->DayPanel(), &TDayPanel::PrintClicked, this, &TForm1::ui_print_linkClick);
+    connect(calendarPage_->DayPanel(), &TDayPanel::SavePdfClicked, this,
+            &TForm1::ui_save_pdf_linkClick);
+    connect(calendarPage_->Journal(), &TJournalPage::MaximizeClicked, this, &TForm1::showMaximized);
+    connect(footer_, &TFooter::GoalChanged, this, &TForm1::ui_goalChange);
+    connect(footer_, &TFooter::LastPeriodChanged, this, &TForm1::ui_LastPeriodChange);
+    connect(footer_, &TFooter::CycleLengthChanged, this, &TForm1::CycleLengthChange);
+    connect(footer_, &TFooter::LutealChanged, this, &TForm1::CycleLengthChange);
+    connect(tray_, &TTrayIcon::OpenClicked, this, &TForm1::TrayOpenClick);
+    connect(tray_, &TTrayIcon::StopAlarmClicked, this, &TForm1::TrayStopAlarmClick);
+    connect(tray_, &TTrayIcon::ExitClicked, this, &TForm1::mmExitClick);
+#if QT_CONFIG(sessionmanager)
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::SessionCommitData);
+#endif
+}
+
+void TForm1::FormCreate() {
+    gui::LoadTheme();
+    for (QAction* action : ThemeGroup->actions())
+        action->setChecked(action->text() == gui::CurrentTheme());
+    branding_ = ReadBranding(dir_->ShippedFile("Brand/brand.ini"));
+    trayShown_ = tray_->Show();
+    Timer1->start();
+}
+
+void TForm1::CreateCalendar() {
+    TMyCalendar* calendar = calendarPage_->CreateCalendar();
+    calendar->SetCycleSource([this] {
+        return CycleSettings{footer_->LastPeriod(), footer_->CycleLength(), footer_->Luteal(),
+                             footer_->GoalIndex()};
+    });
+    calendar->SetActiveViewSource([this] { return activeView_; });
+    calendar->SetHeartPictures(Picture(QStringLiteral("heart.png")),
+                               Picture(QStringLiteral("heart_ovulation.png")));
+    const core::YMD picker = core::DecodeDate(dateBar_->Date());
+    calendar->SetCalendarDate(core::EncodeDate(picker.year, picker.month, 1));
+    calendar->hide();
+}
+
+void TForm1::Timer1Timer() {
+    if (exitRequested_) {
+        EndProgram();
+        return;
+    }
+    Timer1->stop();
+    CreateCalendar();
+    config_ = std::make_unique<TConfig>(dir_->ConfigDir, *footer_, env_.GetClock(), env_.Locale);
+    config_->AutoStartPlace = {env_.ConfigHome, env_.ExecutablePath, {}};
+    if (!env_.HomeOption.empty())
+        config_->AutoStartPlace.Arguments = {"--home", env_.HomeOption};
+    PlaceWindow();
+    branding_ = ReadBranding(dir_->ShippedFile("Brand/brand.ini"));
+    setWindowTitle(QString::fromStdString(branding_.AppCaption));
+    QApplication::processEvents();
+    if (!config_->StartupSaveError().empty())
+        gui::ShowError(this, QString::fromStdString(config_->StartupSaveError()));
+    // Whatever goes wrong here, the window is shown on the calendar view at today.
+    gui::TryOrShowError(this, [this] {
+        calendarPage_->SetDayTitles(QString());
+        footer_->SetLegend();
+        calendarPage_->SetMonthTitle(
+            QString::fromStdString(core::FormatDateTime("mmmm", SelectedDate(), env_.Locale)));
+        Calendar()->show();
+        LoadAlarmLists();
+        connect(Calendar(), &TMyCalendar::Change, this, &TForm1::CalendarChange);
+        connect(Calendar(), &TMyCalendar::DblClick, this, &TForm1::LaunchPlanner);
+        ready_ = true;
+        chkAutoStart->setChecked(config_->AutoStart);
+        iconBar_->LayOut();
+    });
+    ready_ = true;
+    show();
+    activeView_ = QStringLiteral("calendar");
+    SelectToday();
+    ShowView(TView::Calendar);
+    emit StartupFinished();
+    if (!screenshotFile_.isEmpty())
+        TakeScreenshot();
+}
+
+core::TTracker* TForm1::EnsureTracker(TView view) {
+    if (core::TTracker* built = trackers_.Tracker(view))
+        return built;
+    const TTrackerModule* module = FindTrackerModule(view);
+    if (module == nullptr || !config_)
+        return nullptr;
+    const auto lists = alarmLists_.find(view);
+    const TTrackerContext context{*dir_,
+                                  *config_,
+                                  env_,
+                                  [this](core::TDateTime date) { SetSelectedDate(date); },
+                                  [this] { return CycleModel(); },
+                                  this,
+                                  [this] { Calendar()->update(); },
+                                  lists != alarmLists_.end() ? lists->second.get() : nullptr};
+    const TMadeTracker made = module->Make(context);
+    DockTracker(Text(Row(view).Name), made.Form, made.Tracker);
+    if (made.Start)
+        made.Start(SelectedDate());
+    return made.Tracker;
+}
+
+void TForm1::LoadAlarmLists() {
+    const core::TAlarmLists::Services services{
+        *sound_, *alarms_, env_.GetClock(), env_.Locale, [this](const std::string& file) {
+            const std::string path = dir_->ShippedFile("Sound/" + file);
+            return core::FileExists(path) ? path : std::string();
+        }};
+    for (const TTrackerModule& module : TrackerModules()) {
+        if (module.AlarmFiles == nullptr)
+            continue;
+        auto lists = std::make_unique<core::TAlarmLists>(module.AlarmFiles(*dir_, *config_),
+                                                         services);
+        for (const std::string& failure : lists->Load())
+            gui::ShowError(this, QString::fromStdString(failure));
+        lists->SetRang([this, view = module.View](int index, core::TDateTime now) {
+            AlarmRang(view, index, now);
+        });
+        alarmLists_[module.View] = std::move(lists);
+    }
+}
+
+void TForm1::AlarmRang(TView view, int index, core::TDateTime now) {
+    const core::TAlarmLists& lists = *alarmLists_.at(view);
+    // Seen also where no sound can be heard.
+    tray_->Notify(windowTitle(), QString::fromStdString(lists.File(index).Column + ": " +
+                                                        core::AlarmTimeText(now)));
+    gui::TryOrShowError(this, [&] {
+        EnsureTracker(view);
+        if (core::TAlarmOwner* owner = trackers_.AlarmOwner(view))
+            owner->AlarmRang(index);
+    });
+}
+
+// The stored edges, unless they would put the window where no screen shows it.
+void TForm1::PlaceWindow() {
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    move(gui::KeepOnScreen(QRect(config_->WindowLeft, config_->WindowTop, width(), height()),
+                           screens));
+}
+
+const QString& TForm1::NoteKey() const {
+    return calendarPage_->Journal()->NoteKey();
+}
+
+TMyCalendar* TForm1::Calendar() const {
+    return calendarPage_->Calendar();
+}
+
+core::TDateTime TForm1::SelectedDate() const {
+    return dateBar_->Date();
+}
+
+TCycleModel TForm1::CycleModel() const {
+    return TCycleModel(
+        {footer_->LastPeriod(), footer_->CycleLength(), footer_->Luteal(), footer_->GoalIndex()});
+}
+
+void TForm1::SetSelectedDate(core::TDateTime date) {
+    dateBar_->SetDate(date);
+}
+
+void TForm1::SelectToday() {
+    dateBar_->SetDate(env_.GetClock().Now());
+    DateDispatch(SelectedDate());
+}
+
+void TForm1::CalendarChange() {
+    if (!ready_)
+        return;
+    const core::TDateTime a = Calendar()->CalendarDate();
+    dateBar_->SetDate(a);
+    calendarPage_->SetDayTitles(
+        QString::fromStdString(core::FormatDateTime("dddddd", a, env_.Locale)));
+    FillDayPanel(a);
+    // The journal keeps the note of the day left, then shows the note of the new day; a note
+    // that cannot be written stays shown under its own day for the next try.
+    gui::TryOrShowError(this, [&] { calendarPage_->Journal()->ShowDay(a); });
+    DateDispatch(a);
+}
+
+void TForm1::FillDayPanel(core::TDateTime date) {
+    calendarPage_->DayPanel()->FillDay(CycleModel(), date);
+    RebuildChart();
+}
+
+void TForm1::RebuildChart() {
+    calendarPage_->DayPanel()->ShowMonthChart(CycleModel(), SelectedDate());
+}
+
+void TForm1::DateDispatch(core::TDateTime date) {
+    if (!ready_)
+        return;
+    const TViewRow* row = RowOf(activeView_);
+    const TDispatchRow dispatch = row != nullptr ? row->Dispatch : TDispatchRow{};
+    if (dispatch.CalendarPage)
+        calendarPage_->SetMonthTitle(
+            QString::fromStdString(core::FormatDateTime("mmmm", date, env_.Locale)));
+    core::TTracker* tracker = row != nullptr ? trackers_.Tracker(row->View) : nullptr;
+    if (tracker != nullptr && dispatch.ShowDate) {
+        SaveShownTracker();
+        if (core::TReportTitle* title = trackers_.ReportTitle(row->View))
+            title->SetReportTitle(calendarPage_->DayPanel()->Title().toStdString());
+        tracker->ShowDate(date);
+    }
+    if (dispatch.MoveCalendar) {
+        Calendar()->SetCalendarDate(date);
+        Calendar()->update();
+    }
+    if (dispatch.CalendarPage)
+        RebuildChart();
+    trackers_.RepaintCharts();
+}
+
+void TForm1::SaveShownTracker() {
+    const TViewRow* row = RowOf(activeView_);
+    core::TTracker* tracker = row != nullptr ? trackers_.Tracker(row->View) : nullptr;
+    if (tracker == nullptr)
+        return;
+    // An open cell editor or a spin box being typed into keeps its text until it is left: it is
+    // left now, as a click elsewhere would, so that the text goes to the day it was typed for.
+    QWidget* panel = TrackerPanel(activeView_);
+    if (QWidget* focused = QApplication::focusWidget();
+        focused != nullptr && panel != nullptr && panel->isAncestorOf(focused))
+        focused->clearFocus();
+    if (tracker->Loaded())
+        gui::TryOrShowError(this, [tracker] { tracker->SaveData(); });
+}
+
+void TForm1::ShowView(const QString& view) {
+    if (const TViewRow* row = RowOf(view))
+        ShowView(row->View);
+}
+
+void TForm1::ShowView(TView view) {
+    if (ready_) {
+        SaveShownTracker();
+        gui::TryOrShowError(this, [&] { EnsureTracker(view); });
+    }
+    const TViewRow& row = Row(view);
+    const bool forum = view == TView::Forum;
+    activeView_ = Text(row.Name);
+    footer_->hide();
+    pgMain->setCurrentIndex(row.Layout.PgMain);
+    calendarPage_->ShowSidePage(row.Layout.UiPg);
+    footer_->setVisible(row.Layout.Footer);
+    dateBar_->ApplyLayout(row.Layout, forum);
+    if (forum) {
+        // The browser's first showing remakes the native window for its drawing surface, which
+        // forgets a state set before; so the window is maximised after it is in place.
+        forum_->ShowForum();
+        QCoreApplication::sendPostedEvents();
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else {
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    }
+    trackers_.ViewShown(view);
+    DateDispatch(SelectedDate());
+    if (Calendar() != nullptr)
+        Calendar()->update();
+}
+
+void TForm1::RegisterTracker(const QString& view, core::TTracker* tracker) {
+    const TViewRow* row = RowOf(view);
+    if (row == nullptr)
+        return;
+    trackers_.Register(row->View, tracker);
+    if (Calendar() != nullptr && !row->MarkGlyph.empty()) {
+        Calendar()->SetEntryMarks(Text(row->Name), trackers_.EntryMarks(row->View),
+                                  Picture(Text(row->MarkGlyph) + QStringLiteral(".png")));
+    }
+}
+
+bool TForm1::DockTracker(const QString& view, QWidget* form, core::TTracker* tracker) {
+    QWidget* panel = TrackerPanel(view);
+    if (panel == nullptr)
+        return false;
+    if (panel->layout() == nullptr) {
+        auto* fill = new QVBoxLayout(panel);
+        fill->setContentsMargins(0, 0, 0, 0);
+    }
+    // A form docked before gives the panel up to this one.
+    while (QLayoutItem* item = panel->layout()->takeAt(0)) {
+        if (item->widget() != nullptr)
+            item->widget()->hide();
+        delete item;
+    }
+    form->setParent(panel);
+    form->setWindowFlags(Qt::Widget);
+    panel->layout()->addWidget(form);
+    form->resize(panel->size());
+    form->show();
+    RegisterTracker(view, tracker);
+    return true;
+}
+
+core::TTracker* TForm1::Tracker(const QString& view) const {
+    const TViewRow* row = RowOf(view);
+    return row != nullptr ? trackers_.Tracker(row->View) : nullptr;
+}
+
+QWidget* TForm1::TrackerPanel(const QString& view) const {
+    const TViewRow* row = RowOf(view);
+    if (row == nullptr || row->Panel.empty())
+        return nullptr;
+    return findChild<QWidget*>(Text(row->Panel));
+}
+
+void TForm1::CaptionClick() {
+    dateBar_->SetDate(env_.GetClock().Now());
+    DateDispatch(SelectedDate());
+}
+
+void TForm1::Label8Click() {
+    dir_->OpenDocument(branding_.AppUrlForum);
+}
+
+// The cycle settings changed: the calendar, the chart and the day panel show the new cycle.
+void TForm1::CycleSettingsChanged() {
+    if (!ready_)
+        return;
+    FillDayPanel(Calendar()->CalendarDate());
+}
+
+void TForm1::ui_goalChange() {
+    if (Calendar() != nullptr)
+        Calendar()->update();
+    CycleSettingsChanged();
+    trackers_.RepaintCharts();
+}
+
+void TForm1::ui_LastPeriodChange() {
+    if (Calendar() == nullptr)
+        return;
+    RebuildChart();
+    Calendar()->update();
+    CycleSettingsChanged();
+    trackers_.RepaintCharts();
+}
+
+void TForm1::CycleLengthChange() {
+    CycleSettingsChanged();
+    DateDispatch(SelectedDate());
+}
+
+void TForm1::RequestScreenshot(const QString& fileName, const QString& view, const QDate& date) {
+    screenshotFile_ = fileName;
+    screenshotView_ = view;
+    screenshotDate_ = date;
+}
+
+void TForm1::TakeScreenshot() {
+    // The date is selected as a click in the calendar would, then the view is switched, so
+    // that every view shows the day asked for.
+    if (screenshotDate_.isValid()) {
+        const core::TDateTime date = gui::FromQDate(screenshotDate_);
+        dateBar_->SetDate(date);
+        Calendar()->SetCalendarDate(date);
+    }
+    ShowView(screenshotView_.isEmpty() ? activeView_ : screenshotView_);
+    if (const TViewRow* row = RowOf(activeView_))
+        trackers_.ShowDataPage(row->View);
+    QApplication::processEvents();
+    const bool saved = gui::SaveScreenshot(this, screenshotFile_);
+    QCoreApplication::exit(saved ? 0 : 1);
+}
+
+void TForm1::ExitRoutine() {
+    if (exitRoutineDone_)
+        return;
+    exitRoutineDone_ = true;
+    gui::SaveTheme();
+    exitRequested_ = true;
+    if (!config_)
+        return; // closed before the start-up ran: there are no settings to keep yet
+    // What the shown view and the journal hold would be lost otherwise.
+    SaveShownTracker();
+    gui::TryOrShowError(this, [this] { calendarPage_->Journal()->SaveNote(); });
+    if (chkAutoStart->isChecked())
+        config_->EnableAutoStart();
+    else
+        config_->DisableAutoStart();
+    config_->WindowLeft = x();
+    config_->WindowTop = y();
+    config_->WindowWidth = width();
+    config_->WindowHeight = height();
+    gui::TryOrShowError(this, [this] { config_->SaveSettings(); });
+}
+
+void TForm1::EndProgram() {
+    if (env_.EndProgram)
+        env_.EndProgram();
+    else
+        QCoreApplication::exit(0);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    ExitRoutine();
+    event->accept();
+    EndProgram();
+}
+
+void TForm1::hideEvent(QHideEvent* event) {
+    SaveWhenHidden();
+    QMainWindow::hideEvent(event);
+}
+
+void TForm1::SaveWhenHidden() {
+    // Hidden to the tray, minimised or closing: nothing typed waits for the window to return.
+    if (ready_ && !exitRoutineDone_) {
+        SaveShownTracker();
+        gui::TryOrShowError(this, [this] { calendarPage_->Journal()->SaveNote(); });
+    }
+}
+
+void TForm1::SessionCommitData() {
+    if (!ready_ || !config_)
+        return;
+    SavePendingEdits();
+    config_->WindowLeft = x();
+    config_->WindowTop = y();
+    config_->WindowWidth = width();
+    config_->WindowHeight = height();
+    gui::TryOrShowError(this, [this] { config_->SaveSettings(); });
+}
+
+void TForm1::TrayOpenClick() {
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void TForm1::TrayStopAlarmClick() {
+    for (const auto& [view, lists] : alarmLists_)
+        lists->Stop();
+    trackers_.StopAlarms();
+}
+
+void TForm1::LaunchPlanner() {
+    const std::string planner = dir_->ShippedFile("Calendar/pellory");
+    std::vector<std::string> arguments;
+    // The planner keeps its data under Calendar/ of a home given to this program; otherwise it
+    // finds its own folder.
+    if (!env_.HomeOption.empty())
+        arguments = {"--home", core::WithSlash(env_.HomeOption) + "Calendar"};
+    arguments.push_back(PlannerArgument(SelectedDate()));
+    dir_->GetShell().StartProgram(planner, arguments);
+}
+
+} // namespace vemora

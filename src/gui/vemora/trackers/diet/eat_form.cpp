@@ -1,0 +1,543 @@
+#include "gui/vemora/trackers/diet/eat_form.h"
+
+#include "core/shared/format.h"
+#include "core/vemora/dir.h"
+#include "gui/shared/grid_view.h"
+#include "gui/shared/message_box.h"
+#include "gui/vemora/trackers/diet/food_database.h"
+#include "gui/vemora/trackers/diet/fridge_form.h"
+#include "gui/vemora/trackers/diet/usda_form.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+namespace vemora {
+
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+enum TTab { kTotalTab = 4, kTodayTab, kHistoryTab, kDataTab };
+
+QToolButton* HandButton(QWidget* parent, const QString& name, const QString& text,
+                        const QString& hint) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setToolTip(hint);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+// True while a cell editor is open: an Enter that closes it reaches the table as well.
+bool Editing(const QTableWidget* table) {
+    for (const QWidget* child :
+         table->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible())
+            return true;
+    }
+    return false;
+}
+
+QLabel* Fact(QWidget* parent, const QString& name, const QColor& colour) {
+    auto* label = new QLabel(QStringLiteral("0"), parent);
+    label->setObjectName(name);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+TfrmEat::TfrmEat(const TDir& dir, const gui::Environment& env, QWidget* parent)
+    : QWidget(parent), dir_(dir), env_(env), day_(env.Locale) {
+    BuildWindow();
+}
+
+QTableWidget* TfrmEat::MakeTable(const QString& name, bool editable) {
+    auto* table = new QTableWidget(this);
+    table->setObjectName(name);
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    table->setItemDelegate(new gui::StripedCellDelegate(table));
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    if (!editable)
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->installEventFilter(this);
+    return table;
+}
+
+QWidget* TfrmEat::BuildMealTab(int meal) {
+    auto* page = new QWidget(pg);
+    auto* layout = new QVBoxLayout(page);
+    const QString name = Q(kMealNames[meal]);
+    MealCharts[meal] = MakeTable(name + QStringLiteral("_Chart"), true);
+    MealCalories[meal] = new QLabel(page);
+    MealCalories[meal]->setObjectName(name + QStringLiteral("_Calories"));
+    layout->addWidget(MealCharts[meal], 1);
+    layout->addWidget(MealCalories[meal]);
+    connect(MealCharts[meal], &QTableWidget::itemChanged, this, &TfrmEat::MealChartItemChanged);
+    return page;
+}
+
+QWidget* TfrmEat::BuildTotalTab() {
+    auto* page = new QWidget(pg);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel(QStringLiteral("Day Totals"), page));
+    Total_Chart = MakeTable(QStringLiteral("Total_Chart"), false);
+    layout->addWidget(Total_Chart, 2);
+    layout->addWidget(new QLabel(QStringLiteral("Calorie Sources"), page));
+    Sum_Chart = MakeTable(QStringLiteral("Sum_Chart"), false);
+    layout->addWidget(Sum_Chart, 1);
+    return page;
+}
+
+QWidget* TfrmEat::BuildTodayTab() {
+    auto* page = new QWidget(pg);
+    auto* layout = new QHBoxLayout(page);
+    Panel2 = new QWidget(page);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    auto* facts = new QGridLayout(Panel2);
+    auto* title = new QLabel(QStringLiteral("Nutrition Facts"), Panel2);
+    QFont big = title->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.5);
+    title->setFont(big);
+    facts->addWidget(title, 0, 0, 1, 3);
+    const QColor red(Qt::red), blue(Qt::blue);
+    Fact_Calories = Fact(Panel2, QStringLiteral("Fact_Calories"), red);
+    Fact_FatCalories = Fact(Panel2, QStringLiteral("Fact_FatCalories"), red);
+    Fact_Fat = Fact(Panel2, QStringLiteral("Fact_Fat"), red);
+    Fact_Carbs = Fact(Panel2, QStringLiteral("Fact_Carbs"), red);
+    Fact_PRo = Fact(Panel2, QStringLiteral("Fact_PRo"), red);
+    Fact_FatP = Fact(Panel2, QStringLiteral("Fact_FatP"), blue);
+    Fact_CarbsP = Fact(Panel2, QStringLiteral("Fact_CarbsP"), blue);
+    Fact_ProP = Fact(Panel2, QStringLiteral("Fact_ProP"), blue);
+    facts->addWidget(new QLabel(QStringLiteral("Calories"), Panel2), 1, 0);
+    facts->addWidget(Fact_Calories, 1, 1);
+    facts->addWidget(new QLabel(QStringLiteral("Calories from Fat"), Panel2), 2, 0);
+    facts->addWidget(Fact_FatCalories, 2, 1);
+    facts->addWidget(new QLabel(QStringLiteral("% Daily Value"), Panel2), 3, 2);
+    facts->addWidget(new QLabel(QStringLiteral("Total Fat"), Panel2), 4, 0);
+    facts->addWidget(Fact_Fat, 4, 1);
+    facts->addWidget(Fact_FatP, 4, 2);
+    facts->addWidget(new QLabel(QStringLiteral("Total Carbohydrate"), Panel2), 5, 0);
+    facts->addWidget(Fact_Carbs, 5, 1);
+    facts->addWidget(Fact_CarbsP, 5, 2);
+    facts->addWidget(new QLabel(QStringLiteral("Protein"), Panel2), 6, 0);
+    facts->addWidget(Fact_PRo, 6, 1);
+    facts->addWidget(Fact_ProP, 6, 2);
+    facts->setRowStretch(7, 1);
+    layout->addWidget(Panel2);
+
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Energy Source"));
+    chart->legend()->setVisible(true);
+    Pie_Chart7 = new QChartView(chart, page);
+    Pie_Chart7->setObjectName(QStringLiteral("Pie_Chart7"));
+    layout->addWidget(Pie_Chart7, 1);
+    return page;
+}
+
+QWidget* TfrmEat::BuildHistoryTab() {
+    auto* page = new QWidget(pg);
+    auto* layout = new QVBoxLayout(page);
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Total Calories Over Time  ( green line is year average )"));
+    chart->legend()->hide();
+    History_Graph = new QChartView(chart, page);
+    History_Graph->setObjectName(QStringLiteral("History_Graph"));
+    layout->addWidget(History_Graph, 1);
+    auto* choice = new QHBoxLayout;
+    choice->addWidget(new QLabel(QStringLiteral("View the last:"), page));
+    rbDays7 = new QRadioButton(QStringLiteral("7 Days"), page);
+    rbDays7->setObjectName(QStringLiteral("rbDays7"));
+    rbDays30 = new QRadioButton(QStringLiteral("30 Days"), page);
+    rbDays30->setObjectName(QStringLiteral("rbDays30"));
+    rbYear = new QRadioButton(QStringLiteral("Year"), page);
+    rbYear->setObjectName(QStringLiteral("rbYear"));
+    rbDays7->setChecked(true);
+    for (QRadioButton* b : {rbDays7, rbDays30, rbYear})
+        choice->addWidget(b);
+    choice->addStretch();
+    layout->addLayout(choice);
+    connect(rbDays7, &QRadioButton::clicked, this, [this] { DrawHistory(7); });
+    connect(rbDays30, &QRadioButton::clicked, this, [this] { DrawHistory(30); });
+    connect(rbYear, &QRadioButton::clicked, this, [this] { DrawHistory(365); });
+    return page;
+}
+
+void TfrmEat::BuildWindow() {
+    setObjectName(QStringLiteral("frmEat"));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    auto* layout = new QVBoxLayout(this);
+    lblDate = new QLabel(this);
+    lblDate->setObjectName(QStringLiteral("lblDate"));
+    QFont bold = lblDate->font();
+    bold.setBold(true);
+    lblDate->setFont(bold);
+    layout->addWidget(lblDate);
+
+    pg = new QTabWidget(this);
+    pg->setObjectName(QStringLiteral("pg"));
+    for (int m = 0; m < kMealCount; ++m)
+        pg->addTab(BuildMealTab(m), Q(kMealNames[m]));
+    pg->addTab(BuildTotalTab(), QStringLiteral("Total"));
+    pg->addTab(BuildTodayTab(), QStringLiteral("Today"));
+    pg->addTab(BuildHistoryTab(), QStringLiteral("History"));
+    auto* data = new QWidget(pg);
+    auto* dataLayout = new QVBoxLayout(data);
+    History_Chart = MakeTable(QStringLiteral("History_Chart"), false);
+    dataLayout->addWidget(History_Chart);
+    pg->addTab(data, QStringLiteral("Data"));
+    pg->setTabVisible(kDataTab, false);
+    layout->addWidget(pg, 1);
+
+    auto* bottom = new QHBoxLayout;
+    pnlHands = new QWidget(this);
+    pnlHands->setObjectName(QStringLiteral("pnlHands"));
+    auto* hands = new QHBoxLayout(pnlHands);
+    hands->setContentsMargins(0, 0, 0, 0);
+    SpeedButton1 = HandButton(pnlHands, QStringLiteral("SpeedButton1"), QStringLiteral("Delete"),
+                              QStringLiteral("Delete"));
+    SpeedButton3 = HandButton(pnlHands, QStringLiteral("SpeedButton3"), QStringLiteral("Up"),
+                              QStringLiteral("Move line up"));
+    SpeedButton4 = HandButton(pnlHands, QStringLiteral("SpeedButton4"), QStringLiteral("Down"),
+                              QStringLiteral("Move line down"));
+    btnEdit = HandButton(pnlHands, QStringLiteral("btnEdit"), QStringLiteral("Edit"),
+                         QStringLiteral("Edit"));
+    btnSave = HandButton(pnlHands, QStringLiteral("btnSave"), QStringLiteral("Save"),
+                         QStringLiteral("Save"));
+    for (QToolButton* b : {SpeedButton1, SpeedButton3, SpeedButton4, btnEdit, btnSave})
+        hands->addWidget(b);
+    bottom->addWidget(pnlHands);
+    bottom->addStretch();
+
+    Fridge_Panel = new QWidget(this);
+    Fridge_Panel->setObjectName(QStringLiteral("Fridge_Panel"));
+    auto* fridge = new QHBoxLayout(Fridge_Panel);
+    fridge->setContentsMargins(0, 0, 0, 0);
+    Image1 = new QToolButton(Fridge_Panel);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setText(QStringLiteral("\u2744"));
+    Image1->setToolTip(QStringLiteral("Open Fridge"));
+    Image1->setFocusPolicy(Qt::NoFocus);
+    Label3 = new QLabel(QStringLiteral("<a href=\"fridge\">Fridge</a>"), Fridge_Panel);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setToolTip(QStringLiteral("Open Fridge"));
+    Fridge_Search = new QLineEdit(QStringLiteral("Search"), Fridge_Panel);
+    Fridge_Search->setObjectName(QStringLiteral("Fridge_Search"));
+    Fridge_Search->installEventFilter(this);
+    btFridge_Search = new QPushButton(QStringLiteral("Go"), Fridge_Panel);
+    btFridge_Search->setObjectName(QStringLiteral("btFridge_Search"));
+    // The search box keeps the focus, so that the food found goes in at the top.
+    btFridge_Search->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* w :
+         {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Label3),
+          static_cast<QWidget*>(Fridge_Search), static_cast<QWidget*>(btFridge_Search)})
+        fridge->addWidget(w);
+    bottom->addWidget(Fridge_Panel);
+    layout->addLayout(bottom);
+
+    connect(pg, &QTabWidget::currentChanged, this, &TfrmEat::pgChange);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TfrmEat::SpeedButton1Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TfrmEat::SpeedButton3Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TfrmEat::SpeedButton4Click);
+    connect(btnEdit, &QToolButton::clicked, this, &TfrmEat::btnEditClick);
+    connect(btnSave, &QToolButton::clicked, this, &TfrmEat::btnSaveClick);
+    connect(Image1, &QToolButton::clicked, this, &TfrmEat::Image1Click);
+    connect(Label3, &QLabel::linkActivated, this, &TfrmEat::Image1Click);
+    connect(btFridge_Search, &QPushButton::clicked, this, &TfrmEat::btFridge_SearchClick);
+    connect(Fridge_Search, &QLineEdit::returnPressed, this, &TfrmEat::btFridge_SearchClick);
+}
+
+bool TfrmEat::HasEntry(core::TDateTime date) const {
+    return Loaded() && day_.HasEntry(date);
+}
+
+void TfrmEat::LoadDate(core::TDateTime date) {
+    lblDate->setText(QString::fromStdString(core::FormatDateTime("dddddd", date, env_.Locale)));
+    gui::TryOrShowError(this, [&] { day_.Load(dir_.FoodDir, date); });
+    changed_ = false;
+    showing_ = true;
+    pg->setCurrentIndex(0);
+    showing_ = false;
+    ShowTables();
+    ShowFigures(day_.Recalculate(false));
+    ShowTables();
+    for (QTableWidget* table : MealCharts)
+        table->setColumnWidth(0, 280);
+    for (QTableWidget* table : {Total_Chart, Sum_Chart})
+        table->setColumnWidth(0, 160);
+    for (int r = 1; r < day_.Meals[0].RowCount(); ++r) {
+        if (core::IsBlankCell(day_.Meals[0].Cell(0, r))) {
+            MealCharts[0]->setCurrentCell(r, 0);
+            break;
+        }
+    }
+}
+
+void TfrmEat::Save() {
+    PullMeals();
+    gui::TryOrShowError(this, [this] { day_.Save(dir_.FoodDir); });
+    changed_ = false;
+}
+
+void TfrmEat::ShowTables() {
+    showing_ = true;
+    for (int m = 0; m < kMealCount; ++m) {
+        const int row = MealCharts[m]->currentRow();
+        const int col = MealCharts[m]->currentColumn();
+        gui::ShowGrid(MealCharts[m], day_.Meals[m]);
+        for (int c = 0; c < MealCharts[m]->columnCount(); ++c) {
+            QTableWidgetItem* header = MealCharts[m]->item(0, c);
+            if (header == nullptr)
+                MealCharts[m]->setItem(0, c, header = new QTableWidgetItem);
+            header->setFlags(header->flags() & ~Qt::ItemIsEditable);
+        }
+        if (row >= 0)
+            MealCharts[m]->setCurrentCell(std::min(row, MealCharts[m]->rowCount() - 1),
+                                          std::max(col, 0));
+    }
+    gui::ShowGrid(Total_Chart, day_.Totals);
+    gui::ShowGrid(Sum_Chart, day_.Sums);
+    gui::ShowGrid(History_Chart, day_.History);
+    showing_ = false;
+}
+
+void TfrmEat::ShowFigures(const TDayFigures& f) {
+    for (int m = 0; m < kMealCount; ++m)
+        MealCalories[m]->setText(QString::fromStdString(f.SummaryLines[m]));
+    Fact_Calories->setText(QString::fromStdString(f.FactCalories));
+    Fact_Carbs->setText(QString::fromStdString(f.FactCarbs));
+    Fact_PRo->setText(QString::fromStdString(f.FactProtein));
+    Fact_Fat->setText(QString::fromStdString(f.FactFat));
+    Fact_FatCalories->setText(QString::fromStdString(f.FactFatCalories));
+    Fact_FatP->setText(QString::fromStdString(f.FactFatP));
+    Fact_CarbsP->setText(QString::fromStdString(f.FactCarbsP));
+    Fact_ProP->setText(QString::fromStdString(f.FactProP));
+
+    QChart* chart = Pie_Chart7->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes())
+        chart->removeAxis(axis);
+    auto* series = new QBarSeries(chart);
+    static const std::array<QColor, kMealCount> kColours = {
+        QColor(255, 170, 0), QColor(60, 160, 60), QColor(200, 40, 40), QColor(80, 120, 220)};
+    for (int m = 0; m < kMealCount; ++m) {
+        auto* set = new QBarSet(Q(kMealNames[m]), series);
+        set->setColor(kColours[m]);
+        *set << static_cast<double>(f.MealShares[m]) / 100.0;
+        series->append(set);
+    }
+    series->setLabelsVisible(true);
+    series->setLabelsFormat(QStringLiteral("@value"));
+    chart->addSeries(series);
+    auto* axis = new QValueAxis(chart);
+    axis->setRange(0, 1);
+    axis->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(axis, Qt::AlignLeft);
+    series->attachAxis(axis);
+}
+
+void TfrmEat::PullMeals() {
+    for (int m = 0; m < kMealCount; ++m) {
+        core::TGrid grid = gui::GridOf(MealCharts[m]);
+        if (grid.ColCount() < kMealColumns)
+            grid.SetColCount(kMealColumns);
+        day_.Meals[m] = grid;
+    }
+}
+
+void TfrmEat::Recalculate() {
+    PullMeals();
+    const TDayFigures figures = day_.Recalculate();
+    ShowTables();
+    ShowFigures(figures);
+}
+
+int TfrmEat::CurrentMeal() const {
+    const int tab = pg->currentIndex();
+    return tab >= 0 && tab < kMealCount ? tab : -1;
+}
+
+int TfrmEat::CurrentLine(int meal) const {
+    const int row = MealCharts[meal]->currentRow();
+    return row >= 1 ? row : 1;
+}
+
+bool TfrmEat::eventFilter(QObject* watched, QEvent* event) {
+    auto* table = qobject_cast<QTableWidget*>(watched);
+    if (table != nullptr && event->type() == QEvent::FocusOut && !showing_)
+        Recalculate();
+    if (watched == Fridge_Search && event->type() == QEvent::MouseButtonPress) {
+        if (Fridge_Search->text() == QStringLiteral("Search"))
+            Fridge_Search->clear();
+        else
+            QMetaObject::invokeMethod(Fridge_Search, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
+    if (table != nullptr && event->type() == QEvent::KeyPress) {
+        const int meal = CurrentMeal();
+        if (meal >= 0 && table == MealCharts[meal]) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !Editing(table)) {
+                btnEditClick();
+                return true;
+            }
+            changed_ = true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmEat::MealChartItemChanged() {
+    if (!showing_)
+        changed_ = true;
+}
+
+void TfrmEat::pgChange() {
+    if (showing_)
+        return;
+    const bool meal = CurrentMeal() >= 0;
+    Fridge_Panel->setVisible(meal);
+    pnlHands->setVisible(meal);
+    if (pg->currentIndex() == kHistoryTab) {
+        rbDays7->setChecked(true);
+        DrawHistory(7);
+    }
+    SaveData();
+    Recalculate();
+}
+
+void TfrmEat::PutFood(const TFoodPick& food, bool atTop) {
+    const int meal = CurrentMeal();
+    if (!food || meal < 0)
+        return;
+    PullMeals();
+    if (atTop)
+        InsertFoodAtTop(day_.Meals[meal], *food);
+    else
+        PutFoodOnLine(day_.Meals[meal], CurrentLine(meal), *food);
+    ShowTables();
+    Recalculate();
+    SaveData();
+}
+
+void TfrmEat::SpeedButton1Click() {
+    const int meal = CurrentMeal();
+    if (meal < 0)
+        return;
+    PullMeals();
+    ClearFoodLine(day_.Meals[meal], MealCharts[meal]->currentRow());
+    ShowTables();
+    Recalculate();
+    SaveData();
+}
+
+void TfrmEat::SpeedButton3Click() {
+    const int meal = CurrentMeal();
+    if (meal < 0)
+        return;
+    PullMeals();
+    const int row = MealCharts[meal]->currentRow();
+    core::MoveGridRowUp(day_.Meals[meal], row);
+    ShowTables();
+    MealCharts[meal]->setCurrentCell(day_.Meals[meal].Row(), 0);
+    SaveData();
+}
+
+void TfrmEat::SpeedButton4Click() {
+    const int meal = CurrentMeal();
+    if (meal < 0)
+        return;
+    PullMeals();
+    const int row = MealCharts[meal]->currentRow();
+    core::MoveGridRowDown(day_.Meals[meal], row);
+    ShowTables();
+    MealCharts[meal]->setCurrentCell(day_.Meals[meal].Row(), 0);
+    SaveData();
+}
+
+void TfrmEat::btnEditClick() {
+    const int meal = CurrentMeal();
+    if (meal < 0)
+        return;
+    const QTableWidgetItem* item = MealCharts[meal]->item(CurrentLine(meal), 0);
+    const QString food = item != nullptr ? item->text().trimmed() : QString();
+    PutFood(PickFromNutrientTable(this, FoodDatabaseFile(dir_), food), false);
+}
+
+void TfrmEat::btnSaveClick() {
+    SaveData();
+    Recalculate();
+}
+
+void TfrmEat::Image1Click() {
+    PutFood(PickFromFoodList(this, dir_, env_.Locale, Fridge_Search->text()), true);
+}
+
+void TfrmEat::btFridge_SearchClick() {
+    const bool atTop = Fridge_Search->hasFocus();
+    PutFood(PickFromNutrientTable(this, FoodDatabaseFile(dir_), Fridge_Search->text()), atTop);
+}
+
+void TfrmEat::DrawHistory(int days) {
+    QChart* chart = History_Graph->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes())
+        chart->removeAxis(axis);
+    auto* average = new QLineSeries(chart);
+    average->setColor(QColor(50, 205, 69));
+    auto* daily = new QLineSeries(chart);
+    QPen pen(Qt::red);
+    pen.setWidth(3);
+    daily->setPen(pen);
+    const auto points =
+        HistoryPoints(day_.History, core::DayOfYear(day_.Date()), days, env_.Locale);
+    double top = 1;
+    for (const THistoryPoint& p : points) {
+        average->append(p.DaysAgo, p.Average);
+        daily->append(p.DaysAgo, p.Calories);
+        top = std::max({top, p.Average, p.Calories});
+    }
+    chart->addSeries(average);
+    chart->addSeries(daily);
+    auto* x = new QValueAxis(chart);
+    x->setTitleText(QStringLiteral("Days Ago"));
+    x->setRange(1, std::max(days + 1, 2));
+    x->setLabelFormat(QStringLiteral("%d"));
+    auto* y = new QValueAxis(chart);
+    y->setRange(0, top * 1.1);
+    y->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    for (QLineSeries* s : {average, daily}) {
+        s->attachAxis(x);
+        s->attachAxis(y);
+    }
+}
+
+} // namespace vemora

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "core/shared/tracker.h"
+#include "core/vemora/trackers/diet/meal_diary.h"
+#include "gui/shared/environment.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QChartView;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+
+namespace vemora {
+
+class TDir;
+
+// The meal diary: four meal tables of the selected day with their totals, calorie sources,
+// nutrition facts and the history of the year.
+class TfrmEat : public QWidget, public core::TTrackerBase, public core::TEntryMarks {
+    Q_OBJECT
+public:
+    TfrmEat(const TDir& dir, const gui::Environment& env, QWidget* parent = nullptr);
+
+    bool HasEntry(core::TDateTime date) const override;
+    bool Changed() const { return changed_; }
+    const TMealDay& Day() const { return day_; }
+
+    // Runs the recalculation as a lost focus or a change of tab does.
+    void Recalculate();
+
+    QLabel* lblDate;
+    QTabWidget* pg;
+    std::array<QTableWidget*, kMealCount> MealCharts{};
+    std::array<QLabel*, kMealCount> MealCalories{};
+    QTableWidget* Total_Chart;
+    QTableWidget* Sum_Chart;
+    QTableWidget* History_Chart;
+    QWidget* pnlHands;
+    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton3;
+    QToolButton* SpeedButton4;
+    QToolButton* btnEdit;
+    QToolButton* btnSave;
+    QWidget* Fridge_Panel;
+    QToolButton* Image1;
+    QLabel* Label3;
+    QLineEdit* Fridge_Search;
+    QPushButton* btFridge_Search;
+    QWidget* Panel2;
+    QLabel* Fact_Calories;
+    QLabel* Fact_Carbs;
+    QLabel* Fact_PRo;
+    QLabel* Fact_Fat;
+    QLabel* Fact_FatCalories;
+    QLabel* Fact_FatP;
+    QLabel* Fact_CarbsP;
+    QLabel* Fact_ProP;
+    QChartView* Pie_Chart7;
+    QChartView* History_Graph;
+    QRadioButton* rbDays7;
+    QRadioButton* rbDays30;
+    QRadioButton* rbYear;
+
+protected:
+    void LoadDate(core::TDateTime date) override;
+    void Save() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildWindow();
+    QWidget* BuildMealTab(int meal);
+    QWidget* BuildTotalTab();
+    QWidget* BuildTodayTab();
+    QWidget* BuildHistoryTab();
+    QTableWidget* MakeTable(const QString& name, bool editable);
+    void ShowTables();
+    void ShowFigures(const TDayFigures& figures);
+    void PullMeals();
+    int CurrentMeal() const;
+    int CurrentLine(int meal) const;
+    void DrawHistory(int days);
+    void PutFood(const TFoodPick& food, bool atTop);
+
+    void pgChange();
+    void SpeedButton1Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void btnEditClick();
+    void btnSaveClick();
+    void Image1Click();
+    void btFridge_SearchClick();
+    void MealChartItemChanged();
+
+    const TDir& dir_;
+    const gui::Environment& env_;
+    TMealDay day_;
+    bool changed_ = false;
+    bool showing_ = false;
+};
+
+} // namespace vemora

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "core/shared/clock.h"
+#include "core/shared/locale.h"
+#include "core/shared/tracker.h"
+#include "core/vemora/journal.h"
+#include "core/vemora/trackers/exercise/exercise.h"
+#include "gui/vemora/trackers/tracker_factory.h"
+
+#include <QWidget>
+
+class QBarCategoryAxis;
+class QBarSet;
+class QChartView;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPlainTextEdit;
+class QSlider;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+class QValueAxis;
+
+namespace vemora {
+
+class TLinkLabel;
+
+// The exercise tracker: one workout a day in the year file, the day's note, the shared list of
+// activities, the calories of the last 8 days and the totals.
+class TfrmExercise : public QWidget, public core::TTrackerBase, public core::TEntryMarks {
+    Q_OBJECT
+public:
+    TfrmExercise(std::string exerciseDir, std::string configDir, const core::Locale& locale,
+                 const core::Clock& clock, QWidget* parent = nullptr);
+
+    // Loads the activity list and shows `date`.
+    void Start(core::TDateTime date);
+    bool HasEntry(core::TDateTime date) const override;
+
+protected:
+    void LoadDate(core::TDateTime date) override;
+    void Save() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void Exercise_HoursChange();
+    void Workout_CaloriesChange();
+    void ui_IntensityChange();
+    void ui_ActivityClickCheck(QListWidgetItem* item);
+    void Label2Click();
+    void Label12Click();
+    void Label13Click();
+    void Label26Click();
+    void pgChange(int index);
+    void NoteExit();
+    void DistanceChange();
+
+private:
+    QWidget* BuildActivities();
+    QWidget* BuildCalories();
+    QWidget* BuildCardio();
+    QWidget* BuildGraph();
+    QWidget* BuildHistory();
+    void FillActivities(const std::vector<std::string>& checked);
+    std::vector<std::string> CheckedActivities() const;
+    void Refresh();
+    void Estimate();
+    void ShowLike();
+    void DrawChart();
+    void ShowTotals();
+    void SaveList();
+    void SaveNote();
+    void SetReadFailed(bool failed, const QString& reason = QString());
+
+    std::string exerciseDir_;
+    std::string activityFile_;
+    core::Locale locale_;
+    const core::Clock& clock_;
+    TExerciseLog log_;
+    TActivityList activities_;
+    TSavedNote note_;
+    std::string noteFile_;
+    QString noteShown_; // the note as its file holds it
+    core::TDateTime date_ = 0;
+    bool loading_ = false;
+    bool readFailed_ = false;
+
+    QLabel* lblDate = nullptr;
+    QTabWidget* pg = nullptr;
+    QLineEdit* edWorkout = nullptr;
+    QListWidget* ui_Activity = nullptr;
+    TLinkLabel* Label2 = nullptr;
+    TLinkLabel* Label12 = nullptr;
+    TLinkLabel* Label13 = nullptr;
+    QSpinBox* Exercise_Hours = nullptr;
+    QSpinBox* Exercise_Minutes = nullptr;
+    QSpinBox* Workout_Calories = nullptr;
+    TLinkLabel* Label26 = nullptr;
+    QWidget* Estimate_Panel = nullptr;
+    QLabel* lblInensity = nullptr;
+    QSlider* ui_Intensity = nullptr;
+    QLabel* lblLike = nullptr;
+    QDoubleSpinBox* Distance_run = nullptr;
+    QDoubleSpinBox* Distance_bike = nullptr;
+    QDoubleSpinBox* Distance_Swim = nullptr;
+    QDoubleSpinBox* Distance_Climb = nullptr;
+    QPlainTextEdit* Note = nullptr;
+    QChartView* Chart1 = nullptr;
+    QBarSet* caloriesBars_ = nullptr;
+    QBarCategoryAxis* chartDays_ = nullptr;
+    QValueAxis* chartCalories_ = nullptr;
+    QTableWidget* grid_calories = nullptr;
+    QTableWidget* Grid_Facts = nullptr;
+};
+
+TMadeTracker MakeExerciseTracker(const TTrackerContext& context);
+
+} // namespace vemora

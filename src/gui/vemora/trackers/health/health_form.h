@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/shared/tracker.h"
+#include "core/vemora/journal.h"
+#include "core/vemora/trackers/health/health.h"
+#include "gui/vemora/trackers/health/health_db.h"
+#include "gui/vemora/trackers/tracker_factory.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QSqlTableModel;
+class QStackedWidget;
+class QTableView;
+class QTableWidget;
+class QToolButton;
+
+namespace vemora {
+
+// The health records: allergies, blood type and contacts in the health folder, immunizations,
+// appointments and medications in the database. They do not follow the selected date.
+class TfrmHealth : public QWidget, public core::TTrackerBase {
+    Q_OBJECT
+public:
+    TfrmHealth(std::string healthDir, std::string dbDir, QWidget* parent = nullptr);
+
+    // Opens the database and its tables, saying so when it cannot; the files work without it.
+    void OpenDatabase();
+    // Reads the blood type, the allergies and the contacts, once after the form is made.
+    void LoadHealth();
+
+protected:
+    void LoadDate(core::TDateTime) override {}
+    void Save() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void menuClick(int row);
+    void BloodType_ComboChange(int index);
+    void FocusChange(QWidget* old, QWidget* now);
+
+private:
+    struct TDataGrid {
+        QTableView* Grid = nullptr;
+        QSqlTableModel* Model = nullptr;
+        QToolButton* Add = nullptr;
+        QToolButton* Delete = nullptr;
+        QString Sizing;
+        int NewRow = -1; // a row added and not yet left
+    };
+    QWidget* BuildInformation();
+    QWidget* BuildGrid(TDataGrid& grid, const char* name, const char* label, const char* addHint,
+                       const char* deleteHint);
+    void Attach(TDataGrid& grid, QSqlTableModel* model, const QStringList& captions,
+                const QList<int>& widths, bool stripeSelected);
+    void AddRow(TDataGrid& grid);
+    void DeleteRow(TDataGrid& grid);
+    void CancelUntouchedRow(TDataGrid& grid);
+    void CheckPosted(TDataGrid& grid);
+    void SizeGrid(TDataGrid& grid);
+    std::vector<TContact> Contacts() const;
+
+    std::string healthDir_;
+    std::string dbDir_;
+    TDB1 DB1;
+    TSavedNote allergies_;
+    QString allergiesShown_;
+    bool allergiesFailed_ = false;
+    TContactsFile contacts_;
+    bool contactsFailed_ = false;
+    bool bloodTypeFailed_ = false;
+    bool loading_ = false;
+
+    QLabel* Title_Label = nullptr;
+    QListWidget* menu = nullptr;
+    QStackedWidget* pages = nullptr;
+    QPlainTextEdit* Alergies_Memo = nullptr;
+    QComboBox* BloodType_Combo = nullptr;
+    TDataGrid vaccines_;
+    TDataGrid appointments_;
+    TDataGrid prescriptions_;
+    QTableWidget* Contacts_chart = nullptr;
+};
+
+TMadeTracker MakeHealthTracker(const TTrackerContext& context);
+
+} // namespace vemora

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/shared/clock.h"
+#include "core/shared/locale.h"
+#include "core/shared/tracker.h"
+#include "core/vemora/trackers/pressure/pressure.h"
+#include "gui/vemora/trackers/tracker_factory.h"
+
+#include <QWidget>
+
+class QChartView;
+class QLabel;
+class QLineSeries;
+class QLogValueAxis;
+class QTabWidget;
+class QTableWidget;
+class QTableWidgetItem;
+class QToolButton;
+class QValueAxis;
+
+namespace vemora {
+
+// The blood pressure tracker: the readings of the start date's year, newest first, and their
+// graph. The selected date only dates new readings.
+class TfrmHeart : public QWidget, public core::TTrackerBase {
+    Q_OBJECT
+public:
+    TfrmHeart(std::string heartDir, const core::Locale& locale, const core::Clock& clock,
+              QWidget* parent = nullptr);
+
+    // Loads the readings of `date`'s year, once at start-up, and shows the date.
+    void LoadReadings(core::TDateTime date);
+
+protected:
+    void LoadDate(core::TDateTime date) override;
+    void Save() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void Pressure_ChartSetEditText(QTableWidgetItem* item);
+    void PGChange(int index);
+
+private:
+    QWidget* BuildGraph();
+    void ShowTable();
+    void DrawGraph();
+
+    std::string heartDir_;
+    core::Locale locale_;
+    const core::Clock& clock_;
+    TPressureLog log_;
+    std::string fileName_;
+    core::TDateTime date_ = 0;
+    bool readFailed_ = false;
+
+    QLabel* lblDate = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QTabWidget* PG = nullptr;
+    QTableWidget* Pressure_Chart = nullptr;
+    QChartView* Pressure_Graph = nullptr;
+    QLineSeries* systolic_ = nullptr;
+    QLineSeries* diastolic_ = nullptr;
+    QLineSeries* pulse_ = nullptr;
+    QValueAxis* readingAxis_ = nullptr;
+    QLogValueAxis* pressureAxis_ = nullptr;
+};
+
+TMadeTracker MakeHeartTracker(const TTrackerContext& context);
+
+} // namespace vemora

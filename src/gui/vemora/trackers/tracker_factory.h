@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/shared/alarm_lists.h"
+#include "core/shared/datetime.h"
+#include "core/shared/tracker.h"
+#include "core/vemora/config.h"
+#include "core/vemora/cycle.h"
+#include "core/vemora/dir.h"
+#include "core/vemora/views.h"
+#include "gui/shared/environment.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace vemora {
+
+// What a tracker may use of the program when it is made.
+struct TTrackerContext {
+    const TDir& Dir;
+    TConfig& Config;
+    const gui::Environment& Env;
+    // Moves the main window's date picker and nothing else (a click on a tracker's own day).
+    std::function<void(core::TDateTime)> SetSelectedDate;
+    // The cycle settings as they stand now (date colours).
+    std::function<TCycleModel()> CycleModel;
+    QWidget* Owner; // the main window
+    // Repaints the month calendar's entry marks, after a tracker changed the days it has entries.
+    std::function<void()> EntriesChanged = {};
+    // The tracker's alarm lists, which the program loaded at start and rings; nullptr for a
+    // tracker without alarms.
+    core::TAlarmLists* AlarmLists = nullptr;
+};
+
+// A tracker made for a view: its borderless form, its contract, and the start-up calls it gets
+// once docked, with the date to show.
+struct TMadeTracker {
+    TView View;
+    QWidget* Form = nullptr;
+    core::TTracker* Tracker = nullptr;
+    std::function<void(core::TDateTime)> Start;
+};
+
+// One tracker as the program plugs it in: its view, how it is made the first time the view is
+// shown, and the alarm lists that ring from the start whether or not it was made.
+struct TTrackerModule {
+    TView View;
+    TMadeTracker (*Make)(const TTrackerContext& context) = nullptr;
+    std::vector<core::TAlarmListFile> (*AlarmFiles)(const TDir& dir, TConfig& config) = nullptr;
+};
+
+// Every tracker, in the order they start: to-do, basal, sleep, kids, weight, exercise, health,
+// blood pressure, diet.
+std::span<const TTrackerModule> TrackerModules();
+// The module of `view`; nullptr for a view without a tracker.
+const TTrackerModule* FindTrackerModule(TView view);
+
+} // namespace vemora

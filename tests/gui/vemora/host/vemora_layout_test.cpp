@@ -1,0 +1,76 @@
+// The main window at every size from its minimum to twice its designed size, in every view:
+// no named control sticks out, overlaps another or has less room than its text needs. The
+// test program runs once a scale factor (QT_SCALE_FACTOR 1, 1.5 and 2).
+#include "core/vemora/views.h"
+#include "gui/vemora/host/main_window.h"
+#include "gui/vemora/host/my_calendar.h"
+#include "support/test_support.h"
+#include "support/vemora_controls.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vemora;
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir settingsHome;
+
+private slots:
+    void initTestCase() {
+        qputenv("HOME", settingsHome.path().toLocal8Bit());
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    void everyViewFitsAtEverySize() {
+        testsupport::TestEnvironment test(core::EncodeDate(2008, 3, 5) + 0.5);
+        testsupport::MessageCatcher catcher;
+        TForm1 window(test.env);
+        QSignalSpy started(&window, &TForm1::StartupFinished);
+        QVERIFY(started.wait(5000));
+        const QSize minimum = window.minimumSize();
+        QCOMPARE(minimum.width(), 859);
+        const QSize sizes[] = {minimum, {859, 619}, {1100, 700}, {1280, 960}, {1718, 1238}};
+        for (const QSize& size : sizes) {
+            for (const TViewRow& row : ViewRows()) {
+                if (row.View == TView::Forum)
+                    continue; // maximises the window: checked on its own below
+                QTest::mouseClick(testsupport::Icon(&window, row.Icon.Slot), Qt::LeftButton);
+                window.resize(size);
+                QCoreApplication::processEvents();
+                QCOMPARE(window.size(), size);
+                const QStringList faults = testsupport::LayoutFaults(&window);
+                QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 at %2x%3:\n%4")
+                                                          .arg(QString::fromLatin1(row.Name.data()))
+                                                          .arg(size.width())
+                                                          .arg(size.height())
+                                                          .arg(faults.join('\n'))));
+            }
+        }
+    }
+
+    void aLargerWindowGivesTheCalendarAndTheChartTheRoom() {
+        testsupport::TestEnvironment test(core::EncodeDate(2008, 3, 5) + 0.5);
+        TForm1 window(test.env);
+        QSignalSpy started(&window, &TForm1::StartupFinished);
+        QVERIFY(started.wait(5000));
+        window.resize(859, 619);
+        QCoreApplication::processEvents();
+        const QSize calendar = window.Calendar()->size();
+        const QSize chart =
+            testsupport::Find<QWidget>(testsupport::DayPanel(&window), "Chart1")->size();
+        window.resize(1718, 1238);
+        QCoreApplication::processEvents();
+        QVERIFY(window.Calendar()->width() > calendar.width());
+        QVERIFY(window.Calendar()->height() > calendar.height());
+        QVERIFY(testsupport::Find<QWidget>(testsupport::DayPanel(&window), "Chart1")->width() >
+                chart.width());
+        QVERIFY(testsupport::Find<QWidget>(testsupport::DayPanel(&window), "Chart1")->height() >
+                chart.height());
+    }
+};
+
+QTEST_MAIN(LayoutTest)
+#include "vemora_layout_test.moc"

@@ -1,0 +1,319 @@
+// The basal view in the main window: clicks on the temperature grid and the signs rows, the
+// files they write, the colours drawn and the report.
+#include "core/shared/grid.h"
+#include "gui/vemora/host/main_window.h"
+#include "gui/vemora/host/my_calendar.h"
+#include "gui/vemora/trackers/basal/basal_form.h"
+#include "support/pdf_files.h"
+#include "support/test_support.h"
+#include "support/vemora_controls.h"
+
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <filesystem>
+
+using namespace vemora;
+using core::EncodeDate;
+
+namespace {
+
+const char* kSettings = "[Calendar]\r\nui_Goal=0\r\nui_LastPeriod=3/1/2008\r\n"
+                        "ui_CycleLength=28\r\nui_luteal=14\r\n";
+
+QColor Rgb(TColor colour) {
+    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
+
+} // namespace
+
+class BasalTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir settingsHome;
+
+private slots:
+    void initTestCase() {
+        qputenv("HOME", settingsHome.path().toLocal8Bit());
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    void init() {
+        test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2008, 3, 5) + 0.5);
+        test->env.EndProgram = [] {};
+        catcher = std::make_unique<testsupport::MessageCatcher>();
+        std::filesystem::create_directories(test->Path("Config"));
+        testsupport::WriteFile(test->Path("Config/application.ini"), kSettings);
+    }
+
+    void cleanup() {
+        window.reset();
+        catcher.reset();
+        test.reset();
+    }
+
+    void aClickOnRow12StoresBothScalesAndTheBar() {
+        StartInBasal();
+        QCOMPARE(Grid("Basal_Chart")->item(0, 0)->text(), QStringLiteral("Cycle Day"));
+        QCOMPARE(Grid("Basal_Chart")->item(12, 0)->text(), QStringLiteral("97.6 \u00B0F"));
+        ClickCell("Basal_Chart", 12, 10); // 10 March
+        const core::TGrid year = Stored(2008);
+        const int row = core::DayOfYear(EncodeDate(2008, 3, 10));
+        QCOMPARE(year.Cell(0, row), std::string("March 10"));
+        QCOMPARE(year.Cell(1, row), std::string("97.60"));
+        QCOMPARE(year.Cell(2, row), std::string("36.50"));
+        QCOMPARE(year.Cell(3, row), std::string("12"));
+        for (int r = 1; r <= 16; ++r)
+            QCOMPARE(Grid("Basal_Chart")->item(r, 10)->text(),
+                     r >= 12 ? QStringLiteral(" ") : QString());
+        // The day clicked becomes the selected date, without the chart being reloaded.
+        QCOMPARE(testsupport::Find<QDateEdit>(window.get(), "Date_Picker")->date(),
+                 QDate(2008, 3, 10));
+        QCOMPARE(Form()->SelectedDate(), EncodeDate(2008, 3, 10));
+        // A second click lower down moves the reading; it never removes it.
+        ClickCell("Basal_Chart", 15, 10);
+        QCOMPARE(Stored(2008).Cell(3, row), std::string("15"));
+        QCOMPARE(Grid("Basal_Chart")->item(14, 10)->text(), QString());
+        QVERIFY(catcher->messages.empty());
+    }
+
+    void theShiftDayIsDrawnGreen() {
+        StartInBasal();
+        const int rows[] = {12, 13, 12, 8, 7};
+        for (int k = 1; k <= 5; ++k)
+            ClickCell("Basal_Chart", rows[k - 1], k);
+        QCOMPARE(BarPixel(3), Rgb(RGBColor(128, 128, 128)));
+        QCOMPARE(BarPixel(4), Rgb(kOvulationColour));
+        QCOMPARE(BarPixel(5), Rgb(RGBColor(148, 235, 156)));
+        // A rise of three rows is no shift.
+        ClickCell("Basal_Chart", 9, 4);
+        QCOMPARE(BarPixel(4), Rgb(RGBColor(128, 128, 128)));
+        // The cover line runs under row 12, over the stripes and the bars alike.
+        const QImage image = Grid("Basal_Chart")->grab().toImage();
+        const QRect cell = CellRect("Basal_Chart", 12, 20);
+        QCOMPARE(QColor(image.pixel(cell.center().x(), cell.bottom() - 1)), QColor(255, 128, 255));
+    }
+
+    void signsCycleAndAreStoredInTheirColumns() {
+        StartInBasal();
+        const int row = core::DayOfYear(EncodeDate(2008, 3, 7));
+        ClickCell("Sex_Chart", 1, 7);
+        QCOMPARE(Grid("Sex_Chart")->item(1, 7)->text(), QStringLiteral("P"));
+        QCOMPARE(Grid("Sex_Chart")->toolTip(), QStringLiteral("period"));
+        QCOMPARE(Stored(2008).Cell(4, row), std::string("P"));
+        for (int i = 0; i < 3; ++i)
+            ClickCell("Sex_Chart", 1, 7);
+        QCOMPARE(Grid("Sex_Chart")->item(1, 7)->text(), QStringLiteral("D"));
+        ClickCell("Sex_Chart", 1, 7); // "D" clears it
+        QCOMPARE(Grid("Sex_Chart")->item(1, 7)->text(), QString());
+        QCOMPARE(Grid("Sex_Chart")->toolTip(), QStringLiteral("No Data"));
+        QVERIFY(core::IsBlankCell(Stored(2008).Cell(4, row)));
+
+        QTest::mouseMove(Grid("Sex_Chart")->viewport(), CellRect("Sex_Chart", 2, 9).center());
+        QCOMPARE(Grid("Sex_Chart")->toolTip(), QStringLiteral("No Data. Click to Change"));
+        ClickCell("Sex_Chart", 2, 7);
+        ClickCell("Sex_Chart", 2, 7);
+        QCOMPARE(Grid("Sex_Chart")->toolTip(), QStringLiteral("Hard (like a nose)"));
+        ClickCell("Sex_Chart", 3, 7);
+        QCOMPARE(Grid("Sex_Chart")->toolTip(), QString());
+        const core::TGrid year = Stored(2008);
+        QCOMPARE(year.Cell(6, row), std::string("H"));
+        QCOMPARE(year.Cell(5, row), std::string("*"));
+        QCOMPARE(testsupport::Find<QDateEdit>(window.get(), "Date_Picker")->date(),
+                 QDate(2008, 3, 7));
+        // The signs path saves the year but leaves the report alone.
+        QVERIFY(!std::filesystem::exists(test->Path("Build/Basal.html")));
+    }
+
+    void handWrittenYearShowsAndAnotherYearStartsEmpty() {
+        std::filesystem::create_directories(test->Path("Data/Basal"));
+        std::string text = "Date,Farenheit,Celsius,BarHeight,Cycle Day,,\r\n";
+        for (int day = 1; day <= 62; ++day)
+            text += day == 62 ? "\"March 2\",98.00,36.70,8,W,*,S\r\n" : "x,,,,,,\r\n";
+        testsupport::WriteFile(test->Path("Data/Basal/2008-Basal.txt"), text);
+        StartInBasal();
+        QCOMPARE(Grid("Basal_Chart")->item(8, 2)->text(), QStringLiteral(" "));
+        QCOMPARE(Grid("Basal_Chart")->item(7, 2)->text(), QString());
+        QCOMPARE(Grid("Sex_Chart")->item(1, 2)->text(), QStringLiteral("W"));
+        QCOMPARE(Grid("Sex_Chart")->item(2, 2)->text(), QStringLiteral("S"));
+        QCOMPARE(Grid("Sex_Chart")->item(3, 2)->text(), QStringLiteral(" "));
+        // Moving to the same month of the next year shows none of it.
+        SetDate(QDate(2009, 3, 5));
+        QCOMPARE(Grid("Basal_Chart")->item(16, 2)->text(), QString());
+        QCOMPARE(Grid("Sex_Chart")->item(1, 2)->text(), QString());
+        QVERIFY(!std::filesystem::exists(test->Path("Data/Basal/2009-Basal.txt")));
+        QVERIFY(catcher->messages.empty());
+    }
+
+    void decemberWritesJanuaryIntoTheNextYear() {
+        StartInBasal();
+        SetDate(QDate(2008, 12, 15));
+        QCOMPARE(Grid("Date_Chart")->item(2, 31)->text(), QStringLiteral("1"));
+        ClickCell("Basal_Chart", 5, 32); // 1 January 2009
+        ClickCell("Basal_Chart", 6, 31); // 31 December 2008, day 366 of a leap year
+        QCOMPARE(Stored(2009).Cell(3, 1), std::string("5"));
+        QCOMPARE(Stored(2008).Cell(3, 366), std::string("6"));
+        QVERIFY(core::IsBlankCell(Stored(2008).Cell(3, 1)));
+        QCOMPARE(testsupport::Find<QDateEdit>(window.get(), "Date_Picker")->date(),
+                 QDate(2008, 12, 31));
+    }
+
+    void theSelectedDateCarriesRedLines() {
+        StartInBasal();
+        QVERIFY(RedLines(4)); // 5 March is column 5, Date_Chart column 4
+        ClickCell("Basal_Chart", 10, 20);
+        QVERIFY(RedLines(19));
+        QVERIFY(!RedLines(4));
+    }
+
+    void cycleDaysFollowTheLastPeriod() {
+        StartInBasal();
+        QCOMPARE(Grid("Basal_Chart")->item(0, 1)->text(), QStringLiteral("1")); // 1 March
+        QCOMPARE(Grid("Sex_Chart")->item(0, 3)->text(), QStringLiteral("3"));
+        testsupport::Find<QDateEdit>(window.get(), "ui_LastPeriod")->setDate(QDate(2008, 3, 3));
+        QCOMPARE(Grid("Basal_Chart")->item(0, 3)->text(), QStringLiteral("1"));
+        QCOMPARE(Grid("Basal_Chart")->item(0, 1)->text(), QStringLiteral("2"));
+    }
+
+    void theReportIsWrittenOpenedAndPrinted() {
+        StartInBasal();
+        ClickCell("Basal_Chart", 12, 3);
+        // The report follows the readings once the clicks pause.
+        QVERIFY(!std::filesystem::exists(test->Path("Build/basal.jpg")));
+        QTRY_VERIFY(std::filesystem::exists(test->Path("Build/Basal.html")));
+        const QImage picture(QString::fromStdString(test->Path("Build/basal.jpg")));
+        QCOMPARE(picture.size(), testsupport::Find<QWidget>(Form(), "Basal_Panel")->size());
+        QCOMPARE(testsupport::ReadFile(test->Path("Build/Basal.html")),
+                 std::string("<html><head>\r\n</head><body>\r\n<center><h2>\r\n"
+                             " Basal Temperature (BBT) </h2>\r\n<table width=600 ><tr>\r\n"
+                             "<td><b>Basal Body Temperature (BBT) </b>\r\n"
+                             "<img src=basal.jpg border=1>\r\n</td><td>\r\n"
+                             "</center></body></html>\r\n"));
+
+        testsupport::Find<QToolButton>(Form(), "SpeedButton7")->click();
+        QVERIFY(!test->shell.calls.empty());
+        QCOMPARE(test->shell.calls.back().what, std::string("OpenDocument"));
+        QCOMPARE(test->shell.calls.back().target, test->Path("Build/Basal.html"));
+
+        QTemporaryDir out;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = out.filePath(QStringLiteral("basal.pdf"));
+        printer.setOutputFileName(pdf);
+        Form()->SetReportPrinter(&printer);
+        testsupport::Find<QToolButton>(Form(), "SpeedButton5")->click();
+        QVERIFY(catcher->messages.empty());
+        const std::string content = testsupport::ReadFile(pdf.toStdString());
+        QVERIFY(content.rfind("%PDF", 0) == 0);
+        QVERIFY(content.find("/Subtype /Image") != std::string::npos);
+    }
+
+    // The PDF of the report holds its words as text; where the web engine lays it out, the
+    // panel is drawn as vectors, its legends searchable too. The stored page keeps its picture.
+    void saveAsPdfKeepsTheWordsOfThePageAndOfThePanel() {
+        if (!testsupport::HavePdfTools())
+            QSKIP("the PDF tools of poppler-utils are not installed");
+        StartInBasal();
+        ClickCell("Basal_Chart", 12, 3);
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("basal.pdf"));
+        testsupport::PdfChooser chooser(pdf);
+        testsupport::Find<QToolButton>(Form(), "SavePdf1")->click();
+        QVERIFY(catcher->messages.empty());
+        QCOMPARE(QFileInfo(chooser.suggested.value(0)).fileName(),
+                 QStringLiteral("Basal temperature report 2008-03-03.pdf"));
+        QVERIFY(testsupport::IsPdf(pdf));
+        const QString text = testsupport::PdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("Basal Temperature (BBT)")) &&
+                     text.contains(QStringLiteral("Basal Body Temperature (BBT)")),
+                 qPrintable(text));
+        QVERIFY(testsupport::ReadFile(test->Path("Build/Basal.html"))
+                    .find("<img src=basal.jpg border=1>") != std::string::npos);
+        QVERIFY(std::filesystem::exists(test->Path("Build/basal.svg")));
+        if (testsupport::LaidOutByWebEngine(pdf)) {
+            QVERIFY2(text.contains(QStringLiteral("Cover Line")), qPrintable(text));
+            for (const QSize& picture : testsupport::PdfImageSizes(pdf))
+                QVERIFY2(picture.width() < 100 && picture.height() < 100,
+                         qPrintable(QStringLiteral("a picture of %1 x %2")
+                                        .arg(picture.width())
+                                        .arg(picture.height())));
+        }
+    }
+
+    void aReportThatCannotBeWrittenCostsNoReading() {
+        std::filesystem::create_directories(test->Path("Build/basal.jpg")); // in the way
+        StartInBasal();
+        ClickCell("Basal_Chart", 11, 6);
+        QCOMPARE(Stored(2008).Cell(3, core::DayOfYear(EncodeDate(2008, 3, 6))), std::string("11"));
+        QTRY_COMPARE(catcher->messages.size(), 1u);
+        QCOMPARE(catcher->messages[0].icon, QMessageBox::Critical);
+    }
+
+    void anUnreadableYearIsShownEmptyAndKept() {
+        std::filesystem::create_directories(test->Path("Data/Basal/2008-Basal.txt"));
+        StartInBasal();
+        QVERIFY(!catcher->messages.empty());
+        catcher->messages.clear();
+        ClickCell("Basal_Chart", 12, 3);
+        QCOMPARE(catcher->messages.size(), 1u);
+        QCOMPARE(Grid("Basal_Chart")->item(12, 3)->text(), QString());
+        QVERIFY(std::filesystem::is_directory(test->Path("Data/Basal/2008-Basal.txt")));
+    }
+
+private:
+    void StartInBasal() {
+        window = std::make_unique<TForm1>(test->env);
+        QSignalSpy started(window.get(), &TForm1::StartupFinished);
+        QVERIFY(started.wait(5000));
+        QTest::mouseClick(testsupport::Icon(window.get(), Row(TView::Basal).Icon.Slot),
+                          Qt::LeftButton);
+        QCOMPARE(window->ActiveView(), QStringLiteral("basal"));
+        QVERIFY(Grid("Basal_Chart")->isVisible());
+    }
+
+    TfrmBasal* Form() const { return testsupport::Find<TfrmBasal>(window.get(), "frmBasal"); }
+    QTableWidget* Grid(const char* name) const {
+        return testsupport::Find<QTableWidget>(Form(), QString::fromLatin1(name));
+    }
+    QRect CellRect(const char* name, int row, int col) const {
+        QTableWidget* grid = Grid(name);
+        return grid->visualRect(grid->model()->index(row, col));
+    }
+    void ClickCell(const char* name, int row, int col) {
+        QTableWidget* grid = Grid(name);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellRect(name, row, col).center());
+    }
+    void SetDate(const QDate& date) {
+        testsupport::Find<QDateEdit>(window.get(), "Date_Picker")->setDate(date);
+    }
+    // The colour of the bar at the bottom row of a day column, away from the focused cell.
+    QColor BarPixel(int col) const {
+        const QImage image = Grid("Basal_Chart")->grab().toImage();
+        return QColor(image.pixel(CellRect("Basal_Chart", 16, col).center()));
+    }
+    bool RedLines(int col) const {
+        const QImage image = Grid("Date_Chart")->grab().toImage();
+        const QRect cell = CellRect("Date_Chart", 1, col);
+        return QColor(image.pixel(cell.left(), cell.center().y())) == QColor(Qt::red) &&
+               QColor(image.pixel(cell.right(), cell.center().y())) == QColor(Qt::red);
+    }
+    core::TGrid Stored(int year) const {
+        core::TGrid grid;
+        core::LoadGridFromFile(grid,
+                               test->Path("Data/Basal/" + std::to_string(year) + "-Basal.txt"));
+        return grid;
+    }
+
+    std::unique_ptr<testsupport::TestEnvironment> test;
+    std::unique_ptr<testsupport::MessageCatcher> catcher;
+    std::unique_ptr<TForm1> window;
+};
+
+QTEST_MAIN(BasalTest)
+#include "vemora_basal_test.moc"

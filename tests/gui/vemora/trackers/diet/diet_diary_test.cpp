@@ -1,0 +1,311 @@
+#include "core/shared/file_io.h"
+#include "core/vemora/dir.h"
+#include "gui/vemora/host/main_window.h"
+#include "gui/vemora/host/my_calendar.h"
+#include "gui/vemora/trackers/diet/eat_form.h"
+#include "gui/vemora/trackers/diet/food_database.h"
+#include "gui/vemora/trackers/diet/fridge_form.h"
+#include "gui/vemora/trackers/diet/usda_form.h"
+#include "support/test_support.h"
+
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include <QChartView>
+#include <QLineSeries>
+
+using namespace vemora;
+using core::EncodeDate;
+
+namespace {
+
+QString Cell(const QTableWidget* table, int row, int col) {
+    const QTableWidgetItem* item = table->item(row, col);
+    return item != nullptr ? item->text() : QString();
+}
+
+// Types into a cell as a user does: the first key opens the editor, Enter closes it.
+void TypeInto(QTableWidget* table, int row, int col, const QString& text) {
+    table->setFocus();
+    table->setCurrentCell(row, col);
+    QTest::keyClicks(table, text.left(1));
+    QWidget* editor = table->findChild<QLineEdit*>();
+    QVERIFY(editor != nullptr && editor->isVisible());
+    QTest::keyClicks(editor, text.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!editor->isVisible());
+    QCOMPARE(Cell(table, row, col), text);
+}
+
+void ClickTab(QTabWidget* tabs, int index) {
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    QCOMPARE(tabs->currentIndex(), index);
+}
+
+void ClickShelf(TfrmFridge* fridge, const QString& caption) {
+    const QList<QListWidgetItem*> items = fridge->Shelf->findItems(caption, Qt::MatchExactly);
+    QVERIFY(!items.isEmpty());
+    QTest::mouseClick(fridge->Shelf->viewport(), Qt::LeftButton, {},
+                      fridge->Shelf->visualItemRect(items.first()).center());
+}
+
+const char* kOtherShelf = "\"Other foods\",Amount,Calories,\"Carbs g\",\"Prot g\",\"Fat g\"\r\n"
+                          "\"Apple pie\",\"1 slice\",95,25,2,3\r\n"
+                          "\"green apple\",1,52,14,0.3,0.2\r\n";
+
+} // namespace
+
+class DietDiaryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        qputenv("HOME", settingsHome.path().toLocal8Bit());
+        QStandardPaths::setTestModeEnabled(true);
+    }
+    void init() {
+        test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2008, 3, 5) + 0.5);
+        dir = std::make_unique<TDir>(test->env.ProgramFolder);
+        catcher = std::make_unique<testsupport::MessageCatcher>();
+    }
+    void cleanup() {
+        window.reset();
+        eat.reset();
+        catcher.reset();
+        dir.reset();
+        test.reset();
+    }
+
+    void typedAmountsGiveTotalsSourcesAndFacts() {
+        OpenDiary(EncodeDate(2024, 5, 7));
+        QTableWidget* breakfast = eat->MealCharts[0];
+        for (const auto& [row, text] :
+             std::vector<std::pair<int, QString>>{{1, "100"}, {2, "abc"}, {3, "-50"}, {4, "25.5"}})
+            TypeInto(breakfast, row, 1, text);
+        TypeInto(breakfast, 1, 2, QStringLiteral("10"));
+        TypeInto(breakfast, 1, 3, QStringLiteral("10"));
+        TypeInto(breakfast, 1, 4, QStringLiteral("10"));
+        QVERIFY(eat->Changed());
+        ClickTab(eat->pg, 4);
+        QVERIFY(!eat->Changed());
+        QCOMPARE(eat->MealCalories[0]->text(),
+                 QStringLiteral("Breakfast: 125 Calories or 100% of Day Total 125 Calories"));
+        QCOMPARE(Cell(eat->Total_Chart, 6, 0), QStringLiteral("TOTAL"));
+        QCOMPARE(Cell(eat->Total_Chart, 6, 1), QStringLiteral("125"));
+        QCOMPARE(Cell(eat->Sum_Chart, 1, 4), QStringLiteral("50%"));
+        QVERIFY(!eat->Fridge_Panel->isVisible());
+        QVERIFY(!eat->pnlHands->isVisible());
+        QCOMPARE(eat->Fact_FatCalories->text(), QStringLiteral("80"));
+        QCOMPARE(eat->Fact_ProP->text(), QStringLiteral("20%"));
+        // The totals file holds the headers and the TOTAL row of the calorie sources.
+        QCOMPARE(testsupport::ReadFile(test->Path("Data/Food/Y2024M5D7-Treat.txt")),
+                 std::string("Food,Calories,\"Carbs g\",\"Prot g\",\"Fat g\"\r\n"
+                             "TOTAL,125,25%,25%,50%\r\n"));
+        const std::string meal =
+            testsupport::ReadFile(test->Path("Data/Food/Y2024M5D7-Breakfast.txt"));
+        QVERIFY(meal.find("\r\n,100,10,10,10\r\n") != std::string::npos);
+        QVERIFY(eat->HasEntry(EncodeDate(2024, 5, 7)));
+    }
+
+    void lineCommandsDeleteAndMove() {
+        OpenDiary(EncodeDate(2024, 5, 7));
+        QTableWidget* breakfast = eat->MealCharts[0];
+        TypeInto(breakfast, 1, 0, QStringLiteral("Tea"));
+        TypeInto(breakfast, 2, 0, QStringLiteral("Toast"));
+        TypeInto(breakfast, 2, 1, QStringLiteral("80"));
+        breakfast->setCurrentCell(2, 0);
+        QTest::mouseClick(eat->SpeedButton3, Qt::LeftButton);
+        QCOMPARE(Cell(breakfast, 1, 0), QStringLiteral("Toast"));
+        QCOMPARE(breakfast->currentRow(), 1);
+        QTest::mouseClick(eat->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(Cell(breakfast, 1, 0).trimmed(), QString());
+        QCOMPARE(Cell(breakfast, 2, 0), QStringLiteral("Tea"));
+        QCOMPARE(breakfast->rowCount(), 25);
+        QVERIFY(eat->MealCalories[0]->text().startsWith(QStringLiteral("Breakfast: 0 Calories")));
+    }
+
+    void historyGraphOfSevenDaysOnTheThirdOfJanuary() {
+        testsupport::WriteFile(test->Path("Data/Food/2024History.txt"),
+                               "Date,Calories\r\n\"January 1\",1000\r\n\"January 2\",abc\r\n"
+                               "\"January 3\",2000\r\n");
+        OpenDiary(EncodeDate(2024, 1, 3));
+        ClickTab(eat->pg, 6);
+        const auto series = eat->History_Graph->chart()->series();
+        QCOMPARE(series.size(), 2);
+        const auto average = static_cast<QLineSeries*>(series[0])->points();
+        const auto daily = static_cast<QLineSeries*>(series[1])->points();
+        QCOMPARE(daily, (QList<QPointF>{{1, 2000}, {3, 1000}}));
+        QCOMPARE(average, (QList<QPointF>{{1, 1000}, {3, 1000}})); // (1000 + 0 + 2000) / 3
+        QCOMPARE(static_cast<QLineSeries*>(series[0])->color(), QColor(50, 205, 69));
+    }
+
+    void addRowOnLineOneOpensLineTwo() {
+        testsupport::WriteFile(test->Path("Data/Food/Fridge-Other.txt"), kOtherShelf);
+        TfrmFridge fridge(*dir, test->env.Locale);
+        fridge.show();
+        ClickShelf(&fridge, QStringLiteral("Other"));
+        QTableWidget* other = fridge.Shelves[16];
+        QCOMPARE(fridge.pg->currentWidget(), other);
+        const int rows = other->rowCount();
+        other->setCurrentCell(1, 0);
+        QTest::mouseClick(fridge.Button1, Qt::LeftButton);
+        QCOMPARE(other->rowCount(), rows + 1);
+        QCOMPARE(other->currentRow(), 2);
+        QCOMPARE(Cell(other, 1, 0), QStringLiteral("Apple pie"));
+        QCOMPARE(Cell(other, 2, 0), QString());
+        QCOMPARE(Cell(other, 3, 0), QStringLiteral("green apple"));
+        // A spacer changes nothing.
+        ClickShelf(&fridge, QString());
+        QCOMPARE(fridge.pg->currentWidget(), other);
+    }
+
+    void searchAcrossShelvesAndAnEmptyResult() {
+        testsupport::WriteFile(test->Path("Data/Food/Fridge-Other.txt"), kOtherShelf);
+        testsupport::WriteFile(test->Path("Data/Food/Fridge-Drinks.txt"),
+                               "x\r\n\"Apple juice\",glass,110,26,0,0\r\n");
+        TfrmFridge fridge(*dir, test->env.Locale);
+        fridge.show();
+        QApplication::setActiveWindow(&fridge);
+        QVERIFY(QTest::qWaitForWindowActive(&fridge));
+        fridge.Search_Keyword->setFocus();
+        QCOMPARE(fridge.Search_Keyword->text(), QString());
+        QTest::keyClicks(fridge.Search_Keyword, QStringLiteral("APPLE"));
+        QTest::keyClick(fridge.Search_Keyword, Qt::Key_Return);
+        QCOMPARE(fridge.PgTop->currentIndex(), 1);
+        QCOMPARE(fridge.Search_Chart->rowCount(), 4);
+        QCOMPARE(Cell(fridge.Search_Chart, 3, 0), QStringLiteral("Apple juice"));
+        fridge.Search_Keyword->setText(QStringLiteral("kiwi"));
+        QTest::mouseClick(fridge.Search_button, Qt::LeftButton);
+        QCOMPARE(fridge.Search_Chart->rowCount(), 2);
+        QCOMPARE(Cell(fridge.Search_Chart, 1, 0).trimmed(), QString());
+    }
+
+    void aDamagedShelfIsReportedAndTheOthersWork() {
+        const std::string nut = test->Path("Data/Food/Fridge-Nut.txt");
+        testsupport::WriteFile(nut, "x");
+        std::filesystem::resize_file(nut, core::kDataFileLimit + 1);
+        testsupport::WriteFile(test->Path("Data/Food/Fridge-Other.txt"), kOtherShelf);
+        {
+            TfrmFridge fridge(*dir, test->env.Locale);
+            QCOMPARE(catcher->messages.size(), size_t{1});
+            QCOMPARE(Cell(fridge.Shelves[16], 1, 0), QStringLiteral("Apple pie"));
+            fridge.SaveShelves();
+        }
+        QCOMPARE(std::filesystem::file_size(nut), core::kDataFileLimit + 1);
+    }
+
+    void aFoodPickedFromTheFoodListSurvivesADateChange() {
+        testsupport::WriteFile(test->Path("Data/Food/Fridge-Other.txt"), kOtherShelf);
+        StartWindow();
+        window->ShowView(QStringLiteral("eat"));
+        eat.release(); // the window owns its diary
+        auto* diary = testsupport::Find<TfrmEat>(window.get(), "frmEat");
+        ClickTab(diary->pg, 1);
+        testsupport::OnNextDialog([](QWidget* dialog) {
+            auto* fridge = qobject_cast<TfrmFridge*>(dialog);
+            QVERIFY(fridge);
+            ClickShelf(fridge, QStringLiteral("Other"));
+            fridge->Shelves[16]->setCurrentCell(1, 0);
+            QTRY_COMPARE(fridge->Selected_Food->text(), QStringLiteral("Apple pie"));
+            fridge->Food_Amount->setValue(1.5);
+            QTest::mouseClick(fridge->Button4, Qt::LeftButton);
+        });
+        QTest::mouseClick(diary->Image1, Qt::LeftButton);
+        QCOMPARE(Cell(diary->MealCharts[1], 1, 0), QStringLiteral("Apple pie"));
+        QCOMPARE(Cell(diary->MealCharts[1], 1, 1), QStringLiteral("142"));
+        QCOMPARE(Cell(diary->MealCharts[1], 1, 2), QStringLiteral("37.5"));
+
+        testsupport::Find<QDateEdit>(window.get(), "Date_Picker")->setDate(QDate(2008, 3, 6));
+        QCOMPARE(diary->lblDate->text(), QStringLiteral("Thursday, March 6, 2008"));
+        QCOMPARE(Cell(diary->MealCharts[1], 1, 0).trimmed(), QString());
+        testsupport::Find<QDateEdit>(window.get(), "Date_Picker")->setDate(QDate(2008, 3, 5));
+        QCOMPARE(Cell(diary->MealCharts[1], 1, 0), QStringLiteral("Apple pie"));
+        QCOMPARE(Cell(diary->MealCharts[1], 1, 1), QStringLiteral("142"));
+        QVERIFY(window->Calendar() != nullptr);
+        QVERIFY(catcher->messages.empty());
+    }
+
+    void aFoodFromTheNutrientTableGoesInAtTheTop() {
+        {
+            gui::TDatabase db(FoodDatabaseFile(*dir));
+            WriteFoods(db, {{"01009", "0100", "Cheese, cheddar", "403", "25", "1", "", "33", "",
+                             "100", "100 g"},
+                            {"09003", "0900", "Apples, raw", "52", "0", "14", "", "0", "", "100",
+                             "100 g"}});
+        }
+        OpenDiary(EncodeDate(2024, 5, 7));
+        ClickTab(eat->pg, 1);
+        TypeInto(eat->MealCharts[1], 1, 0, QStringLiteral("Soup"));
+        QTest::mouseClick(eat->Fridge_Search, Qt::LeftButton);
+        QCOMPARE(eat->Fridge_Search->text(), QString());
+        QTest::keyClicks(eat->Fridge_Search, QStringLiteral("cheddar"));
+        testsupport::OnNextDialog([](QWidget* dialog) {
+            auto* search = qobject_cast<TfrmUSDA*>(dialog);
+            QVERIFY(search);
+            QTRY_VERIFY(search->Ready());
+            search->multiple->setValue(1.5);
+            QTest::mouseClick(search->btnEat, Qt::LeftButton);
+        });
+        QTest::keyClick(eat->Fridge_Search, Qt::Key_Return);
+        QTableWidget* lunch = eat->MealCharts[1];
+        QCOMPARE(lunch->rowCount(), 26);
+        QCOMPARE(Cell(lunch, 1, 0), QStringLiteral("Cheese, cheddar"));
+        QCOMPARE(Cell(lunch, 1, 1), QStringLiteral("604")); // 604.5 to the even 604
+        QCOMPARE(Cell(lunch, 1, 4), QStringLiteral("50"));  // 49.5 to the even 50
+        QCOMPARE(Cell(lunch, 2, 0), QStringLiteral("Soup"));
+        QVERIFY(eat->MealCalories[1]->text().startsWith(QStringLiteral("Lunch: 604 Calories")));
+        QVERIFY(testsupport::ReadFile(test->Path("Data/Food/Y2024M5D7-Lunch.txt"))
+                    .find("Cheese, cheddar") != std::string::npos);
+    }
+
+    void aBrokenFoodDatabaseIsReportedAndTheDiaryGoesOn() {
+        testsupport::WriteFile(FoodDatabaseFile(*dir).toStdString(), std::string(2048, 'x'));
+        OpenDiary(EncodeDate(2024, 5, 7));
+        ClickTab(eat->pg, 2);
+        eat->MealCharts[2]->setCurrentCell(1, 0);
+        QTest::mouseClick(eat->btnEdit, Qt::LeftButton);
+        QCOMPARE(catcher->messages.size(), size_t{1});
+        QVERIFY(catcher->messages[0].text.contains(QStringLiteral("food.db")));
+        TypeInto(eat->MealCharts[2], 1, 1, QStringLiteral("300"));
+        ClickTab(eat->pg, 4);
+        QCOMPARE(Cell(eat->Total_Chart, 6, 1), QStringLiteral("300"));
+    }
+
+private:
+    void OpenDiary(core::TDateTime date) {
+        eat = std::make_unique<TfrmEat>(*dir, test->env);
+        eat->resize(800, 600);
+        eat->show();
+        QApplication::setActiveWindow(eat.get());
+        QVERIFY(QTest::qWaitForWindowActive(eat.get()));
+        eat->ShowDate(date);
+    }
+    void StartWindow() {
+        window = std::make_unique<TForm1>(test->env);
+        QSignalSpy started(window.get(), &TForm1::StartupFinished);
+        QVERIFY(started.wait(5000));
+    }
+
+    QTemporaryDir settingsHome;
+    std::unique_ptr<testsupport::TestEnvironment> test;
+    std::unique_ptr<TDir> dir;
+    std::unique_ptr<testsupport::MessageCatcher> catcher;
+    std::unique_ptr<TfrmEat> eat;
+    std::unique_ptr<TForm1> window;
+};
+
+QTEST_MAIN(DietDiaryTest)
+#include "diet_diary_test.moc"

@@ -1,0 +1,1 @@
+// Compiles the precompiled Qt headers that every test program of one area reuses.
