@@ -1,4 +1,5 @@
-# Faster builds: ccache when it is installed, and precompiled Qt headers for the view targets.
+# Faster builds: ccache when it is installed, precompiled Qt headers for the view targets, lld for
+# the links, and line tables only as the debug information of a RelWithDebInfo build.
 #
 # The cache is keyed on paths relative to the source folder, so a clone in another folder (a CI
 # checkout, a worktree) reuses what a build here compiled.
@@ -15,6 +16,26 @@ if(ORGANIZER_CCACHE AND ORGANIZER_USE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER
         # Lets ccache see which precompiled header a compilation uses.
         add_compile_options(-fpch-preprocess)
     endif()
+endif()
+
+# Linking the many test programs against the static view libraries takes a fifth of the build with
+# the default linker and a fraction of that with lld.
+option(ORGANIZER_USE_LLD "Link with lld when it is installed" ON)
+find_program(ORGANIZER_LLD ld.lld)
+if(ORGANIZER_USE_LLD AND ORGANIZER_LLD)
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX "-fuse-ld=lld" ORGANIZER_LINKER_TAKES_LLD)
+    if(ORGANIZER_LINKER_TAKES_LLD)
+        add_link_options(-fuse-ld=lld)
+    endif()
+endif()
+
+# File and line in every backtrace, without the types and variables a debugger session needs (a
+# Debug build has those): a quarter less compile time.
+option(ORGANIZER_LINE_TABLES_ONLY "Debug information of RelWithDebInfo builds: line tables only" ON)
+if(ORGANIZER_LINE_TABLES_ONLY AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_CXX_FLAGS_RELWITHDEBINFO
+                         "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")
 endif()
 
 option(ORGANIZER_USE_PCH "Precompile the Qt headers of the view targets" ON)

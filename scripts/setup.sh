@@ -8,7 +8,7 @@ build_dir="${1:-$here/build}"
 shift || true
 
 packages=(
-    cmake ninja-build ccache g++ pkg-config clang libclang-rt-14-dev clang-format
+    cmake ninja-build ccache lld g++ pkg-config clang libclang-rt-14-dev clang-format
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools qt6-charts-dev qt6-multimedia-dev qt6-svg-dev
     qt6-webengine-dev libqt6sql6-sqlite qt6-image-formats-plugins qt6-qpa-plugins libqt6svg6
     libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core poppler-utils
