@@ -18,7 +18,7 @@ public:
     QString TopicName() const;
 
 private slots:
-    void Timer1Timer();
+    void Timer1Timer(); // selects the name a second after the dialog opens
 
 private:
     QLineEdit* edit1;

@@ -59,20 +59,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
-    void Timer1Timer();
-    void Image1Click();
-    void About1Click();
+    void Timer1Timer(); // the start-up, a second after the window is made
+    void Image1Click(); // "Calendar": the week page
+    void About1Click(); // Help > About
     void MarkActiveView();
-    void Image2Click();
+    void Image2Click(); // "Projects": the projects page
     void btnGoalsClick();
-    void Image4Click();
+    void Image4Click(); // "Decisions": the decisions page
     void LeftClick();
     void RightClick();
     void Date_PickerChange();
-    void PrinterSetup1Click();
-    void SmallCalendar1Click();
-    void Export1Click();
-    void Exit1Click();
+    void PrinterSetup1Click();  // File > Printer Setup
+    void SmallCalendar1Click(); // View > Small Calendar
+    void Export1Click();        // File > Export…
+    void Exit1Click();          // File > Exit
 
 private:
     void StartUp();

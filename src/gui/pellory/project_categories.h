@@ -20,7 +20,7 @@ public:
     TfrmProjCat(const TDir& dir, const std::vector<std::string>& current, QWidget* parent);
 
 private slots:
-    void BitBtn1Click();
+    void BitBtn1Click(); // "Save": writes the project list and closes
 
 private:
     QPlainTextEdit* Memo1;

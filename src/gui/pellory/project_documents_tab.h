@@ -33,9 +33,9 @@ signals:
     void DocumentsFolderRequested();
 
 private slots:
-    void NewTextFile1Click();
-    void Refresh1Click();
-    void Delete1Click();
+    void NewTextFile1Click(); // context menu > New Text File
+    void Refresh1Click();     // context menu > Refresh
+    void Delete1Click();      // context menu > Delete: the file goes to the trash
     void filesDblClick(const QModelIndex& index);
 
 private:

@@ -46,7 +46,7 @@ protected:
     QVBoxLayout* PageLayout() const { return layout_; }
 
 private slots:
-    void SpeedButton1Click();
+    void SpeedButton1Click(); // "Open Link", a double click: opens the line with the caret
 
 private:
     void BuildHeading();

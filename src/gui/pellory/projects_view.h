@@ -55,7 +55,7 @@ private slots:
     void DepartmentClick();
     void ProjectTabsChange(int index);
     void btnEditClick();
-    void SpeedButton5Click();
+    void SpeedButton5Click(); // "Delete": deletes the chosen project and its data
     void LeaveDeletedProject(int row, const std::string& name);
     void Clear_LabelClick();
     void print_buttonClick();

@@ -94,31 +94,31 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private slots:
-    void Timer1Timer();
-    void mmExitClick();
-    void PrinterSetup1Click();
-    void mmExportClick();
-    void mmHideClick();
-    void SpTBXItem1Click();
-    void chkAutoStartClick();
-    void ThemeClick(QAction* action);
-    void SpTBXItem15Click();
-    void SpTBXItem7Click();
-    void SpTBXItem14Click();
-    void SpTBXItem2Click();
-    void SpTBXItem13Click();
-    void TrayOpenClick();
-    void TrayStopAlarmClick();
-    void CaptionClick();
-    void Label8Click();
-    void CalendarChange();
-    void ui_print_linkClick();
-    void ui_save_pdf_linkClick();
-    void Label9Click();
-    void mDoctorReportClick();
-    void ui_goalChange();
-    void ui_LastPeriodChange();
-    void CycleLengthChange();
+    void Timer1Timer();               // the second stage of the start-up
+    void mmExitClick();               // File > Exit, tray > Exit
+    void PrinterSetup1Click();        // File > Printer Setup
+    void mmExportClick();             // File > Export…
+    void mmHideClick();               // File > Hide
+    void SpTBXItem1Click();           // Settings > User Preferences
+    void chkAutoStartClick();         // Settings > Start with windows
+    void ThemeClick(QAction* action); // Themes > a theme
+    void SpTBXItem15Click();          // Help > Document
+    void SpTBXItem7Click();           // Help > Online Support
+    void SpTBXItem14Click();          // Help > Visit Homepage
+    void SpTBXItem2Click();           // Help > Open Application Directory
+    void SpTBXItem13Click();          // Help > About
+    void TrayOpenClick();             // tray > Open, a click on the tray icon
+    void TrayStopAlarmClick();        // tray > Stop Alarm
+    void CaptionClick();              // the icon bar's caption, the calendar's Today: back to today
+    void Label8Click();               // "Open in browser" of the date bar and the forum
+    void CalendarChange();            // a day chosen in the month calendar
+    void ui_print_linkClick();        // the day panel's print link
+    void ui_save_pdf_linkClick();     // the day panel's PDF link
+    void Label9Click();               // the day panel's HTML report link
+    void mDoctorReportClick();        // Tools > Doctor's Report…
+    void ui_goalChange();             // the footer's goal
+    void ui_LastPeriodChange();       // the footer's last period
+    void CycleLengthChange();         // the footer's cycle or luteal length
     // The desktop session ends: what the views hold and the settings are written.
     void SessionCommitData();
 

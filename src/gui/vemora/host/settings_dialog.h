@@ -26,7 +26,7 @@ public:
     QPushButton* Button1;
 
 private slots:
-    void Button1Click();
+    void Button1Click(); // "Close": keeps the chosen units and closes
 
 private:
     TConfig& config_;

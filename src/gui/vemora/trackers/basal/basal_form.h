@@ -45,9 +45,9 @@ private slots:
     void Sex_ChartSelectCell(int row, int col);
     void Sex_ChartMouseUp(int row, int col);
     void Sex_ChartMouseMove(int row, int col);
-    void SpeedButton7Click();
-    void SpeedButton5Click();
-    void SavePdf1Click();
+    void SpeedButton7Click(); // "<html>": opens the chart's HTML report
+    void SpeedButton5Click(); // "Print": prints the chart's report
+    void SavePdf1Click();     // "Save as PDF…": saves the chart's report as a PDF
     void ReportTimerTimer();
 
 private:

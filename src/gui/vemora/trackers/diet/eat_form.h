@@ -90,12 +90,12 @@ private:
     void PutFood(const TFoodPick& food, bool atTop);
 
     void pgChange();
-    void SpeedButton1Click();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
+    void SpeedButton1Click(); // "Delete": empties the selected food line
+    void SpeedButton3Click(); // "Up": moves the food line up
+    void SpeedButton4Click(); // "Down": moves the food line down
     void btnEditClick();
     void btnSaveClick();
-    void Image1Click();
+    void Image1Click(); // the fridge icon and link: a food from the fridge at the top of the meal
     void btFridge_SearchClick();
     void MealChartItemChanged();
 

@@ -68,13 +68,13 @@ private:
     void FormSetup();
     void ShelfClick();
     void Search_buttonClick();
-    void Button1Click();
-    void Button3Click();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
+    void Button1Click();      // "Add Row": an empty line on the shelf shown
+    void Button3Click();      // "Delete Row": deletes the current line of the shelf
+    void SpeedButton3Click(); // the up arrow: moves the current line up
+    void SpeedButton4Click(); // the down arrow: moves the current line down
     void Food_AmountExit();
-    void Button4Click();
-    void BitBtn2Click();
+    void Button4Click(); // "Eat": takes the chosen food and closes
+    void BitBtn2Click(); // "Search USDA": opens the USDA food search
     void TakeChoice(QTableWidget* list, int row);
 
     const TDir& dir_;

@@ -59,8 +59,8 @@ public:
 private:
     void BuildWindow();
     void GroupClick();
-    void DBGrid2CellClick();
-    void DBGrid2DblClick();
+    void DBGrid2CellClick(); // a click on a food: one serving of it chosen
+    void DBGrid2DblClick();  // a double click on a food: eats it, as "Eat" does
     void multipleChange();
     void trackChange();
     void btnEatClick();

@@ -50,10 +50,10 @@ private slots:
     void Workout_CaloriesChange();
     void ui_IntensityChange();
     void ui_ActivityClickCheck(QListWidgetItem* item);
-    void Label2Click();
-    void Label12Click();
-    void Label13Click();
-    void Label26Click();
+    void Label2Click();  // "Clear": unchecks all the activities of the day
+    void Label12Click(); // "Add": a new activity type in the list
+    void Label13Click(); // "Delete": removes the selected activity type
+    void Label26Click(); // "Estimate": shows or hides the calorie estimate
     void pgChange(int index);
     void NoteExit();
     void DistanceChange();

@@ -37,8 +37,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
-    void SpeedButton1Click();
-    void SpeedButton2Click();
+    void SpeedButton1Click(); // the plus button: adds a reading for the selected day
+    void SpeedButton2Click(); // the minus button: deletes the selected reading
     void Pressure_ChartSetEditText(QTableWidgetItem* item);
     void PGChange(int index);
 

@@ -45,17 +45,17 @@ private slots:
     void todoExit();
     void todoItemChanged(QTableWidgetItem* item);
     void cboCategoryClick(QListWidgetItem* item);
-    void SpeedButton1Click();
+    void SpeedButton1Click(); // "Add new todo": an empty item at the current line
     void bntCheckClick();
     void btnDeleteClick();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
-    void SpeedButton5Click();
-    void SpeedButton6Click();
-    void SpeedButton7Click();
-    void SavePdf1Click();
-    void Label5Click();
-    void Label6Click();
+    void SpeedButton3Click(); // "move up": moves the item up
+    void SpeedButton4Click(); // "move down": moves the item down
+    void SpeedButton5Click(); // "Print": prints the list shown
+    void SpeedButton6Click(); // "Time": puts the time in front of the item
+    void SpeedButton7Click(); // "html": opens the list's HTML report
+    void SavePdf1Click();     // "Save as PDF…": saves the list's report as a PDF
+    void Label5Click();       // "Add": a new category
+    void Label6Click();       // "Delete": deletes the selected category
 
 private:
     void BuildControls();

@@ -42,9 +42,9 @@ private slots:
     void WEight_GoalChange();
     void days_dietChange();
     void pgChange();
-    void SpeedButton1Click();
-    void Label11Click();
-    void Button1Click();
+    void SpeedButton1Click(); // the goal's "Calculate": keeps the day's weight, redoes the plan
+    void Label11Click();      // "Show Graph": shows or hides the goal graph
+    void Button1Click();      // the BMI's "Calculate": shows the body mass index
     void BMI_HeightChange();
 
 private:
