@@ -13,9 +13,10 @@ trap 'rm -rf "$work"' EXIT
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
-# Runs the command once; prints "wall_ms cpu_ms".
+# Runs the command once; prints "wall_ms cpu_ms" (CPU: user + system, to the millisecond).
 measure() {
-    /usr/bin/time -f "%e %U %S" -o "$work/time" "$@" > /dev/null 2>&1
+    local TIMEFORMAT='%3R %3U %3S'
+    { time "$@" > /dev/null 2>&1; } 2> "$work/time"
     awk '{ printf "%d %d\n", $1 * 1000, ($2 + $3) * 1000 }' "$work/time"
 }
 

@@ -41,7 +41,10 @@ Options ParseOptions(const QStringList& arguments) {
 }
 
 bool SaveScreenshot(QWidget* window, const QString& fileName) {
-    return window->grab().save(fileName, "PNG");
+    // The fastest compression: at the default, encoding took half of a start-up's instructions,
+    // for a file a fifth smaller.
+    constexpr int kFastestCompression = 80;
+    return window->grab().save(fileName, "PNG", kFastestCompression);
 }
 
 } // namespace gui
