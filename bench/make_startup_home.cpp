@@ -79,9 +79,8 @@ void WriteDays(const std::filesystem::path& home, core::TDateTime today) {
         const std::string name = core::DateKey(day);
         for (const char* meal : meals)
             Write(home / "Data/Food" / (name + "-" + meal + ".txt"),
-                  std::string(meal) + ",Calories,\"Carbs g\",\"Prot g\",\"Fat g\"\r\n"
-                                      "\"Oatmeal\",150,27,5,3\r\n\"Banana\",105,27,1,0.4\r\n"
-                                      "\"Milk\",122,12,8,5\r\n");
+                  "Food,Calories,\"Carbs g\",\"Prot g\",\"Fat g\"\r\n"
+                  "\"Oatmeal\",150,27,5,3\r\n\"Banana\",105,27,1,0.4\r\n\"Milk\",122,12,8,5\r\n");
         Write(home / "Data/ToDo" / ("Today" + name + ".txt"),
               "T=buy bread\r\nF=call the doctor\r\nF=water the plants\r\n");
         Write(home / "Data/Exercise" / (name + ".txt"), "felt good\r\n");
