@@ -252,8 +252,8 @@ void TForm1::LoadAlarmLists() {
     for (const TTrackerModule& module : TrackerModules()) {
         if (module.AlarmFiles == nullptr)
             continue;
-        auto lists = std::make_unique<core::TAlarmLists>(module.AlarmFiles(*dir_, *config_),
-                                                         services);
+        auto lists =
+            std::make_unique<core::TAlarmLists>(module.AlarmFiles(*dir_, *config_), services);
         for (const std::string& failure : lists->Load())
             gui::ShowError(this, QString::fromStdString(failure));
         lists->SetRang([this, view = module.View](int index, core::TDateTime now) {
@@ -525,11 +525,7 @@ void TForm1::ExitRoutine() {
         config_->EnableAutoStart();
     else
         config_->DisableAutoStart();
-    config_->WindowLeft = x();
-    config_->WindowTop = y();
-    config_->WindowWidth = width();
-    config_->WindowHeight = height();
-    gui::TryOrShowError(this, [this] { config_->SaveSettings(); });
+    SaveSettingsWithPlace();
 }
 
 void TForm1::EndProgram() {
@@ -558,15 +554,19 @@ void TForm1::SaveWhenHidden() {
     }
 }
 
-void TForm1::SessionCommitData() {
-    if (!ready_ || !config_)
-        return;
-    SavePendingEdits();
+void TForm1::SaveSettingsWithPlace() {
     config_->WindowLeft = x();
     config_->WindowTop = y();
     config_->WindowWidth = width();
     config_->WindowHeight = height();
     gui::TryOrShowError(this, [this] { config_->SaveSettings(); });
+}
+
+void TForm1::SessionCommitData() {
+    if (!ready_ || !config_)
+        return;
+    SavePendingEdits();
+    SaveSettingsWithPlace();
 }
 
 void TForm1::TrayOpenClick() {

@@ -142,6 +142,8 @@ private:
     void SaveWhenHidden();
     // Writes what the views hold and have not written yet (before an export reads the files).
     void SavePendingEdits();
+    // The window's edges into the settings, then the settings into their file.
+    void SaveSettingsWithPlace();
     void TakeScreenshot();
     void CreateCalendar();
     void EndProgram();
