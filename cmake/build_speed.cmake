@@ -40,17 +40,26 @@ endif()
 
 option(ORGANIZER_USE_PCH "Precompile the Qt headers of the view targets" ON)
 
-# organizer_qt_pch(TARGET): TARGET compiles the common Qt headers once for all its sources.
-function(organizer_qt_pch target)
+# organizer_pch(TARGET HEADER): TARGET compiles cmake/pch/HEADER once for all its sources. The
+# header is named by a path relative to an include folder, so the generated file that includes it
+# is the same in every clone and ccache finds the compiled headers of a build in another folder.
+function(organizer_pch target header)
     if(ORGANIZER_USE_PCH)
-        target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/qt_widgets.h)
+        target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
+        target_precompile_headers(${target} PRIVATE <pch/${header}>)
     endif()
+endfunction()
+
+# organizer_qt_pch(TARGET): the common Qt headers.
+function(organizer_qt_pch target)
+    organizer_pch(${target} qt_widgets.h)
 endfunction()
 
 # organizer_qt_pch_reuse(TARGET FROM): TARGET uses the headers FROM compiled; both must be built
 # with the same options and definitions.
 function(organizer_qt_pch_reuse target from)
     if(ORGANIZER_USE_PCH)
+        target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
         target_precompile_headers(${target} REUSE_FROM ${from})
     endif()
 endfunction()

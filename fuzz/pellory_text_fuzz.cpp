@@ -5,6 +5,7 @@
 #include "core/pellory/text_lines.h"
 #include "core/pellory/topics.h"
 #include "core/shared/text_codec.h"
+#include "core/shared/text_lines.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -12,8 +13,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto lines = pellory::SplitLines(text);
-    if (pellory::SplitLines(pellory::LinesFileText(lines)) != lines)
+    const auto lines = core::SplitLines(text);
+    if (core::SplitLines(pellory::LinesFileText(lines)) != lines)
         std::abort();
     if (pellory::AreaTextOf(pellory::TextFileContent(pellory::AreaTextOf(text))) !=
         pellory::AreaTextOf(text))

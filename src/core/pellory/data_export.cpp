@@ -9,6 +9,7 @@
 #include "core/shared/file_io.h"
 #include "core/shared/format.h"
 #include "core/shared/grid.h"
+#include "core/shared/text_lines.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -166,7 +167,7 @@ TRows ProjectRows(const TDir& dir) {
             continue;
         for (int list = 0; list < kProjectListCount; ++list)
             for (const std::string& line :
-                 SplitLines(ShownText(ListFileOf(dir, project.Name, list))))
+                 core::SplitLines(ShownText(ListFileOf(dir, project.Name, list))))
                 if (!TrimText(line).empty())
                     rows.push_back({project.Name, project.Category,
                                     kListCaptions[static_cast<std::size_t>(list)], line});

@@ -31,19 +31,30 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
     });
 }
 
+using core::TFolderUse;
+using TFolder = core::TFolderRow<TDir>;
+
+const TFolder kFolders[] = {
+    {&TDir::ProjectsDir, nullptr, "Projects/", TFolderUse::Saved},
+    {&TDir::SummaryDir, &TDir::ProjectsDir, "Summary/", TFolderUse::Saved},
+    {&TDir::JournalDir, nullptr, "Journal/", TFolderUse::Saved},
+    {&TDir::DecisionDir, nullptr, "Decision/", TFolderUse::Saved},
+    {&TDir::LogDir, nullptr, "Log/", TFolderUse::Saved},
+    {&TDir::UserDataDir, nullptr, "UserData/", TFolderUse::Saved},
+    {&TDir::DBDir, nullptr, "DB/", TFolderUse::Saved},
+    {&TDir::ConfigDir, nullptr, "Config/", TFolderUse::Saved},
+    {&TDir::BuildDir, nullptr, "Build/", TFolderUse::Saved},
+    {&TDir::HelpDir, nullptr, "Help/", TFolderUse::Made},
+    {&TDir::FTPDir, nullptr, "FTP/", TFolderUse::Made},
+    {&TDir::ReportDir, nullptr, "Report/", TFolderUse::Saved},
+    {&TDir::ReportImagesDir, &TDir::ReportDir, "Images/", TFolderUse::Made},
+};
+
 } // namespace
 
 TDir::TDir(const std::string& programFolder, core::Shell* shell)
-    : core::TDirBase(programFolder, shell), DBDir(BaseDir + "DB/"), ConfigDir(BaseDir + "Config/"),
-      BuildDir(BaseDir + "Build/"), HelpDir(BaseDir + "Help/"), FTPDir(BaseDir + "FTP/"),
-      LogDir(BaseDir + "Log/"), ReportDir(BaseDir + "Report/"),
-      ReportImagesDir(ReportDir + "Images/"), UserDataDir(BaseDir + "UserData/"),
-      ProjectsDir(BaseDir + "Projects/"), SummaryDir(ProjectsDir + "Summary/"),
-      JournalDir(BaseDir + "Journal/"), DecisionDir(BaseDir + "Decision/") {
-    for (const std::string* folder :
-         {&BaseDir, &ProjectsDir, &SummaryDir, &JournalDir, &DecisionDir, &LogDir, &UserDataDir,
-          &DBDir, &ConfigDir, &BuildDir, &HelpDir, &FTPDir, &ReportDir, &ReportImagesDir})
-        core::MakeFolderIfMissing(*folder);
+    : core::TDirBase(programFolder, shell) {
+    core::SetUpFolders(*this, kFolders);
 }
 
 std::string TDir::DocumentsFolder() const {
@@ -200,9 +211,7 @@ void SaveFilesInto(const std::string& folder, const std::vector<TUnsavedFile>& f
 }
 
 std::vector<std::string> TDir::DataFolders() const {
-    std::vector<std::string> folders = {DBDir,      ConfigDir,   BuildDir,    LogDir,
-                                        ReportDir,  UserDataDir, ProjectsDir, SummaryDir,
-                                        JournalDir, DecisionDir};
+    std::vector<std::string> folders = core::SavedFolders(*this, kFolders);
     std::error_code error;
     for (std::filesystem::directory_iterator it(ProjectsDir, error), end; !error && it != end;
          it.increment(error)) {

@@ -18,19 +18,19 @@ class TDir : public core::TDirBase {
 public:
     explicit TDir(const std::string& programFolder, core::Shell* shell = nullptr);
 
-    const std::string DBDir;
-    const std::string ConfigDir;
-    const std::string BuildDir;
-    const std::string HelpDir;
-    const std::string FTPDir;
-    const std::string LogDir;
-    const std::string ReportDir;
-    const std::string ReportImagesDir;
-    const std::string UserDataDir;
-    const std::string ProjectsDir;
-    const std::string SummaryDir;
-    const std::string JournalDir;
-    const std::string DecisionDir;
+    std::string DBDir;
+    std::string ConfigDir;
+    std::string BuildDir;
+    std::string HelpDir;
+    std::string FTPDir;
+    std::string LogDir;
+    std::string ReportDir;
+    std::string ReportImagesDir;
+    std::string UserDataDir;
+    std::string ProjectsDir;
+    std::string SummaryDir;
+    std::string JournalDir;
+    std::string DecisionDir;
 
     // The folders the program saves into, each project's own folder included (where a killed
     // save may have left a temporary file).

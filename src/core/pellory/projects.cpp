@@ -3,6 +3,7 @@
 #include "core/pellory/text_lines.h"
 #include "core/shared/file_io.h"
 #include "core/shared/format.h"
+#include "core/shared/text_lines.h"
 
 #include <cerrno>
 #include <cmath>
@@ -71,7 +72,7 @@ bool LoadProjectList(const TDir& dir, std::vector<std::string>& entries) {
     std::string content;
     if (!core::ReadWholeFile(ProjectListFile(dir), content))
         return false;
-    entries = SplitLines(content);
+    entries = core::SplitLines(content);
     return true;
 }
 
@@ -362,7 +363,7 @@ void TProjectsModel::BuildSummary(int list, const std::vector<std::string>& entr
             LoadError += (LoadError.empty() ? "" : "\n") + std::string(error.what());
             continue;
         }
-        const std::vector<std::string> lines = SplitLines(content);
+        const std::vector<std::string> lines = core::SplitLines(content);
         if (lines.empty())
             continue;
         if (!summary.empty())

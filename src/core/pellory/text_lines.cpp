@@ -1,27 +1,9 @@
 #include "core/pellory/text_lines.h"
 
 #include "core/shared/file_io.h"
+#include "core/shared/text_lines.h"
 
 namespace pellory {
-
-std::vector<std::string> SplitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.emplace_back(text.substr(start, i - start));
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-            start = i + 1;
-        }
-        ++i;
-    }
-    if (start < text.size())
-        lines.emplace_back(text.substr(start));
-    return lines;
-}
 
 std::string LinesFileText(const std::vector<std::string>& lines) {
     std::string text;
@@ -45,7 +27,7 @@ bool LoadLinesFile(const std::string& path, std::vector<std::string>& lines,
     }
     core::TDecodedText decoded = core::DecodeText(content);
     content = std::string();
-    lines = SplitLines(decoded.Text);
+    lines = core::SplitLines(decoded.Text);
     encoding = decoded.Encoding;
     return true;
 }
@@ -79,21 +61,16 @@ std::string TextFileContent(std::string_view areaText) {
 }
 
 std::string AreaTextOf(std::string_view fileContent) {
-    // The lines of SplitLines joined by '\n', in one pass: every line break becomes '\n', and
-    // one at the very end goes.
+    // The file's lines joined by '\n', with no list of lines in between.
     std::string text;
     text.reserve(fileContent.size());
-    for (std::size_t i = 0; i < fileContent.size(); ++i) {
-        const char c = fileContent[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < fileContent.size() && fileContent[i + 1] == '\n')
-                ++i;
-            if (i + 1 < fileContent.size())
-                text.push_back('\n');
-        } else {
-            text.push_back(c);
-        }
-    }
+    bool first = true;
+    core::ForEachLine(fileContent, [&](std::string_view line) {
+        if (!first)
+            text.push_back('\n');
+        first = false;
+        text.append(line);
+    });
     return text;
 }
 

@@ -8,9 +8,7 @@
 
 namespace pellory {
 
-// Splits text into lines at CR LF, LF or CR; a line break at the very end makes no extra line.
-std::vector<std::string> SplitLines(std::string_view text);
-// Every line followed by CR LF.
+// Every line followed by CR LF (core::SplitLines reads it back).
 std::string LinesFileText(const std::vector<std::string>& lines);
 
 // A list file (the project list, a topic list) as UTF-8 lines and the encoding its bytes were in

@@ -2,6 +2,7 @@
 
 #include "core/pellory/text_lines.h"
 #include "core/shared/file_io.h"
+#include "core/shared/text_lines.h"
 
 #include <algorithm>
 #include <cctype>
@@ -159,7 +160,7 @@ void TTopicNotebook::LoadTopicList() {
     ListError.clear();
     try {
         if (core::ReadWholeFile(listFile_, content))
-            Topics = SplitLines(content);
+            Topics = core::SplitLines(content);
         listUnreadable_ = false;
     } catch (const core::FileError& error) {
         ListError = error.what();

@@ -86,6 +86,16 @@ void TDaySlots::ShowDate(TDateTime date) {
     hasWindow_ = true;
 }
 
+void TDaySlots::ShowEmpty(TDateTime date) {
+    if (!IsValidDateTime(date))
+        throw std::invalid_argument("No date to show");
+    selected_ = DateOf(date);
+    firstDay_ = WindowFirstDay(selected_);
+    marks_ = {};
+    totals_ = {};
+    hasWindow_ = true;
+}
+
 void TDaySlots::Save() {
     tables_.Save();
 }

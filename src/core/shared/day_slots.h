@@ -58,6 +58,8 @@ public:
     // Reads the window of `date` from the files (years without unsaved changes are read
     // again). Throws FileError when a year file exists but cannot be read.
     void ShowDate(TDateTime date);
+    // The window of `date` with nothing marked, for a date whose files could not be read.
+    void ShowEmpty(TDateTime date);
     // Writes every year with changes; throws FileError, keeping the changes, when one cannot be.
     void Save();
     bool HasChanges() const { return !tables_.ChangedYears().empty(); }

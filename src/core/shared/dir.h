@@ -3,6 +3,7 @@
 #include "core/shared/shell.h"
 
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -36,5 +37,42 @@ private:
     Shell* shell_;
     std::string installDir_;
 };
+
+// What a program does with one of its folders.
+enum class TFolderUse {
+    Shipped, // holds files shipped with the program; never made
+    Made,    // made at start when missing
+    Saved,   // made at start when missing, and the program saves into it
+};
+
+// One folder of a program's folder object `Dir`: the member that holds its path, the folder it
+// is in and its name. In a table of them each folder comes after the folder it is in.
+template <typename Dir> struct TFolderRow {
+    std::string Dir::*Path;
+    std::string Dir::*Parent; // nullptr: the program folder
+    const char* Name;         // ending in a slash
+    TFolderUse Use;
+};
+
+// Sets each folder's path and makes the program folder and each folder to be made, one level
+// at a time, parents first: the program folder itself may be new (--home).
+template <typename Dir, typename Rows> void SetUpFolders(Dir& dir, const Rows& rows) {
+    MakeFolderIfMissing(dir.BaseDir);
+    for (const TFolderRow<Dir>& row : rows) {
+        dir.*row.Path = (row.Parent != nullptr ? dir.*row.Parent : dir.BaseDir) + row.Name;
+        if (row.Use != TFolderUse::Shipped)
+            MakeFolderIfMissing(dir.*row.Path);
+    }
+}
+
+// The paths of the folders the program saves into.
+template <typename Dir, typename Rows>
+std::vector<std::string> SavedFolders(const Dir& dir, const Rows& rows) {
+    std::vector<std::string> folders;
+    for (const TFolderRow<Dir>& row : rows)
+        if (row.Use == TFolderUse::Saved)
+            folders.push_back(dir.*row.Path);
+    return folders;
+}
 
 } // namespace core

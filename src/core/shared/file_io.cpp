@@ -175,20 +175,23 @@ std::vector<std::string> RemoveSaveLeftovers(const std::string& folder,
 bool ReadWholeFile(const std::string& path, std::string& content, std::size_t limit) {
     RefuseNul(path, "Cannot open");
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const auto refuse = [&](const char* what, const std::string& reason) {
+        throw FileError(std::string(what) + " file \"" + path + "\". " + reason, path, reason);
+    };
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return false;
-        throw FileError("Cannot open file \"" + path + "\". " + Reason(errno));
+        refuse("Cannot open", Reason(errno));
     }
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         ::close(fd);
-        throw FileError("Cannot open file \"" + path + "\". It is a folder.");
+        refuse("Cannot open", "It is a folder.");
     }
     const auto tooLarge = [&] {
         ::close(fd);
-        throw FileError("Cannot open file \"" + path + "\". The file is too large: more than " +
-                        std::to_string(limit) + " bytes, the most read for a file of its kind.");
+        refuse("Cannot open", "The file is too large: more than " + std::to_string(limit) +
+                                  " bytes, the most read for a file of its kind.");
     };
     if (info.st_size > 0 && static_cast<unsigned long long>(info.st_size) > limit)
         tooLarge();
@@ -203,7 +206,7 @@ bool ReadWholeFile(const std::string& path, std::string& content, std::size_t li
                 continue;
             const int err = errno;
             ::close(fd);
-            throw FileError("Cannot read file \"" + path + "\". " + Reason(err));
+            refuse("Cannot read", Reason(err));
         }
         if (n == 0)
             break;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -14,6 +15,17 @@ namespace core {
 class FileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // `path` and `reason` are the two parts of `message`, for a view that says them its own way.
+    FileError(const std::string& message, std::string path, std::string reason)
+        : std::runtime_error(message), path_(std::move(path)), reason_(std::move(reason)) {}
+
+    // Both empty when the error was raised with its message only.
+    const std::string& Path() const { return path_; }
+    const std::string& Reason() const { return reason_; }
+
+private:
+    std::string path_;
+    std::string reason_;
 };
 
 // Writes `content` to `path` so that the target holds either its old content or the whole new

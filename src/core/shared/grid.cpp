@@ -5,6 +5,7 @@
 #include "core/shared/file_io.h"
 #include "core/shared/format.h"
 #include "core/shared/locale.h"
+#include "core/shared/text_lines.h"
 
 #include <algorithm>
 #include <climits>
@@ -18,28 +19,6 @@ namespace {
 const std::string kEmpty;
 
 constexpr int kMovableColumns = 6;
-
-// Splits grid-file text into lines: CR LF, LF or CR end a line, a break at the very end adds
-// no empty line, and a NUL ends the text.
-template <typename Fn> void ForEachLine(std::string_view text, Fn&& fn) {
-    if (const auto nul = text.find('\0'); nul != std::string_view::npos)
-        text = text.substr(0, nul);
-    std::size_t start = 0;
-    const std::size_t n = text.size();
-    while (start < n) {
-        std::size_t end = start;
-        while (end < n && text[end] != '\r' && text[end] != '\n')
-            ++end;
-        if (end == n) {
-            fn(text.substr(start));
-            return;
-        }
-        fn(text.substr(start, end - start));
-        if (text[end] == '\r' && end + 1 < n && text[end + 1] == '\n')
-            ++end;
-        start = end + 1;
-    }
-}
 
 } // namespace
 
@@ -156,6 +135,9 @@ std::string GridFileText(const TGrid& grid) {
 }
 
 void ParseGridText(std::string_view text, TGrid& grid) {
+    // A NUL ends a grid file's text.
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos)
+        text = text.substr(0, nul);
     // The rows are read into the grid's own row storage, so a table loaded again and again
     // (every date change of a tracker) reuses its memory instead of building it anew.
     auto& rows = grid.rows_;

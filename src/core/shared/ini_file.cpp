@@ -2,6 +2,7 @@
 
 #include "core/shared/file_io.h"
 #include "core/shared/format.h"
+#include "core/shared/text_lines.h"
 
 #include <algorithm>
 #include <cctype>
@@ -63,26 +64,14 @@ void TIniFile::SetText(std::string_view text) {
     byteOrderMark_ = text.substr(0, 3) == "\xEF\xBB\xBF";
     if (byteOrderMark_)
         text.remove_prefix(3);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        std::string_view line = text.substr(
-            start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (end == std::string_view::npos)
-            start = text.size();
-        else {
-            if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
-                ++end;
-            start = end + 1;
-        }
-
+    ForEachLine(text, [&](std::string_view line) {
         const std::string_view trimmed = Trim(line);
         if (!trimmed.empty() && trimmed.front() == '[') {
             const auto close = trimmed.find(']');
             const std::string_view name = Trim(trimmed.substr(
                 1, close == std::string_view::npos ? std::string_view::npos : close - 1));
             sections_.push_back(Section{std::string(name), {}});
-            continue;
+            return;
         }
         Line entry;
         const auto eq = trimmed.find('=');
@@ -96,10 +85,10 @@ void TIniFile::SetText(std::string_view text) {
             // An entry before any section belongs to no section and cannot be read, but it is
             // kept in the file like a comment.
             preamble_.push_back(std::string(line));
-            continue;
+            return;
         }
         sections_.back().lines.push_back(std::move(entry));
-    }
+    });
 }
 
 std::string TIniFile::Text() const {

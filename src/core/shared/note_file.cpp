@@ -1,6 +1,7 @@
 #include "core/shared/note_file.h"
 
 #include "core/shared/file_io.h"
+#include "core/shared/text_lines.h"
 
 #include <filesystem>
 
@@ -26,21 +27,7 @@ TNoteText ReadNote(const std::string& fileName) {
     TDecodedText decoded = DecodeText(bytes);
     bytes = std::string();
     note.Encoding = decoded.Encoding;
-    const std::string& content = decoded.Text;
-    std::string line;
-    for (std::size_t i = 0; i < content.size(); ++i) {
-        const char c = content[i];
-        if (c == '\r' || c == '\n') {
-            note.Lines.push_back(line);
-            line.clear();
-            if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n')
-                ++i;
-        } else {
-            line += c;
-        }
-    }
-    if (!line.empty())
-        note.Lines.push_back(line);
+    note.Lines = SplitLines(decoded.Text);
     return note;
 }
 

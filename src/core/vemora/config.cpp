@@ -25,9 +25,26 @@ std::optional<core::TDateTime> ReadStoredDate(const std::string& text, const cor
     return std::nullopt;
 }
 
+std::string ReadSetting(const core::TIniFile& ini, const TSettingKey<const char*>& key) {
+    return ini.ReadString(key.Section, key.Key, key.Default);
+}
+
+int ReadSetting(const core::TIniFile& ini, const TSettingKey<int>& key) {
+    return ini.ReadInteger(key.Section, key.Key, key.Default);
+}
+
+bool ReadSetting(const core::TIniFile& ini, const TSettingKey<bool>& key) {
+    return ini.ReadBool(key.Section, key.Key, key.Default);
+}
+
+core::TDateTime ReadLastPeriod(const core::TIniFile& ini, core::TDateTime today,
+                               const core::Locale& locale) {
+    return ReadStoredDate(ReadSetting(ini, setting::LastPeriod), locale).value_or(today);
+}
+
 TConfig::TConfig(const std::string& configDir, TCycleControls& cycle, const core::Clock& clock,
                  const core::Locale& locale)
-    : fileName_(configDir + "application.ini"), cycle_(cycle), clock_(clock), locale_(locale) {
+    : fileName_(configDir + kSettingsFileName), cycle_(cycle), clock_(clock), locale_(locale) {
     LoadSettings();
     try {
         SaveSettings();
@@ -36,102 +53,83 @@ TConfig::TConfig(const std::string& configDir, TCycleControls& cycle, const core
     }
 }
 
-// One setting of application.ini: where it is stored, its default, and how it is read into
-// and written from the settings object. The table is in the order the keys are written.
-struct TSettingKey {
-    const char* Section;
-    const char* Key;
+// One setting of application.ini bound to where its value lives while the program runs.
+struct TSettingField {
     std::function<void(TConfig&, const core::TIniFile&)> Read;
     std::function<void(const TConfig&, core::TIniFile&)> Write;
 };
 
 namespace {
 
-TSettingKey Text(const char* section, const char* key, std::string TConfig::*member,
-                 const char* fallback) {
-    return {section, key,
-            [=](TConfig& config, const core::TIniFile& ini) {
-                config.*member = ini.ReadString(section, key, fallback);
-            },
-            [=](const TConfig& config, core::TIniFile& ini) {
-                ini.WriteString(section, key, config.*member);
-            }};
+void WriteSetting(core::TIniFile& ini, const TSettingKey<const char*>& key,
+                  std::string_view value) {
+    ini.WriteString(key.Section, key.Key, value);
 }
 
-TSettingKey Number(const char* section, const char* key, int TConfig::*member, int fallback) {
-    return {section, key,
-            [=](TConfig& config, const core::TIniFile& ini) {
-                config.*member = ini.ReadInteger(section, key, fallback);
-            },
-            [=](const TConfig& config, core::TIniFile& ini) {
-                ini.WriteInteger(section, key, config.*member);
-            }};
+void WriteSetting(core::TIniFile& ini, const TSettingKey<int>& key, int value) {
+    ini.WriteInteger(key.Section, key.Key, value);
 }
 
-TSettingKey Flag(const char* section, const char* key, bool TConfig::*member, bool fallback) {
-    return {section, key,
-            [=](TConfig& config, const core::TIniFile& ini) {
-                config.*member = ini.ReadBool(section, key, fallback);
-            },
-            [=](const TConfig& config, core::TIniFile& ini) {
-                ini.WriteBool(section, key, config.*member);
-            }};
+void WriteSetting(core::TIniFile& ini, const TSettingKey<bool>& key, bool value) {
+    ini.WriteBool(key.Section, key.Key, value);
+}
+
+// A setting kept in a member of the settings object.
+template <typename T, typename Value>
+TSettingField Member(const TSettingKey<T>& key, Value TConfig::*member) {
+    return {
+        [=](TConfig& config, const core::TIniFile& ini) { config.*member = ReadSetting(ini, key); },
+        [=](const TConfig& config, core::TIniFile& ini) {
+            WriteSetting(ini, key, config.*member);
+        }};
 }
 
 } // namespace
 
-const std::vector<TSettingKey>& TConfig::Keys() {
-    static const std::vector<TSettingKey> keys = {
-        Text("Application", "Country", &TConfig::Country, "US"),
-        Flag("Application", "AutoStart", &TConfig::AutoStart, true),
-        Flag("Application", "AutoSizeGrid", &TConfig::AutoSizeGrid, true),
-        Number("Application", "Left", &TConfig::WindowLeft, 2),
-        Number("Application", "Top", &TConfig::WindowTop, 2),
-        Number("Application", "Heigth", &TConfig::WindowHeight, 600),
-        Number("Application", "Width", &TConfig::WindowWidth, 800),
-        {"Calendar", "ui_Goal",
-         [](TConfig& config, const core::TIniFile& ini) {
-             config.cycle_.SetGoalIndex(ini.ReadInteger("Calendar", "ui_Goal", 0));
+const std::vector<TSettingField>& TConfig::Fields() {
+    static const std::vector<TSettingField> fields = {
+        Member(setting::Country, &TConfig::Country),
+        Member(setting::AutoStart, &TConfig::AutoStart),
+        Member(setting::AutoSizeGrid, &TConfig::AutoSizeGrid),
+        Member(setting::WindowLeft, &TConfig::WindowLeft),
+        Member(setting::WindowTop, &TConfig::WindowTop),
+        Member(setting::WindowHeight, &TConfig::WindowHeight),
+        Member(setting::WindowWidth, &TConfig::WindowWidth),
+        {[](TConfig& config, const core::TIniFile& ini) {
+             config.cycle_.SetGoalIndex(ReadSetting(ini, setting::Goal));
          },
          [](const TConfig& config, core::TIniFile& ini) {
-             ini.WriteInteger("Calendar", "ui_Goal", config.cycle_.GoalIndex());
+             WriteSetting(ini, setting::Goal, config.cycle_.GoalIndex());
          }},
-        {"Calendar", "ui_LastPeriod",
-         [](TConfig& config, const core::TIniFile& ini) {
-             core::TDateTime lastPeriod = config.clock_.Today();
-             const std::string stored = ini.ReadString("Calendar", "ui_LastPeriod", "");
-             if (const auto parsed = ReadStoredDate(stored, config.locale_))
-                 lastPeriod = *parsed;
-             config.cycle_.SetLastPeriod(lastPeriod);
+        {[](TConfig& config, const core::TIniFile& ini) {
+             config.cycle_.SetLastPeriod(
+                 ReadLastPeriod(ini, config.clock_.Today(), config.locale_));
          },
          [](const TConfig& config, core::TIniFile& ini) {
-             ini.WriteString("Calendar", "ui_LastPeriod",
-                             core::DateToStr(config.cycle_.LastPeriod(), config.locale_));
+             WriteSetting(ini, setting::LastPeriod,
+                          core::DateToStr(config.cycle_.LastPeriod(), config.locale_));
          }},
-        {"Calendar", "ui_CycleLength",
-         [](TConfig& config, const core::TIniFile& ini) {
-             config.cycle_.SetCycleLength(ini.ReadInteger("Calendar", "ui_CycleLength", 28));
+        {[](TConfig& config, const core::TIniFile& ini) {
+             config.cycle_.SetCycleLength(ReadSetting(ini, setting::CycleLength));
          },
          [](const TConfig& config, core::TIniFile& ini) {
-             ini.WriteInteger("Calendar", "ui_CycleLength", config.cycle_.CycleLength());
+             WriteSetting(ini, setting::CycleLength, config.cycle_.CycleLength());
          }},
-        {"Calendar", "ui_luteal",
-         [](TConfig& config, const core::TIniFile& ini) {
-             config.cycle_.SetLuteal(ini.ReadInteger("Calendar", "ui_luteal", 14));
+        {[](TConfig& config, const core::TIniFile& ini) {
+             config.cycle_.SetLuteal(ReadSetting(ini, setting::Luteal));
          },
          [](const TConfig& config, core::TIniFile& ini) {
-             ini.WriteInteger("Calendar", "ui_luteal", config.cycle_.Luteal());
+             WriteSetting(ini, setting::Luteal, config.cycle_.Luteal());
          }},
-        Text("Sound", "Bed", &TConfig::BedSound, "Waves"),
-        Text("Sound", "WakeUp", &TConfig::WakeUpSound, "Buzz"),
-        // Read as "Feed", written as "feed": keys are the same whatever their case.
-        Text("Sound", "feed", &TConfig::FeedSound, "DrinkGulp"),
-        Text("ToDo", "Categories", &TConfig::ToDoCategories, kDefaultToDoCategories),
-        Text("Application", "Temperature_Units", &TConfig::TemperatureUnits, "F"),
-        Text("Application", "Measure_Units", &TConfig::MeasureUnits, "I"),
-        Number("BMI", "Height", &TConfig::BMIHeight, 72),
+        Member(setting::BedSound, &TConfig::BedSound),
+        Member(setting::WakeUpSound, &TConfig::WakeUpSound),
+        Member(setting::FeedSound, &TConfig::FeedSound),
+        Member(setting::ToDoCategories, &TConfig::ToDoCategories),
+        Member(setting::TemperatureUnits, &TConfig::TemperatureUnits),
+        Member(setting::MeasureUnits, &TConfig::MeasureUnits),
+        Member(setting::BMIHeight, &TConfig::BMIHeight),
     };
-    return keys;
+    return fields;
 }
 
 void TConfig::LoadSettings() {
@@ -143,8 +141,8 @@ void TConfig::LoadSettings() {
         loadError_ = error.what();
         ini_ = std::make_unique<core::TIniFile>();
     }
-    for (const TSettingKey& key : Keys())
-        key.Read(*this, *ini_);
+    for (const TSettingField& field : Fields())
+        field.Read(*this, *ini_);
 }
 
 void TConfig::SaveSettings() {
@@ -153,8 +151,8 @@ void TConfig::SaveSettings() {
                               " The settings are not saved while the file cannot be read.");
     if (!ini_)
         ini_ = std::make_unique<core::TIniFile>();
-    for (const TSettingKey& key : Keys())
-        key.Write(*this, *ini_);
+    for (const TSettingField& field : Fields())
+        field.Write(*this, *ini_);
     core::SaveFileDurably(fileName_, ini_->Text());
 }
 

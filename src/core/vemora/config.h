@@ -4,6 +4,7 @@
 #include "core/shared/datetime.h"
 #include "core/shared/ini_file.h"
 #include "core/shared/locale.h"
+#include "core/vemora/cycle.h"
 
 #include <memory>
 #include <optional>
@@ -11,6 +12,53 @@
 #include <vector>
 
 namespace vemora {
+
+inline constexpr const char* kDefaultToDoCategories =
+    "Today,Tomorrow,Yesterday,, @Home,@Work,@Play,@Family,@School,@Other";
+
+// The settings file in the configuration folder.
+inline constexpr const char* kSettingsFileName = "application.ini";
+
+// One key of the settings file and the value it has while the file does not hold it.
+template <typename T> struct TSettingKey {
+    const char* Section;
+    const char* Key;
+    T Default;
+};
+
+// Every key of the settings file, listed in the order the file has them. Whoever reads a
+// setting reads it through these.
+namespace setting {
+inline constexpr TSettingKey<const char*> Country{"Application", "Country", "US"};
+inline constexpr TSettingKey<bool> AutoStart{"Application", "AutoStart", true};
+inline constexpr TSettingKey<bool> AutoSizeGrid{"Application", "AutoSizeGrid", true};
+inline constexpr TSettingKey<int> WindowLeft{"Application", "Left", 2};
+inline constexpr TSettingKey<int> WindowTop{"Application", "Top", 2};
+inline constexpr TSettingKey<int> WindowHeight{"Application", "Heigth", 600};
+inline constexpr TSettingKey<int> WindowWidth{"Application", "Width", 800};
+inline constexpr TSettingKey<int> Goal{"Calendar", "ui_Goal", 0};
+// In the locale's short date form; a missing or unreadable date is today (ReadLastPeriod).
+inline constexpr TSettingKey<const char*> LastPeriod{"Calendar", "ui_LastPeriod", ""};
+inline constexpr TSettingKey<int> CycleLength{"Calendar", "ui_CycleLength", kDefaultCycleLength};
+inline constexpr TSettingKey<int> Luteal{"Calendar", "ui_luteal", kDefaultLutealPhase};
+inline constexpr TSettingKey<const char*> BedSound{"Sound", "Bed", "Waves"};
+inline constexpr TSettingKey<const char*> WakeUpSound{"Sound", "WakeUp", "Buzz"};
+// Read as "Feed", written as "feed": keys are the same whatever their case.
+inline constexpr TSettingKey<const char*> FeedSound{"Sound", "feed", "DrinkGulp"};
+inline constexpr TSettingKey<const char*> ToDoCategories{"ToDo", "Categories",
+                                                         kDefaultToDoCategories};
+inline constexpr TSettingKey<const char*> TemperatureUnits{"Application", "Temperature_Units", "F"};
+inline constexpr TSettingKey<const char*> MeasureUnits{"Application", "Measure_Units", "I"};
+inline constexpr TSettingKey<int> BMIHeight{"BMI", "Height", 72};
+} // namespace setting
+
+// A setting as the file holds it, or its default.
+std::string ReadSetting(const core::TIniFile& ini, const TSettingKey<const char*>& key);
+int ReadSetting(const core::TIniFile& ini, const TSettingKey<int>& key);
+bool ReadSetting(const core::TIniFile& ini, const TSettingKey<bool>& key);
+// The stored last period (ReadStoredDate), or `today`.
+core::TDateTime ReadLastPeriod(const core::TIniFile& ini, core::TDateTime today,
+                               const core::Locale& locale);
 
 // The four cycle settings live in the main window's controls; the settings object reads and
 // sets them there directly.
@@ -39,14 +87,11 @@ public:
     int Luteal() const override { return luteal; }
     void SetLuteal(int days) override { luteal = days; }
 
-    int goal = 0;
+    int goal = setting::Goal.Default;
     core::TDateTime lastPeriod = 0;
-    int cycleLength = 28;
-    int luteal = 14;
+    int cycleLength = setting::CycleLength.Default;
+    int luteal = setting::Luteal.Default;
 };
-
-inline constexpr const char* kDefaultToDoCategories =
-    "Today,Tomorrow,Yesterday,, @Home,@Work,@Play,@Family,@School,@Other";
 
 // Where the log-on start entry lives and what it starts.
 struct TAutoStartPlace {
@@ -56,7 +101,7 @@ struct TAutoStartPlace {
 };
 
 // The user settings of Config/application.ini.
-struct TSettingKey;
+struct TSettingField;
 
 class TConfig {
 public:
@@ -87,24 +132,24 @@ private:
 
 public:
     std::string Country;
-    bool AutoStart = true;
-    bool AutoSizeGrid = true;
+    bool AutoStart = setting::AutoStart.Default;
+    bool AutoSizeGrid = setting::AutoSizeGrid.Default;
     std::string ToDoCategories;
     std::string TemperatureUnits;
     std::string BedSound;
     std::string WakeUpSound;
     std::string FeedSound;
     std::string MeasureUnits;
-    int BMIHeight = 72;
+    int BMIHeight = setting::BMIHeight.Default;
     // The main window's geometry, read at start-up and written at exit.
-    int WindowLeft = 2;
-    int WindowTop = 2;
-    int WindowWidth = 800;
-    int WindowHeight = 600;
+    int WindowLeft = setting::WindowLeft.Default;
+    int WindowTop = setting::WindowTop.Default;
+    int WindowWidth = setting::WindowWidth.Default;
+    int WindowHeight = setting::WindowHeight.Default;
 
 private:
-    // Every key of the file, in the order it is written.
-    static const std::vector<TSettingKey>& Keys();
+    // Every key of the file bound to its value here, in the order it is written.
+    static const std::vector<TSettingField>& Fields();
 
     TCycleControls& cycle_;
     const core::Clock& clock_;

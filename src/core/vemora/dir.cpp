@@ -2,26 +2,42 @@
 
 namespace vemora {
 
+namespace {
+
+using core::TFolderUse;
+using TFolder = core::TFolderRow<TDir>;
+
+const TFolder kFolders[] = {
+    {&TDir::DataDir, nullptr, "Data/", TFolderUse::Saved},
+    {&TDir::LogDir, nullptr, "Log/", TFolderUse::Saved},
+    {&TDir::DBDir, nullptr, "DB/", TFolderUse::Saved},
+    {&TDir::ConfigDir, nullptr, "Config/", TFolderUse::Saved},
+    {&TDir::BuildDir, nullptr, "Build/", TFolderUse::Saved},
+    {&TDir::HelpDir, nullptr, "Help/", TFolderUse::Made},
+    {&TDir::FTPDir, nullptr, "FTP/", TFolderUse::Made},
+    {&TDir::BrandDir, nullptr, "Brand/", TFolderUse::Shipped},
+    {&TDir::SoundDir, nullptr, "Sound/", TFolderUse::Shipped},
+    {&TDir::NotesDir, &TDir::DataDir, "Notes/", TFolderUse::Saved},
+    {&TDir::ToDoDir, &TDir::DataDir, "ToDo/", TFolderUse::Saved},
+    {&TDir::BasalDir, &TDir::DataDir, "Basal/", TFolderUse::Saved},
+    {&TDir::WeightDir, &TDir::DataDir, "Weight/", TFolderUse::Saved},
+    {&TDir::ExerciseDir, &TDir::DataDir, "Exercise/", TFolderUse::Saved},
+    {&TDir::HealthDir, &TDir::DataDir, "Health/", TFolderUse::Saved},
+    {&TDir::FoodDir, &TDir::DataDir, "Food/", TFolderUse::Saved},
+    {&TDir::SleepDir, &TDir::DataDir, "Sleep/", TFolderUse::Saved},
+    {&TDir::BabyDir, &TDir::DataDir, "Baby/", TFolderUse::Saved},
+    {&TDir::HeartDir, &TDir::DataDir, "Heart/", TFolderUse::Saved},
+};
+
+} // namespace
+
 TDir::TDir(const std::string& programFolder, core::Shell* shell)
-    : core::TDirBase(programFolder, shell), DBDir(BaseDir + "DB/"), ConfigDir(BaseDir + "Config/"),
-      BuildDir(BaseDir + "Build/"), HelpDir(BaseDir + "Help/"), BrandDir(BaseDir + "Brand/"),
-      NotesDir(BaseDir + "Data/Notes/"), BasalDir(BaseDir + "Data/Basal/"),
-      WeightDir(BaseDir + "Data/Weight/"), ExerciseDir(BaseDir + "Data/Exercise/"),
-      HealthDir(BaseDir + "Data/Health/"), SleepDir(BaseDir + "Data/Sleep/"),
-      BabyDir(BaseDir + "Data/Baby/"), HeartDir(BaseDir + "Data/Heart/"),
-      SoundDir(BaseDir + "Sound/"), DataDir(BaseDir + "Data/"), FTPDir(BaseDir + "FTP/"),
-      LogDir(BaseDir + "Log/"), ToDoDir(BaseDir + "Data/ToDo/"), FoodDir(BaseDir + "Data/Food/") {
-    // One level at a time, parents first: the program folder itself may be new (--home).
-    for (const std::string* folder :
-         {&BaseDir, &DataDir, &LogDir, &DBDir, &ConfigDir, &BuildDir, &HelpDir, &FTPDir, &NotesDir,
-          &ToDoDir, &BasalDir, &WeightDir, &ExerciseDir, &HealthDir, &FoodDir, &SleepDir, &BabyDir,
-          &HeartDir})
-        core::MakeFolderIfMissing(*folder);
+    : core::TDirBase(programFolder, shell) {
+    core::SetUpFolders(*this, kFolders);
 }
 
 std::vector<std::string> TDir::DataFolders() const {
-    return {DBDir,    ConfigDir, BuildDir, NotesDir, BasalDir, WeightDir, ExerciseDir, HealthDir,
-            SleepDir, BabyDir,   HeartDir, DataDir,  LogDir,   ToDoDir,   FoodDir};
+    return core::SavedFolders(*this, kFolders);
 }
 
 } // namespace vemora

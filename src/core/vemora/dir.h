@@ -10,25 +10,25 @@ class TDir : public core::TDirBase {
 public:
     explicit TDir(const std::string& programFolder, core::Shell* shell = nullptr);
 
-    const std::string DBDir;
-    const std::string ConfigDir;
-    const std::string BuildDir;
-    const std::string HelpDir;
-    const std::string BrandDir;
-    const std::string NotesDir;
-    const std::string BasalDir;
-    const std::string WeightDir;
-    const std::string ExerciseDir;
-    const std::string HealthDir;
-    const std::string SleepDir;
-    const std::string BabyDir;
-    const std::string HeartDir;
-    const std::string SoundDir;
-    const std::string DataDir;
-    const std::string FTPDir;
-    const std::string LogDir;
-    const std::string ToDoDir;
-    const std::string FoodDir;
+    std::string DBDir;
+    std::string ConfigDir;
+    std::string BuildDir;
+    std::string HelpDir;
+    std::string BrandDir;
+    std::string NotesDir;
+    std::string BasalDir;
+    std::string WeightDir;
+    std::string ExerciseDir;
+    std::string HealthDir;
+    std::string SleepDir;
+    std::string BabyDir;
+    std::string HeartDir;
+    std::string SoundDir;
+    std::string DataDir;
+    std::string FTPDir;
+    std::string LogDir;
+    std::string ToDoDir;
+    std::string FoodDir;
 
     // The folders the program saves into (where a killed save may have left a temporary file).
     std::vector<std::string> DataFolders() const;

@@ -1,120 +1,71 @@
 #include "core/vemora/views.h"
 
+#include "core/vemora/trackers/tracker_descriptor.h"
+
 namespace vemora {
 
-namespace {
+constinit const TViewRow kCalendarView = {
+    .View = TView::Calendar,
+    .Name = "calendar",
+    .Icon = {.Slot = 0,
+             .Name = "Ovulation_Icon",
+             .Hint = "Ovulation Calendar",
+             .Caption = "Ovulation",
+             .Picture = "ovulation"},
+    .Layout = {.PgMain = kCalendarPage,
+               .UiPg = kDayPanelPage,
+               .Footer = true,
+               .Title = "Ovulation Calendar"},
+    .Dispatch = {.MoveCalendar = true, .CalendarPage = true},
+};
 
-using enum TShow;
-using enum TView;
+constinit const TViewRow kNoteView = {
+    .View = TView::Note,
+    .Name = "note",
+    .Icon = {.Slot = 10,
+             .Name = "Journal_icon",
+             .Hint = "Note",
+             .Caption = "Journal",
+             .Picture = "journal"},
+    .Layout = {.PgMain = kCalendarPage, .UiPg = kJournalPage, .Title = "Journal"},
+    // The calendar, and with it the note, follows the date.
+    .Dispatch = {.MoveCalendar = true},
+};
 
-// Dispatch rows: which trackers save first, get the date, move the calendar.
-constexpr TDispatchRow kNothing{};
-constexpr TDispatchRow kShowDate{false, true, false, false};
-constexpr TDispatchRow kSaveAndShow{true, true, false, false};
+constinit const TViewRow kForumView = {
+    .View = TView::Forum,
+    .Name = "forum",
+    .Icon =
+        {.Slot = 12, .Name = "Forum_Icon", .Hint = "Note", .Caption = "Forum", .Picture = "forum"},
+    .Layout = {.PgMain = kForumPage,
+               .UiPg = kSideUnchanged,
+               .DateBar = TShow::Unchanged,
+               .PickerPanel = TShow::Hidden,
+               .Title = ""},
+};
 
-const std::array<TViewRow, kViewCount> kRows = {{
-    {Calendar,
-     "calendar",
-     {0, "Ovulation_Icon", "Ovulation Calendar", "Ovulation", "ovulation"},
-     {kCalendarPage, kDayPanelPage, true, Shown, Shown, false, "Ovulation Calendar"},
-     {false, false, true, true},
-     "",
-     ""},
-    {Basal,
-     "basal",
-     {1, "Basal_Icon", "Basal Temperature", "Basal Temp", "basal"},
-     {kBasalPage, kBasalSidePage, true, Shown, Shown, true, "Basal Temperature"},
-     kShowDate,
-     "pnlBasal",
-     ""},
-    {Eat,
-     "eat",
-     {2, "Calories_Icon", "Diet Diary", "Calories", "calories"},
-     {kCalendarPage, kEatPage, false, Shown, Shown, false, "Calorie Tracker"},
-     kShowDate,
-     "pnlEat",
-     "berry"},
-    {Exercise,
-     "exercise",
-     {3, "Exercise_Icon", "Fitness Tracker", "Exercise", "exercise"},
-     {kCalendarPage, kExercisePage, false, Shown, Shown, false, "Exercise Tracker"},
-     kShowDate,
-     "pnlExercise",
-     "arrow"},
-    {Weight,
-     "weight",
-     {4, "Weight_Icon", "Weight Tracker", "Weight", "weight"},
-     {kCalendarPage, kWeightPage, false, Shown, Shown, false, "Weight Tracker"},
-     kSaveAndShow,
-     "pnlWeight",
-     "arrow"},
-    {Health,
-     "health",
-     {5, "Health_Icon", "Health", "Health", "health"},
-     {kHealthPage, kHealthSidePage, false, Hidden, Hidden, false, "Health Information"},
-     kNothing,
-     "Health_Panel",
-     ""},
-    {Heart,
-     "heart",
-     {6, "Heart_Icon", "Blood Pressure", "Blood Pressure", "pressure"},
-     {kCalendarPage, kHeartPage, false, Shown, Shown, false, "Blood Pressure Tracker"},
-     kShowDate,
-     "pnlHeart",
-     ""},
-    {Sleep,
-     "sleep",
-     {7, "Sleep_Icon", "Sleep Tracker", "Sleep", "sleep"},
-     {kSleepPage, kEmptySidePage, false, Hidden, Unchanged, false, std::nullopt},
-     kShowDate,
-     "pnlSleep",
-     ""},
-    {Kids,
-     "kids",
-     {8, "Kids_Icon", "ToDo", "Baby && Kids", "kids"},
-     {kKidsPage, kEmptySidePage, false, Shown, Unchanged, false, "Baby && Kids Tracker"},
-     kShowDate,
-     "pnlKids",
-     ""},
-    {ToDo,
-     "todo",
-     {9, "ToDo_Icon", "ToDo", "To Do", "todo"},
-     {kCalendarPage, kToDoPage, false, Shown, Shown, false, "Today's ToDo"},
-     {true, true, true, false},
-     "pnlToDo",
-     ""},
-    {Note,
-     "note",
-     {10, "Journal_icon", "Note", "Journal", "journal"},
-     {kCalendarPage, kJournalPage, false, Shown, Shown, false, "Journal"},
-     {false, false, true, false}, // the calendar, and with it the note, follows the date
-     "",
-     ""},
-    {Forum,
-     "forum",
-     {12, "Forum_Icon", "Note", "Forum", "forum"},
-     {kForumPage, kSideUnchanged, false, Unchanged, Hidden, false, ""},
-     kNothing,
-     "",
-     ""},
-}};
-
-} // namespace
-
-const std::array<TViewRow, kViewCount>& ViewRows() {
-    return kRows;
+const std::vector<std::reference_wrapper<const TViewRow>>& ViewRows() {
+    static const std::vector<std::reference_wrapper<const TViewRow>> rows = [] {
+        std::vector<std::reference_wrapper<const TViewRow>> all{kCalendarView};
+        for (const TTrackerDescriptor* tracker : TrackerDescriptors())
+            all.emplace_back(tracker->View);
+        all.emplace_back(kNoteView);
+        all.emplace_back(kForumView);
+        return all;
+    }();
+    return rows;
 }
 
 const TViewRow& Row(TView view) {
-    for (const TViewRow& row : kRows) {
+    for (const TViewRow& row : ViewRows()) {
         if (row.View == view)
             return row;
     }
-    return kRows.front();
+    return kCalendarView;
 }
 
 const TViewRow* FindView(std::string_view name) {
-    for (const TViewRow& row : kRows) {
+    for (const TViewRow& row : ViewRows()) {
         if (row.Name == name)
             return &row;
     }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vemora {
 
@@ -25,7 +26,8 @@ enum class TView {
 
 // The pages of the main page stack, in the order they stand. A view shows one of them.
 enum TMainPage : int {
-    kCalendarPage, // the month calendar with the side pages beside it
+    kOwnMainPage = -1, // a page of the tracker's own, named as its panel, after those below
+    kCalendarPage,     // the month calendar with the side pages beside it
     kBasalPage,
     kEmptyMainPage,
     kSleepPage,
@@ -37,6 +39,7 @@ enum TMainPage : int {
 
 // The side pages beside the month calendar, in the order they stand.
 enum TSidePage : int {
+    kOwnSidePage = -2,   // a side page of the tracker's own, named as its panel, after those below
     kSideUnchanged = -1, // the side pages stay as they are
     kDayPanelPage,
     kBasalSidePage,
@@ -51,13 +54,6 @@ enum TSidePage : int {
     kSidePageCount
 };
 
-// The object names of the pages; an empty page of a tracker is the panel its form docks into.
-inline constexpr std::array<std::string_view, kMainPageCount> kMainPageNames = {
-    "CalendarPage", "pnlBasal", "pgMainEmpty", "pnlSleep", "Forum", "Health_Panel", "pnlKids"};
-inline constexpr std::array<std::string_view, kSidePageCount> kSidePageNames = {
-    "DayPanel",  "ui_pg1",      "ui_pg2", "JournalPage", "pnlHealth",
-    "pnlWeight", "pnlExercise", "ui_pg7", "pnlEat",      "pnlHeart"};
-
 // What a view switch does to the pages and bars.
 enum class TShow { Shown, Hidden, Unchanged };
 
@@ -67,8 +63,8 @@ struct TViewLayout {
     bool Footer = false;
     TShow DateBar = TShow::Shown;
     TShow PickerPanel = TShow::Shown;
-    bool PickerCentred = false;       // the basal view centres the picker panel left of the middle
-    std::optional<std::string> Title; // nothing: the title stays
+    bool PickerCentred = false; // the basal view centres the picker panel left of the middle
+    std::optional<std::string_view> Title; // nothing: the title stays
 };
 
 // What the date dispatcher does in a view, besides the tracker's own ShowDate.
@@ -93,20 +89,32 @@ struct TViewRow {
     TView View;
     std::string_view Name; // the view name the window and the calendar use
     TIconRow Icon;
-    TViewLayout Layout;
-    TDispatchRow Dispatch;
-    std::string_view Panel;     // object name of the panel its tracker docks into; empty: none
-    std::string_view MarkGlyph; // picture of the calendar's entry marks; empty: no marks
+    TViewLayout Layout = {};
+    TDispatchRow Dispatch = {};
+    std::string_view Panel = {};     // object name of the panel its tracker docks into; empty: none
+    std::string_view MarkGlyph = {}; // picture of the calendar's entry marks; empty: no marks
 };
 
 inline constexpr int kViewCount = 12;
-const std::array<TViewRow, kViewCount>& ViewRows();
+
+// The views that show no tracker; each tracker's view row is in its descriptor.
+extern const TViewRow kCalendarView;
+extern const TViewRow kNoteView;
+extern const TViewRow kForumView;
+
+// Every view: the calendar, each tracker's in the order of the tracker list, the journal and the
+// forum.
+const std::vector<std::reference_wrapper<const TViewRow>>& ViewRows();
 const TViewRow& Row(TView view);
 // The row of a view name; nullptr for a name that is not a view.
 const TViewRow* FindView(std::string_view name);
 
 // The icon that launches the planner instead of showing a view.
-inline constexpr TIconRow kPlannerIcon = {11, "Calendar_Icon", "Note", "Calendar", "calendar"};
+inline constexpr TIconRow kPlannerIcon = {.Slot = 11,
+                                          .Name = "Calendar_Icon",
+                                          .Hint = "Note",
+                                          .Caption = "Calendar",
+                                          .Picture = "calendar"};
 inline constexpr int kIconBarSlots = 13;
 
 } // namespace vemora

@@ -2,9 +2,11 @@
 
 #include "core/pellory/text_lines.h"
 #include "core/shared/file_io.h"
+#include "core/shared/text_lines.h"
 #include "gui/shared/message_box.h"
 #include "gui/shared/program_printer.h"
 #include "gui/shared/report_pdf.h"
+#include "gui/shared/widget_builders.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -23,9 +25,7 @@ QColor ColourOf(TPrintColour colour) {
     return QColor(colour.red, colour.green, colour.blue);
 }
 
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
+using gui::Q;
 
 } // namespace
 
@@ -82,7 +82,7 @@ int TQtPrinterDevice::PixelsPerInchY() const {
 }
 
 void TQtPrinterDevice::SetFont(const TPrintFont& font) {
-    QFont f(Text(font.Name));
+    QFont f(Q(font.Name));
     f.setPointSizeF(font.PointSize > 0 ? font.PointSize : 10);
     f.setBold(font.Bold);
     f.setItalic(font.Italic);
@@ -100,13 +100,13 @@ int TQtPrinterDevice::TextHeight(const std::string&) {
 }
 
 int TQtPrinterDevice::TextWidth(const std::string& text) {
-    return QFontMetrics(painter_.font(), &printer_).horizontalAdvance(Text(text));
+    return QFontMetrics(painter_.font(), &printer_).horizontalAdvance(Q(text));
 }
 
 void TQtPrinterDevice::TextOut(int x, int y, const std::string& text) {
     painter_.setPen(textColour_);
     const QFontMetrics metrics(painter_.font(), &printer_);
-    painter_.drawText(QPoint(x, y + metrics.ascent()), Text(text));
+    painter_.drawText(QPoint(x, y + metrics.ascent()), Q(text));
 }
 
 void TQtPrinterDevice::Line(int x1, int y1, int x2, int y2) {
@@ -125,7 +125,7 @@ TPrintFont PrintFontOf(const QFont& font) {
 
 QStringList AreaLines(const QString& text) {
     QStringList lines;
-    for (const std::string& line : SplitLines(text.toStdString()))
+    for (const std::string& line : core::SplitLines(text.toStdString()))
         lines << QString::fromStdString(line);
     return lines;
 }

@@ -2,6 +2,7 @@
 
 #include "core/pellory/projects.h"
 #include "gui/pellory/project_tab_parts.h"
+#include "gui/shared/read_failure.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,6 +55,9 @@ void TProjectTimeTab::DockTracker(QWidget* widget, TProjectTimeTracker* tracker)
     if (widget != nullptr)
         pnlTimeTrack->layout()->addWidget(widget);
     tracker_ = tracker;
+    // A year file of a project that cannot be read is said once by a box, then by the tracker's
+    // own line.
+    gui::TReadFailureNotice::Of(this).Watch(dynamic_cast<core::TTracker*>(tracker));
 }
 
 void TProjectTimeTab::OpenProject(const std::string& projectFolder, core::TDateTime now) {

@@ -12,6 +12,7 @@
 #include "gui/pellory/unreadable_label.h"
 #include "gui/shared/elided_label.h"
 #include "gui/shared/message_box.h"
+#include "gui/shared/widget_builders.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -26,9 +27,7 @@ namespace pellory {
 
 namespace {
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
+using gui::Q;
 
 // The project list: headings in bold at the left edge, projects indented.
 class TDepartmentDelegate : public QStyledItemDelegate {

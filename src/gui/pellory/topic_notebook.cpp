@@ -8,6 +8,7 @@
 #include "gui/pellory/unreadable_label.h"
 #include "gui/shared/elided_label.h"
 #include "gui/shared/message_box.h"
+#include "gui/shared/widget_builders.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -26,9 +27,7 @@ namespace pellory {
 
 namespace {
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
+using gui::Q;
 
 QToolButton* TopicButton(const QString& name, const QString& text, const QString& hint,
                          QWidget* parent) {

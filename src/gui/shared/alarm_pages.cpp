@@ -4,6 +4,7 @@
 #include "gui/shared/alarm_set_form.h"
 #include "gui/shared/list_view.h"
 #include "gui/shared/message_box.h"
+#include "gui/shared/widget_builders.h"
 
 #include <QChart>
 #include <QChartView>
@@ -23,16 +24,6 @@
 namespace gui {
 
 namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QPushButton* NamedButton(const QString& name, const QString& text, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    return button;
-}
 
 // Day numbers to the chart's milliseconds, as the local wall time the axis shows.
 qreal ChartTime(core::TDateTime value) {
@@ -76,8 +67,8 @@ void TAlarmPages::BuildPage(int index, QWidget* page) {
     layout->addWidget(list.View);
 
     auto* edit = new QHBoxLayout;
-    QPushButton* add = NamedButton(setup.AddName, QStringLiteral("Add"), page);
-    QPushButton* remove = NamedButton(setup.DeleteName, QStringLiteral("Delete"), page);
+    QPushButton* add = Button(setup.AddName, QStringLiteral("Add"), page);
+    QPushButton* remove = Button(setup.DeleteName, QStringLiteral("Delete"), page);
     edit->addWidget(add);
     edit->addWidget(remove);
     edit->addStretch(1);
@@ -91,13 +82,13 @@ void TAlarmPages::BuildPage(int index, QWidget* page) {
     list.Chooser->setObjectName(setup.ChooserName);
     for (const std::string& sound : lists_.File(index).Sounds)
         list.Chooser->addItem(Q(sound));
-    QPushButton* play = NamedButton(setup.PlayName, QStringLiteral("Play"), page);
-    QPushButton* stop = NamedButton(setup.StopName, QStringLiteral("Stop"), page);
+    QPushButton* play = Button(setup.PlayName, QStringLiteral("Play"), page);
+    QPushButton* stop = Button(setup.StopName, QStringLiteral("Stop"), page);
     sound->addWidget(list.Chooser);
     sound->addWidget(play);
     sound->addWidget(stop);
     if (!setup.SnoozeName.isEmpty()) {
-        QPushButton* snooze = NamedButton(setup.SnoozeName, QStringLiteral("Snooze"), page);
+        QPushButton* snooze = Button(setup.SnoozeName, QStringLiteral("Snooze"), page);
         snooze->setToolTip(QStringLiteral("Snooze 5 Minutes"));
         sound->addWidget(snooze);
         connect(snooze, &QPushButton::clicked, this, &TAlarmPages::Alarm_SnoozeButtonClick);

@@ -26,12 +26,12 @@ struct TAlarmListSetup {
     QString ListName, Column;         // "List_BedTimes", "Go to Bed"
     QString AddName, DeleteName;      // "Button3", "Button4"
     QString SoundLabelName, SoundLabelText;
-    QString ChooserName;     // "Bed_Sound"
-    QString PlayName;        // "Bed_Play"
-    QString StopName;        // "btnStop1", "Alarm_StopButton"
-    QString SnoozeName;      // "Alarm_SnoozeButton"; empty: none
-    bool CycleChart = false; // the sleep-cycle chart of the selected bedtime
-    QString CycleBackground; // the picture behind that chart
+    QString ChooserName;          // "Bed_Sound"
+    QString PlayName;             // "Bed_Play"
+    QString StopName;             // "btnStop1", "Alarm_StopButton"
+    QString SnoozeName = {};      // "Alarm_SnoozeButton"; empty: none
+    bool CycleChart = false;      // the sleep-cycle chart of the selected bedtime
+    QString CycleBackground = {}; // the picture behind that chart
 };
 
 // The alarm lists of a tracker on their pages: a view of the program's core::TAlarmLists, which

@@ -2,7 +2,9 @@
 
 #include "core/shared/format.h"
 #include "gui/shared/message_box.h"
+#include "gui/shared/read_failure.h"
 #include "gui/shared/slot_chart.h"
+#include "gui/shared/widget_builders.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -44,16 +46,6 @@ const QStringList kHourLabels = {" 8 pm", " 9 pm", "10 pm", "11 pm", "12 am", " 
                                  " 2 pm", " 3 pm", " 4 pm", " 5 pm", " 6 pm", " 7 pm"};
 const QStringList kWeekdays = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QLabel* NamedLabel(const QString& name, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
 } // namespace
 
 TDaySlotForm::TDaySlotForm(TDaySlotSetup setup, TDaySlotServices services, QWidget* parent)
@@ -70,14 +62,18 @@ TDaySlotForm::TDaySlotForm(TDaySlotSetup setup, TDaySlotServices services, QWidg
     auto* layout = new QHBoxLayout(this);
     BuildTitleAndShelf();
     BuildPages();
-    layout->addWidget(pgSleep, 1);
+    failureLine_ = new TReadFailureLine(this);
+    auto* pages = new QVBoxLayout;
+    pages->addWidget(failureLine_);
+    pages->addWidget(pgSleep, 1);
+    layout->addLayout(pages, 1);
 }
 
 TDaySlotForm::~TDaySlotForm() = default;
 
 void TDaySlotForm::BuildTitleAndShelf() {
     auto* side = new QVBoxLayout;
-    Label7 = NamedLabel(QStringLiteral("Label7"), setup_.Title, this);
+    Label7 = Label(QStringLiteral("Label7"), setup_.Title, this);
     QFont titleFont(setup_.TitleFont, 14);
     titleFont.setBold(true);
     Label7->setFont(titleFont);
@@ -168,9 +164,9 @@ QWidget* TDaySlotForm::BuildTrackPage() {
         Time_Chart->setRowHeight(r, 2 * kSlotHeight);
     Time_Chart->setFixedSize(kHourLabelWidth, kHeaderHeight + core::kDaySlots * kSlotHeight);
 
-    TotalLabel = NamedLabel(setup_.TotalLabelName, setup_.TotalLabelText, page);
-    Sleep_Label = NamedLabel(QStringLiteral("Sleep_Label"), QString(), page);
-    Sleep_7 = NamedLabel(QStringLiteral("Sleep_7"), QString(), page);
+    TotalLabel = Label(setup_.TotalLabelName, setup_.TotalLabelText, page);
+    Sleep_Label = Label(QStringLiteral("Sleep_Label"), QString(), page);
+    Sleep_7 = Label(QStringLiteral("Sleep_7"), QString(), page);
     auto* totals = new QHBoxLayout;
     totals->addWidget(TotalLabel);
     totals->addWidget(Sleep_Label);
@@ -196,8 +192,8 @@ QWidget* TDaySlotForm::BuildNotePage() {
     auto* page = new QWidget(pgSleep);
     auto* layout = new QVBoxLayout(page);
     auto* heading = new QHBoxLayout;
-    Label9 = NamedLabel(QStringLiteral("Label9"), setup_.NoteHeading, page);
-    Date_Label = NamedLabel(QStringLiteral("Date_Label"), QString(), page);
+    Label9 = Label(QStringLiteral("Label9"), setup_.NoteHeading, page);
+    Date_Label = Label(QStringLiteral("Date_Label"), QString(), page);
     heading->addWidget(Label9);
     heading->addWidget(Date_Label);
     heading->addStretch(1);
@@ -218,9 +214,9 @@ QWidget* TDaySlotForm::BuildNotePage() {
 QWidget* TDaySlotForm::BuildGraphPage() {
     auto* page = new QWidget(pgSleep);
     auto* layout = new QVBoxLayout(page);
-    Label10 = NamedLabel(QStringLiteral("Label10"), setup_.GraphHeading, page);
-    Label13 = NamedLabel(QStringLiteral("Label13"), QStringLiteral("30 Day Averrage"), page);
-    Label_Range = NamedLabel(QStringLiteral("Label_Range"), QString(), page);
+    Label10 = Label(QStringLiteral("Label10"), setup_.GraphHeading, page);
+    Label13 = Label(QStringLiteral("Label13"), QStringLiteral("30 Day Averrage"), page);
+    Label_Range = Label(QStringLiteral("Label_Range"), QString(), page);
     auto* heading = new QHBoxLayout;
     heading->addWidget(Label10);
     heading->addStretch(1);
@@ -285,10 +281,8 @@ void TDaySlotForm::ShowDataPage() {
 }
 
 void TDaySlotForm::LoadDate(core::TDateTime date) {
-    // A year file that cannot be read keeps the days shown before; nothing is written over it.
-    if (!TryOrShowError(this, [&] { model_.ShowDate(date); }))
-        return;
-    SwitchNote(model_.SelectedDate());
+    ShowNoteOf(core::DateOf(date));
+    model_.ShowDate(date);
     FillWindow();
     if (Date_Label != nullptr)
         Date_Label->setText(Q(core::FormatDateTime("mmmm d, yyyy", date, services_.Locale)));
@@ -305,6 +299,38 @@ void TDaySlotForm::LoadDate(core::TDateTime date) {
 void TDaySlotForm::Save() {
     model_.Save();
     SaveMore();
+}
+
+void TDaySlotForm::ShowReadFailure(core::TDateTime date, const core::TReadFailure& failure) {
+    // The note of the day shown before is kept in its own file; then the notes start afresh, so
+    // that no later switch writes the emptied memo over the note it showed.
+    if (notes_ != nullptr) {
+        NoteExit();
+        notes_ = std::make_unique<core::TDayNotes>(model_.Layout().Folder);
+    }
+    if (Note != nullptr) {
+        Note->clear();
+        Note->setReadOnly(true);
+    }
+    model_.ShowEmpty(date);
+    FillWindow();
+    TotalLabel->setText(setup_.TotalLabelText);
+    Sleep_Label->clear();
+    Sleep_7->clear();
+    if (Date_Label != nullptr)
+        Date_Label->setText(Q(core::FormatDateTime("mmmm d, yyyy", date, services_.Locale)));
+    ClearWeekdayChart();
+    failureLine_->Show(failure);
+    // The alarm lists are no files of the date: they still show.
+    LoadMore();
+}
+
+void TDaySlotForm::ReadFailureCleared() {
+    if (Note != nullptr)
+        Note->setReadOnly(false);
+    failureLine_->Show(std::nullopt);
+    if (Label10 != nullptr && pgSleep->currentWidget() == Label10->parentWidget())
+        ShowWeekdayChart(SelectedDate());
 }
 
 void TDaySlotForm::OpenFolder(const std::string& folder, core::TDateTime date) {
@@ -342,8 +368,8 @@ void TDaySlotForm::RepaintCharts() {
 }
 
 void TDaySlotForm::Sleep_ChartSelectCell(int col, int row) {
-    if (!Loaded() || !model_.HasWindow() || col < 1 || col > core::kWindowDays || row < 1 ||
-        row > core::kDaySlots)
+    if (!Loaded() || ReadFailure() || !model_.HasWindow() || col < 1 || col > core::kWindowDays ||
+        row < 1 || row > core::kDaySlots)
         return;
     try {
         model_.Toggle(col, row);
@@ -395,20 +421,24 @@ std::vector<std::string> TDaySlotForm::NoteLines() const {
     return lines;
 }
 
-void TDaySlotForm::SwitchNote(core::TDateTime day) {
+void TDaySlotForm::ShowNoteOf(core::TDateTime day) {
     if (notes_ == nullptr || Note == nullptr)
         return;
+    // A note that could not be written stays shown under its own day for the next try.
+    if (!TryOrShowError(this, [this] { notes_->Save(NoteLines()); }))
+        return;
+    QStringList text;
+    for (const std::string& line : notes_->Switch(day, NoteLines()))
+        text << Q(line);
+    Note->setPlainText(text.join(QLatin1Char('\n')));
+}
+
+void TDaySlotForm::SwitchNote(core::TDateTime day) {
     try {
-        const std::vector<std::string> lines = notes_->Switch(day, NoteLines());
-        QStringList text;
-        for (const std::string& line : lines)
-            text << Q(line);
-        Note->setPlainText(text.join(QLatin1Char('\n')));
-    } catch (const std::exception& error) {
-        // A note that could not be written stays shown under its own day; one that could not
-        // be read is shown empty and is never written.
-        if (notes_->NoteFile() == notes_->FileOf(day))
-            Note->clear();
+        ShowNoteOf(day);
+    } catch (const core::FileError& error) {
+        // A note that could not be read is shown empty and is never written.
+        Note->clear();
         ShowError(this, QString::fromUtf8(error.what()));
     }
 }
@@ -448,9 +478,22 @@ bool TDaySlotForm::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void TDaySlotForm::ClearWeekdayChart() {
+    if (Week_chart == nullptr)
+        return;
+    Label_Range->clear();
+    Week_chart->chart()->removeAllSeries();
+    for (QAbstractAxis* axis : Week_chart->chart()->axes())
+        Week_chart->chart()->removeAxis(axis);
+}
+
 void TDaySlotForm::ShowWeekdayChart(core::TDateTime x) {
     if (Week_chart == nullptr)
         return;
+    if (ReadFailure()) {
+        ClearWeekdayChart();
+        return;
+    }
     Label_Range->setText(Q(core::FormatDateTime("mmm d", core::IncDay(x, -30), services_.Locale) +
                            " - " + core::FormatDateTime("mmm d", x, services_.Locale)));
     QChart* chart = Week_chart->chart();

@@ -23,6 +23,7 @@ class QChartView;
 
 namespace gui {
 
+class TReadFailureLine;
 class TSlotChart;
 
 // The kinds of pages a day-slot tracker shows.
@@ -98,6 +99,8 @@ public slots:
 protected:
     void LoadDate(core::TDateTime date) override;
     void Save() override;
+    void ShowReadFailure(core::TDateTime date, const core::TReadFailure& failure) override;
+    void ReadFailureCleared() override;
     // Saves what is shown, then shows `folder`'s data at `date`. Nothing switches when the
     // save fails (core::FileError).
     void OpenFolder(const std::string& folder, core::TDateTime date);
@@ -121,6 +124,10 @@ private:
     void FillColumn(int k);
     void ShowFigures();
     void SwitchNote(core::TDateTime day);
+    // Writes the note shown to its day, then shows the note of `day`. Throws FileError when the
+    // note of `day` cannot be read; one that cannot be written is said and stays shown.
+    void ShowNoteOf(core::TDateTime day);
+    void ClearWeekdayChart();
     std::vector<std::string> NoteLines() const;
     void PaintSlot(QPainter* painter, const QRect& rect, int col, int row, const QString& text);
     void PaintDate(QPainter* painter, const QRect& rect, int col, const QString& text);
@@ -131,6 +138,7 @@ private:
     std::unique_ptr<core::TDayNotes> notes_;
 
     QLabel* Label7 = nullptr;
+    TReadFailureLine* failureLine_ = nullptr;
     QListWidget* Shelf = nullptr;
     QStackedWidget* pgSleep = nullptr;
     QScrollArea* trackScroll_ = nullptr;

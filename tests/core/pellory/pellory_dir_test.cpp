@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace pellory {
 namespace {
@@ -63,6 +64,20 @@ TEST(PelloryDir, MembersKeepBlanksAndEndInASlash) {
     EXPECT_EQ(dir.DBDir, base + "DB/");
     EXPECT_EQ(dir.DecisionDir, base + "Decision/");
     EXPECT_TRUE(std::filesystem::is_directory(dir.SummaryDir));
+}
+
+// The folders searched for what a killed save left: each project's own folder too, but not the
+// shipped help, the upload folder or the report's pictures.
+TEST(PelloryDir, DataFoldersAreTheFoldersSavedInto) {
+    TempFolder home("pellory");
+    const TDir dir(home.Slash());
+    std::filesystem::create_directory(home.Path() / "Projects/Garden");
+    Entries expected = {home.Slash() + "Projects/Garden/"};
+    for (const std::string& folder : kMadeFolders)
+        if (folder != "Help/" && folder != "FTP/" && folder != "Report/Images/")
+            expected.insert(home.Slash() + folder);
+    const std::vector<std::string> folders = dir.DataFolders();
+    EXPECT_EQ(Entries(folders.begin(), folders.end()), expected);
 }
 
 class PelloryDirFiles : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include "core/shared/file_io.h"
 #include "core/shared/format.h"
 #include "core/vemora/autostart.h"
+#include "core/vemora/export/data_export.h"
 #include "support/failing_writes.h"
 #include "support/test_files.h"
 
@@ -211,6 +212,28 @@ TEST_F(Config, DateWrittenUnderAnotherLocaleIsKept) {
         EXPECT_EQ(cycle_.lastPeriod, core::EncodeDate(2019, 11, 30));
         EXPECT_EQ(core::TIniFile(IniPath()).ReadString("Calendar", "ui_LastPeriod", ""),
                   "30.11.2019");
+    }
+}
+
+// The export reads the settings file without the settings object and must see what the program
+// sees: the same keys, the same defaults and the same date rule.
+TEST_F(Config, TheExportReadsWhatTheProgramReads) {
+    for (const char* fixture : {"", "stored.ini", "bad_values.ini"}) {
+        SCOPED_TRACE(fixture);
+        std::filesystem::remove(IniPath());
+        if (*fixture != '\0')
+            StoreFixture(fixture);
+        const TExportSettings exported = ReadExportSettings(ConfigDir(), clock_.Today(), locale_);
+        TCycleValues cycle;
+        const TConfig config(ConfigDir(), cycle, clock_, locale_);
+        EXPECT_EQ(exported.Cycle.Goal, cycle.goal);
+        EXPECT_EQ(exported.Cycle.LastPeriod, cycle.lastPeriod);
+        EXPECT_EQ(exported.Cycle.CycleLength, cycle.cycleLength);
+        EXPECT_EQ(exported.Cycle.LutealPhase, cycle.luteal);
+        EXPECT_EQ(exported.TemperatureUnits, config.TemperatureUnits);
+        EXPECT_EQ(exported.MeasureUnits, config.MeasureUnits);
+        EXPECT_EQ(exported.BMIHeight, config.BMIHeight);
+        EXPECT_EQ(exported.ToDoCategories, config.ToDoCategories);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace vemora {
 namespace {
@@ -76,6 +77,20 @@ TEST(VemoraDir, MembersArePathsEndingInASlash) {
                             Member{dir.FoodDir, "Data/Food/"}})
         EXPECT_EQ(m.value, base + m.relative); // blanks kept, no quoting
     EXPECT_TRUE(std::filesystem::is_directory(dir.SleepDir));
+}
+
+// The folders searched for what a killed save left: every made folder but the shipped help and
+// the upload folder, which the program never writes.
+TEST(VemoraDir, DataFoldersAreTheFoldersSavedInto) {
+    TempFolder home("vemora");
+    const TDir dir(home.Slash());
+    std::set<std::string> expected;
+    for (const std::string& folder : kMadeFolders)
+        if (folder != "Help/" && folder != "FTP/")
+            expected.insert(home.Slash() + folder);
+    const std::vector<std::string> folders = dir.DataFolders();
+    EXPECT_EQ(std::set<std::string>(folders.begin(), folders.end()), expected);
+    EXPECT_EQ(folders.size(), expected.size());
 }
 
 TEST(VemoraDir, FolderThatCannotBeMadeIsNotReported) {

@@ -1,5 +1,7 @@
 #include "core/vemora/views.h"
 
+#include "core/vemora/trackers/tracker_descriptor.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,21 +28,32 @@ TEST(Views, EveryIconSlotOpensOneViewAndTheRestLaunchesThePlanner) {
     EXPECT_EQ(FindView("Calendar"), nullptr);
 }
 
-TEST(Views, TrackerPanelsArePagesOfTheirView) {
-    for (const TViewRow& row : ViewRows()) {
-        if (row.Panel.empty())
-            continue;
-        const TViewLayout& layout = row.Layout;
-        const bool fullPage = layout.PgMain != kCalendarPage;
-        if (fullPage) {
-            EXPECT_EQ(kMainPageNames[layout.PgMain], row.Panel) << row.Name;
-        } else if (row.View == TView::ToDo) {
-            EXPECT_EQ(layout.UiPg, kToDoPage); // the panel under the to-do title
-        } else {
-            ASSERT_GE(layout.UiPg, 0) << row.Name;
-            EXPECT_EQ(kSidePageNames[layout.UiPg], row.Panel) << row.Name;
+// The main window names each tracker's page after the one row that stands on it: two trackers on
+// one page would dock into the same panel.
+TEST(Views, EachTrackerHasAPageOfItsOwn) {
+    std::set<std::pair<int, int>> pages;
+    std::set<std::string_view> panels;
+    for (const TTrackerDescriptor* tracker : TrackerDescriptors()) {
+        const TViewRow& row = tracker->View;
+        EXPECT_FALSE(row.Panel.empty()) << row.Name;
+        EXPECT_TRUE(panels.insert(row.Panel).second) << row.Name;
+        const bool fullPage = row.Layout.PgMain != kCalendarPage;
+        const bool ownPage = row.Layout.PgMain == kOwnMainPage || row.Layout.UiPg == kOwnSidePage;
+        if (!ownPage) {
+            EXPECT_TRUE(pages.insert({row.Layout.PgMain, fullPage ? -1 : row.Layout.UiPg}).second)
+                << row.Name;
         }
+        if (!fullPage) {
+            EXPECT_NE(row.Layout.UiPg, kSideUnchanged) << row.Name;
+        }
+        EXPECT_EQ(FindTracker(row.View), tracker) << row.Name;
+        EXPECT_EQ(&Row(row.View), &row) << row.Name;
     }
+    for (const TViewRow& row : {kCalendarView, kNoteView, kForumView}) {
+        EXPECT_EQ(FindTracker(row.View), nullptr) << row.Name;
+        EXPECT_TRUE(row.Panel.empty()) << row.Name;
+    }
+    EXPECT_EQ(ViewRows().size(), std::size_t(kViewCount));
 }
 
 TEST(Views, OnlyDietExerciseAndWeightMarkTheCalendar) {

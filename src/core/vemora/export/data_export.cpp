@@ -7,6 +7,7 @@
 #include "core/shared/note_file.h"
 #include "core/vemora/config.h"
 #include "core/vemora/export/data_export_tables.h"
+#include "core/vemora/trackers/tracker_descriptor.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -19,19 +20,16 @@ namespace fs = std::filesystem;
 
 TExportSettings ReadExportSettings(const std::string& configDir, core::TDateTime today,
                                    const core::Locale& locale) {
-    const core::TIniFile ini(configDir + "application.ini");
+    const core::TIniFile ini(configDir + kSettingsFileName);
     TExportSettings settings;
-    settings.Cycle.Goal = ini.ReadInteger("Calendar", "ui_Goal", 0);
-    settings.Cycle.LastPeriod =
-        ReadStoredDate(ini.ReadString("Calendar", "ui_LastPeriod", ""), locale).value_or(today);
-    settings.Cycle.CycleLength =
-        ClampCycleLength(ini.ReadInteger("Calendar", "ui_CycleLength", kDefaultCycleLength));
-    settings.Cycle.LutealPhase =
-        ClampLutealPhase(ini.ReadInteger("Calendar", "ui_luteal", kDefaultLutealPhase));
-    settings.TemperatureUnits = ini.ReadString("Application", "Temperature_Units", "F");
-    settings.MeasureUnits = ini.ReadString("Application", "Measure_Units", "I");
-    settings.BMIHeight = ini.ReadInteger("BMI", "Height", 72);
-    settings.ToDoCategories = ini.ReadString("ToDo", "Categories", kDefaultToDoCategories);
+    settings.Cycle.Goal = ReadSetting(ini, setting::Goal);
+    settings.Cycle.LastPeriod = ReadLastPeriod(ini, today, locale);
+    settings.Cycle.CycleLength = ClampCycleLength(ReadSetting(ini, setting::CycleLength));
+    settings.Cycle.LutealPhase = ClampLutealPhase(ReadSetting(ini, setting::Luteal));
+    settings.TemperatureUnits = ReadSetting(ini, setting::TemperatureUnits);
+    settings.MeasureUnits = ReadSetting(ini, setting::MeasureUnits);
+    settings.BMIHeight = ReadSetting(ini, setting::BMIHeight);
+    settings.ToDoCategories = ReadSetting(ini, setting::ToDoCategories);
     return settings;
 }
 
@@ -169,25 +167,14 @@ std::vector<core::TExportPart> ExportParts(const TDir& dir, const core::Locale& 
     const auto source =
         std::make_shared<const TExportSource>(TExportSource{dir, locale, today, settings});
     const auto one = [](core::TCsvTable table) { return std::vector<core::TCsvTable>{table}; };
-    return {
-        {"cycle settings", [=] { return one(CycleSettingsTable(source->CurrentSettings())); }},
-        {"basal temperature", [=] { return one(BasalTable(*source)); }},
-        {"blood pressure", [=] { return one(PressureTable(*source)); }},
-        {"sleep",
-         [=] { return one(SlotTable(source->Dir.SleepDir, "sleep.csv", source->Locale)); }},
-        {"kids", [=] { return one(SlotTable(source->Dir.BabyDir, "kids.csv", source->Locale)); }},
-        {"weight",
-         [=] {
-             return std::vector<core::TCsvTable>{WeightTable(*source), WeightGoalsTable(*source)};
-         }},
-        {"exercise", [=] { return one(ExerciseTable(*source)); }},
-        {"meals",
-         [=] {
-             return std::vector<core::TCsvTable>{MealsTable(*source), MealTotalsTable(*source)};
-         }},
-        {"to-do lists", [=] { return one(ToDoTable(*source)); }},
-        {"journal", [=] { return one(JournalTable(*source)); }},
-    };
+    std::vector<core::TExportPart> parts = {
+        {"cycle settings", [=] { return one(CycleSettingsTable(source->CurrentSettings())); }}};
+    for (const TTrackerDescriptor* tracker : TrackerDescriptors()) {
+        if (const TExportRow& part = tracker->Export; part.Tables != nullptr)
+            parts.push_back({std::string(part.Name), [=] { return part.Tables(*source); }});
+    }
+    parts.push_back({"journal", [=] { return one(JournalTable(*source)); }});
+    return parts;
 }
 
 } // namespace vemora

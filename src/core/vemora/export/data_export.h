@@ -3,6 +3,7 @@
 #include "core/shared/data_export.h"
 #include "core/shared/datetime.h"
 #include "core/shared/locale.h"
+#include "core/vemora/config.h"
 #include "core/vemora/cycle.h"
 #include "core/vemora/dir.h"
 
@@ -16,9 +17,9 @@ namespace vemora {
 // settings file), the units, the height for the body mass index and the to-do categories.
 struct TExportSettings {
     CycleSettings Cycle;
-    std::string TemperatureUnits = "F";
-    std::string MeasureUnits = "I";
-    int BMIHeight = 72;
+    std::string TemperatureUnits = setting::TemperatureUnits.Default;
+    std::string MeasureUnits = setting::MeasureUnits.Default;
+    int BMIHeight = setting::BMIHeight.Default;
     std::string ToDoCategories;
 };
 
@@ -29,8 +30,9 @@ struct TExportSettings {
 TExportSettings ReadExportSettings(const std::string& configDir, core::TDateTime today,
                                    const core::Locale& locale);
 
-// Every tracker's data as CSV tables, one part per tracker in the order of the main window:
-// cycle settings, basal, blood pressure, sleep, kids, weight, exercise, meals, to-do, journal.
+// Every tracker's data as CSV tables: the cycle settings, then one part per tracker that exports,
+// in the order of the tracker list (basal, blood pressure, sleep, kids, weight, exercise, meals,
+// to-do), then the journal.
 // Each part reads its files when it is written, through the trackers' own models; a file the
 // tracker cannot read stops the export with core::FileError naming it. `settings` are the values
 // in use (the main window's); without them each part reads them from the settings file.

@@ -1,5 +1,6 @@
 #include "gui/vemora/host/calendar_page.h"
 
+#include "gui/shared/widget_builders.h"
 #include "gui/vemora/host/day_panel.h"
 #include "gui/vemora/host/journal_page.h"
 #include "gui/vemora/host/my_calendar.h"
@@ -18,8 +19,8 @@ namespace {
 constexpr int kCalendarSideWidth = 345;
 constexpr int kSidePagesWidth = 514;
 
-QString Name(std::string_view name) {
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+QWidget* EmptyPage(const QString& name) {
+    return gui::Named(new QWidget(), name);
 }
 
 } // namespace
@@ -27,7 +28,7 @@ QString Name(std::string_view name) {
 TCalendarPage::TCalendarPage(const core::Locale& locale, const std::string& notesDir,
                              QWidget* parent)
     : QWidget(parent), locale_(locale) {
-    setObjectName(Name(kMainPageNames[kCalendarPage]));
+    setObjectName(QStringLiteral("CalendarPage"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -36,6 +37,10 @@ TCalendarPage::TCalendarPage(const core::Locale& locale, const std::string& note
     ui_pg->setMinimumWidth(kSidePagesWidth);
     for (int page = 0; page < kSidePageCount; ++page)
         ui_pg->addWidget(BuildSidePage(TSidePage(page), locale, notesDir));
+    for (const TViewRow& view : ViewRows()) {
+        if (view.Layout.UiPg == kOwnSidePage)
+            ui_pg->addWidget(EmptyPage(gui::Q(view.Panel)));
+    }
     row->addWidget(BuildCalendarSide(), 2);
     row->addWidget(ui_pg, 3);
 }
@@ -113,12 +118,12 @@ QWidget* TCalendarPage::BuildSidePage(TSidePage page, const core::Locale& locale
         auto* column = new QVBoxLayout(basalSide);
         column->addWidget(ui_calendar_day3);
         column->addStretch(1);
-        basalSide->setObjectName(Name(kSidePageNames[page]));
+        basalSide->setObjectName(QStringLiteral("ui_pg1"));
         return basalSide;
     }
     case kToDoPage: {
         auto* todoPage = new QWidget();
-        todoPage->setObjectName(Name(kSidePageNames[page]));
+        todoPage->setObjectName(QStringLiteral("ui_pg2"));
         ui_todo_day = Title(QStringLiteral("ui_todo_day"), todoPage);
         auto* pnlToDo = new QWidget(todoPage);
         pnlToDo->setObjectName(QStringLiteral("pnlToDo"));
@@ -127,12 +132,17 @@ QWidget* TCalendarPage::BuildSidePage(TSidePage page, const core::Locale& locale
         column->addWidget(pnlToDo, 1);
         return todoPage;
     }
-    default: {
-        // The panel a side tracker docks into.
-        auto* panel = new QWidget();
-        panel->setObjectName(Name(kSidePageNames[page]));
-        return panel;
-    }
+    case kHealthSidePage:
+        return EmptyPage(QStringLiteral("pnlHealth"));
+    case kEmptySidePage:
+        return EmptyPage(QStringLiteral("ui_pg7"));
+    default:
+        // The panel a tracker beside the calendar docks into.
+        for (const TViewRow& row : ViewRows()) {
+            if (row.Layout.PgMain == kCalendarPage && row.Layout.UiPg == page && !row.Panel.empty())
+                return EmptyPage(gui::Q(row.Panel));
+        }
+        return EmptyPage(QString());
     }
 }
 
@@ -143,9 +153,11 @@ TMyCalendar* TCalendarPage::CreateCalendar() {
     return calendar_;
 }
 
-void TCalendarPage::ShowSidePage(TSidePage page) {
-    if (page != kSideUnchanged)
-        ui_pg->setCurrentIndex(page);
+void TCalendarPage::ShowSidePage(const TViewRow& view) {
+    if (view.Layout.UiPg == kOwnSidePage)
+        ui_pg->setCurrentWidget(ui_pg->findChild<QWidget*>(gui::Q(view.Panel)));
+    else if (view.Layout.UiPg != kSideUnchanged)
+        ui_pg->setCurrentIndex(view.Layout.UiPg);
 }
 
 void TCalendarPage::SetMonthTitle(const QString& text) {

@@ -31,7 +31,8 @@ public:
     TDayPanel* DayPanel() const { return dayPanel_; }
     TJournalPage* Journal() const { return journal_; }
 
-    void ShowSidePage(TSidePage page);
+    // The side page of `view`: one of those above, one of its own or, for some, the one shown.
+    void ShowSidePage(const TViewRow& view);
     void SetMonthTitle(const QString& text);
     // The long date over the day panel, the journal, the basal side and the to-do page.
     void SetDayTitles(const QString& text);

@@ -104,7 +104,7 @@ void TDateBar::ApplyLayout(const TViewLayout& layout, bool browser) {
         DatePicker_Panel->setVisible(layout.PickerPanel == TShow::Shown);
     pickerCentred_ = layout.PickerCentred;
     if (layout.Title) {
-        QString title = QString::fromStdString(*layout.Title);
+        QString title = QString::fromUtf8(layout.Title->data(), qsizetype(layout.Title->size()));
         title.replace(QStringLiteral("&&"), QStringLiteral("&"));
         ui_view->setText(title);
     }

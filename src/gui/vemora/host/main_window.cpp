@@ -5,13 +5,16 @@
 #include "core/shared/format.h"
 #include "core/vemora/navigation.h"
 #include "core/vemora/report/calendar_report.h"
+#include "core/vemora/trackers/tracker_descriptor.h"
 #include "gui/shared/alarm_timer.h"
 #include "gui/shared/html_report_printer.h"
 #include "gui/shared/message_box.h"
 #include "gui/shared/qt_dates.h"
 #include "gui/shared/qt_sound_channel.h"
+#include "gui/shared/read_failure.h"
 #include "gui/shared/screen_placement.h"
 #include "gui/shared/theme.h"
+#include "gui/shared/widget_builders.h"
 #include "gui/vemora/host/calendar_page.h"
 #include "gui/vemora/host/date_bar.h"
 #include "gui/vemora/host/day_panel.h"
@@ -43,9 +46,7 @@ constexpr int kClientHeight = 619;
 constexpr int kMinimumHeight = 557;
 constexpr int kStartupDelayMs = 500;
 
-QString Text(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
+using gui::Q;
 
 const TViewRow* RowOf(const QString& view) {
     return FindView(view.toStdString());
@@ -120,11 +121,19 @@ QStackedWidget* TForm1::BuildPages() {
         else if (page == kForumPage)
             widget = forum_ = new TForumPage();
         else {
-            // A full page a tracker docks into.
+            // A full page a tracker docks into, named as its panel; else an empty page.
             widget = new QWidget();
-            widget->setObjectName(Text(kMainPageNames[page]));
+            widget->setObjectName(QStringLiteral("pgMainEmpty"));
+            for (const TViewRow& row : ViewRows()) {
+                if (row.Layout.PgMain == page)
+                    widget->setObjectName(Q(row.Panel));
+            }
         }
         pgMain->addWidget(widget);
+    }
+    for (const TViewRow& row : ViewRows()) {
+        if (row.Layout.PgMain == kOwnMainPage)
+            pgMain->addWidget(gui::Named(new QWidget(), gui::Q(row.Panel)));
     }
     return pgMain;
 }
@@ -224,8 +233,8 @@ void TForm1::Timer1Timer() {
 core::TTracker* TForm1::EnsureTracker(TView view) {
     if (core::TTracker* built = trackers_.Tracker(view))
         return built;
-    const TTrackerModule* module = FindTrackerModule(view);
-    if (module == nullptr || !config_)
+    const TMakeTracker make = TrackerFactory(view);
+    if (make == nullptr || !config_)
         return nullptr;
     const auto lists = alarmLists_.find(view);
     const TTrackerContext context{*dir_,
@@ -236,8 +245,8 @@ core::TTracker* TForm1::EnsureTracker(TView view) {
                                   this,
                                   [this] { Calendar()->update(); },
                                   lists != alarmLists_.end() ? lists->second.get() : nullptr};
-    const TMadeTracker made = module->Make(context);
-    DockTracker(Text(Row(view).Name), made.Form, made.Tracker);
+    const TMadeTracker made = make(context);
+    DockTracker(Q(Row(view).Name), made.Form, made.Tracker);
     if (made.Start)
         made.Start(SelectedDate());
     return made.Tracker;
@@ -249,17 +258,17 @@ void TForm1::LoadAlarmLists() {
             const std::string path = dir_->ShippedFile("Sound/" + file);
             return core::FileExists(path) ? path : std::string();
         }};
-    for (const TTrackerModule& module : TrackerModules()) {
-        if (module.AlarmFiles == nullptr)
+    for (const TTrackerDescriptor* tracker : TrackerDescriptors()) {
+        if (tracker->AlarmFiles == nullptr)
             continue;
         auto lists =
-            std::make_unique<core::TAlarmLists>(module.AlarmFiles(*dir_, *config_), services);
+            std::make_unique<core::TAlarmLists>(tracker->AlarmFiles(*dir_, *config_), services);
         for (const std::string& failure : lists->Load())
             gui::ShowError(this, QString::fromStdString(failure));
-        lists->SetRang([this, view = module.View](int index, core::TDateTime now) {
+        lists->SetRang([this, view = tracker->View.View](int index, core::TDateTime now) {
             AlarmRang(view, index, now);
         });
-        alarmLists_[module.View] = std::move(lists);
+        alarmLists_[tracker->View.View] = std::move(lists);
     }
 }
 
@@ -384,10 +393,13 @@ void TForm1::ShowView(TView view) {
     }
     const TViewRow& row = Row(view);
     const bool forum = view == TView::Forum;
-    activeView_ = Text(row.Name);
+    activeView_ = Q(row.Name);
     footer_->hide();
-    pgMain->setCurrentIndex(row.Layout.PgMain);
-    calendarPage_->ShowSidePage(row.Layout.UiPg);
+    if (row.Layout.PgMain == kOwnMainPage)
+        pgMain->setCurrentWidget(pgMain->findChild<QWidget*>(gui::Q(row.Panel)));
+    else
+        pgMain->setCurrentIndex(row.Layout.PgMain);
+    calendarPage_->ShowSidePage(row);
     footer_->setVisible(row.Layout.Footer);
     dateBar_->ApplyLayout(row.Layout, forum);
     if (forum) {
@@ -410,9 +422,10 @@ void TForm1::RegisterTracker(const QString& view, core::TTracker* tracker) {
     if (row == nullptr)
         return;
     trackers_.Register(row->View, tracker);
+    gui::TReadFailureNotice::Of(this).Watch(tracker);
     if (Calendar() != nullptr && !row->MarkGlyph.empty()) {
-        Calendar()->SetEntryMarks(Text(row->Name), trackers_.EntryMarks(row->View),
-                                  Picture(Text(row->MarkGlyph) + QStringLiteral(".png")));
+        Calendar()->SetEntryMarks(Q(row->Name), trackers_.EntryMarks(row->View),
+                                  Picture(Q(row->MarkGlyph) + QStringLiteral(".png")));
     }
 }
 
@@ -448,7 +461,7 @@ QWidget* TForm1::TrackerPanel(const QString& view) const {
     const TViewRow* row = RowOf(view);
     if (row == nullptr || row->Panel.empty())
         return nullptr;
-    return findChild<QWidget*>(Text(row->Panel));
+    return findChild<QWidget*>(Q(row->Panel));
 }
 
 void TForm1::CaptionClick() {

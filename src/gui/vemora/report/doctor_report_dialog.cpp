@@ -7,6 +7,7 @@
 #include "gui/shared/message_box.h"
 #include "gui/shared/qt_dates.h"
 #include "gui/shared/report_pdf.h"
+#include "gui/shared/widget_builders.h"
 
 #include <QDateEdit>
 #include <QFileInfo>
@@ -54,13 +55,6 @@ QDateEdit* MakeDateEdit(const char* name, QWidget* parent) {
     return edit;
 }
 
-QPushButton* MakeButton(const QString& text, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 TfrmDoctorReport::TfrmDoctorReport(const TDir& dir, TDoctorReportData base,
@@ -78,10 +72,13 @@ TfrmDoctorReport::TfrmDoctorReport(const TDir& dir, TDoctorReportData base,
     form->addRow(QStringLiteral("From:"), dtFrom);
     form->addRow(QStringLiteral("To:"), dtTo);
 
-    btnOpen = MakeButton(QStringLiteral("Open in Browser"), "btnOpen", this);
-    btnPrint = MakeButton(QStringLiteral("Print"), "btnPrint", this);
-    btnSavePdf = MakeButton(QStringLiteral("Save as PDF\u2026"), "btnSavePdf", this);
-    btnClose = MakeButton(QStringLiteral("Close"), "btnClose", this);
+    btnOpen = gui::Button(QStringLiteral("btnOpen"), QStringLiteral("Open in Browser"), this);
+    btnPrint = gui::Button(QStringLiteral("btnPrint"), QStringLiteral("Print"), this);
+    btnSavePdf =
+        gui::Button(QStringLiteral("btnSavePdf"), QStringLiteral("Save as PDF\u2026"), this);
+    btnClose = gui::Button(QStringLiteral("btnClose"), QStringLiteral("Close"), this);
+    for (QPushButton* button : {btnOpen, btnPrint, btnSavePdf, btnClose})
+        button->setAutoDefault(false);
     connect(btnOpen, &QPushButton::clicked, this, &TfrmDoctorReport::btnOpenClick);
     connect(btnPrint, &QPushButton::clicked, this, &TfrmDoctorReport::btnPrintClick);
     connect(btnSavePdf, &QPushButton::clicked, this, &TfrmDoctorReport::btnSavePdfClick);

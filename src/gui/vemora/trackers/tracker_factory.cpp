@@ -1,7 +1,5 @@
 #include "gui/vemora/trackers/tracker_factory.h"
 
-#include "core/vemora/trackers/kids/kids_alarms.h"
-#include "core/vemora/trackers/sleep/sleep_alarms.h"
 #include "gui/vemora/trackers/basal/basal_form.h"
 #include "gui/vemora/trackers/diet/diet_tracker.h"
 #include "gui/vemora/trackers/exercise/exercise_form.h"
@@ -16,29 +14,30 @@ namespace vemora {
 
 namespace {
 
-// One line a tracker, in start-up order.
-const TTrackerModule kModules[] = {
-    {.View = TView::ToDo, .Make = MakeToDoTracker},
+// The window of each tracker; what else the program knows of it is in its descriptor.
+struct TTrackerWindow {
+    TView View;
+    TMakeTracker Make;
+};
+
+const TTrackerWindow kWindows[] = {
     {.View = TView::Basal, .Make = MakeBasalTracker},
-    {.View = TView::Sleep, .Make = MakeSleepTracker, .AlarmFiles = SleepAlarmFiles},
-    {.View = TView::Kids, .Make = MakeKidsTracker, .AlarmFiles = KidsAlarmFiles},
+    {.View = TView::Heart, .Make = MakeHeartTracker},
+    {.View = TView::Sleep, .Make = MakeSleepTracker},
+    {.View = TView::Kids, .Make = MakeKidsTracker},
     {.View = TView::Weight, .Make = MakeWeightTracker},
     {.View = TView::Exercise, .Make = MakeExerciseTracker},
-    {.View = TView::Health, .Make = MakeHealthTracker},
-    {.View = TView::Heart, .Make = MakeHeartTracker},
     {.View = TView::Eat, .Make = MakeDietTracker},
+    {.View = TView::ToDo, .Make = MakeToDoTracker},
+    {.View = TView::Health, .Make = MakeHealthTracker},
 };
 
 } // namespace
 
-std::span<const TTrackerModule> TrackerModules() {
-    return kModules;
-}
-
-const TTrackerModule* FindTrackerModule(TView view) {
-    for (const TTrackerModule& module : kModules) {
-        if (module.View == view)
-            return &module;
+TMakeTracker TrackerFactory(TView view) {
+    for (const TTrackerWindow& window : kWindows) {
+        if (window.View == view)
+            return window.Make;
     }
     return nullptr;
 }

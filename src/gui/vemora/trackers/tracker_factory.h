@@ -12,8 +12,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <span>
-#include <vector>
 
 namespace vemora {
 
@@ -43,18 +41,11 @@ struct TMadeTracker {
     std::function<void(core::TDateTime)> Start;
 };
 
-// One tracker as the program plugs it in: its view, how it is made the first time the view is
-// shown, and the alarm lists that ring from the start whether or not it was made.
-struct TTrackerModule {
-    TView View;
-    TMadeTracker (*Make)(const TTrackerContext& context) = nullptr;
-    std::vector<core::TAlarmListFile> (*AlarmFiles)(const TDir& dir, TConfig& config) = nullptr;
-};
+using TMakeTracker = TMadeTracker (*)(const TTrackerContext& context);
 
-// Every tracker, in the order they start: to-do, basal, sleep, kids, weight, exercise, health,
-// blood pressure, diet.
-std::span<const TTrackerModule> TrackerModules();
-// The module of `view`; nullptr for a view without a tracker.
-const TTrackerModule* FindTrackerModule(TView view);
+// How the window of `view`'s tracker is made, the first time the view is shown or one of its
+// alarms rings; nullptr for a view without a tracker. Every tracker of the descriptor list has
+// one.
+TMakeTracker TrackerFactory(TView view);
 
 } // namespace vemora

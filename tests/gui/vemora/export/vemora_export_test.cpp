@@ -5,6 +5,7 @@
 #include "gui/vemora/trackers/common/decimal_spin_box.h"
 #include "support/test_support.h"
 #include "support/vemora_controls.h"
+#include "support/vemora_window.h"
 
 #include <QAction>
 #include <QDir>
@@ -26,21 +27,14 @@ using Rows = std::vector<std::vector<std::string>>;
 
 class ExportTest : public QObject {
     Q_OBJECT
-    QTemporaryDir settingsHome;
+    testsupport::OwnHome settingsHome;
 
 private slots:
-    void initTestCase() {
-        qputenv("HOME", settingsHome.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(true);
-    }
-
     void init() {
         test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2008, 3, 5) + 0.5);
         test->env.EndProgram = [] {};
         catcher = std::make_unique<testsupport::MessageCatcher>();
-        window = std::make_unique<TForm1>(test->env);
-        QSignalSpy started(window.get(), &TForm1::StartupFinished);
-        QVERIFY(started.wait(5000));
+        window = testsupport::StartVemora(*test);
     }
 
     void cleanup() {

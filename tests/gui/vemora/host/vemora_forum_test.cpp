@@ -3,6 +3,7 @@
 #include "gui/vemora/trackers/common/widgets.h"
 #include "support/test_support.h"
 #include "support/vemora_controls.h"
+#include "support/vemora_window.h"
 
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -16,14 +17,10 @@ using namespace vemora;
 // The forum view opens the embedded browser (or its stand-in page) maximised.
 class ForumTest : public QObject {
     Q_OBJECT
-    QTemporaryDir settingsHome;
+    testsupport::OwnHome settingsHome;
 
 private slots:
     void initTestCase() {
-        // The exit routine saves the theme; a home of this process's own keeps that away from
-        // tests running beside it.
-        qputenv("HOME", settingsHome.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(true);
         // The window itself must make the browser work for the user it runs as (root included).
         qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     }
@@ -31,9 +28,8 @@ private slots:
     void forumMaximisesAndOtherViewsRestore() {
         testsupport::TestEnvironment test(core::EncodeDate(2008, 3, 5) + 0.5);
         testsupport::MessageCatcher catcher;
-        TForm1 window(test.env);
-        QSignalSpy started(&window, &TForm1::StartupFinished);
-        QVERIFY(started.wait(5000));
+        const std::unique_ptr<TForm1> shown = testsupport::StartVemora(test);
+        TForm1& window = *shown;
         const QString title = testsupport::Find<QLabel>(&window, "ui_view")->text();
         QTest::mouseClick(testsupport::Icon(&window, 12), Qt::LeftButton);
         QCOMPARE(window.ActiveView(), QStringLiteral("forum"));

@@ -6,6 +6,7 @@
 #include "gui/vemora/host/my_calendar.h"
 #include "support/test_support.h"
 #include "support/vemora_controls.h"
+#include "support/vemora_window.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -16,20 +17,14 @@ using namespace vemora;
 
 class LayoutTest : public QObject {
     Q_OBJECT
-    QTemporaryDir settingsHome;
+    testsupport::OwnHome settingsHome;
 
 private slots:
-    void initTestCase() {
-        qputenv("HOME", settingsHome.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(true);
-    }
-
     void everyViewFitsAtEverySize() {
         testsupport::TestEnvironment test(core::EncodeDate(2008, 3, 5) + 0.5);
         testsupport::MessageCatcher catcher;
-        TForm1 window(test.env);
-        QSignalSpy started(&window, &TForm1::StartupFinished);
-        QVERIFY(started.wait(5000));
+        const std::unique_ptr<TForm1> shown = testsupport::StartVemora(test);
+        TForm1& window = *shown;
         const QSize minimum = window.minimumSize();
         QCOMPARE(minimum.width(), 859);
         const QSize sizes[] = {minimum, {859, 619}, {1100, 700}, {1280, 960}, {1718, 1238}};
@@ -53,9 +48,8 @@ private slots:
 
     void aLargerWindowGivesTheCalendarAndTheChartTheRoom() {
         testsupport::TestEnvironment test(core::EncodeDate(2008, 3, 5) + 0.5);
-        TForm1 window(test.env);
-        QSignalSpy started(&window, &TForm1::StartupFinished);
-        QVERIFY(started.wait(5000));
+        const std::unique_ptr<TForm1> shown = testsupport::StartVemora(test);
+        TForm1& window = *shown;
         window.resize(859, 619);
         QCoreApplication::processEvents();
         const QSize calendar = window.Calendar()->size();

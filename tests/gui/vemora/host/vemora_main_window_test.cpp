@@ -1,8 +1,11 @@
+#include "core/vemora/trackers/tracker_descriptor.h"
 #include "gui/vemora/host/main_window.h"
 #include "gui/vemora/host/my_calendar.h"
 #include "gui/vemora/trackers/common/widgets.h"
+#include "gui/vemora/trackers/tracker_factory.h"
 #include "support/test_support.h"
 #include "support/vemora_controls.h"
+#include "support/vemora_window.h"
 
 #include <QBarCategoryAxis>
 #include <QChartView>
@@ -55,13 +58,6 @@ const char* kSettings = "[Calendar]\r\nui_Goal=%1\r\nui_LastPeriod=3/1/2008\r\n"
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        // The exit routine saves the theme; a home of this process's own keeps that away from
-        // tests running beside it.
-        qputenv("HOME", settingsHome.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(true);
-    }
-
     void init() {
         test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2008, 3, 5) + 0.5);
         test->env.EndProgram = [this] { ++programEnds; };
@@ -288,6 +284,29 @@ private slots:
                      200);
         QTest::mouseClick(testsupport::Icon(window.get(), 0), Qt::LeftButton);
         QCOMPARE(testsupport::Find<QWidget>(window.get(), "DatePicker_Panel")->x(), 0);
+    }
+
+    // Each tracker of the descriptor list is made when its view is first shown and docks into
+    // the page that view shows.
+    void everyTrackerIsMadeIntoThePageOfItsView() {
+        Start();
+        auto* pgMain = testsupport::Find<QStackedWidget>(window.get(), "pgMain");
+        auto* uiPg = testsupport::Find<QStackedWidget>(window.get(), "ui_pg");
+        for (const TTrackerDescriptor* tracker : TrackerDescriptors()) {
+            const TViewRow& row = tracker->View;
+            const QString name = QString::fromLatin1(row.Name.data(), qsizetype(row.Name.size()));
+            QVERIFY2(TrackerFactory(row.View) != nullptr, qPrintable(name));
+            QTest::mouseClick(testsupport::Icon(window.get(), row.Icon.Slot), Qt::LeftButton);
+            QCOMPARE(window->ActiveView(), name);
+            const auto* panel = testsupport::Find<QWidget>(
+                window.get(), QString::fromLatin1(row.Panel.data(), qsizetype(row.Panel.size())));
+            QWidget* page = row.Layout.PgMain != kCalendarPage ? pgMain->currentWidget()
+                                                               : uiPg->currentWidget();
+            QVERIFY2(page == panel || page->isAncestorOf(panel), qPrintable(name));
+            QVERIFY2(panel->isVisible(), qPrintable(name));
+            const QList<QWidget*> forms = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            QVERIFY2(forms.size() == 1 && forms.front()->isVisible(), qPrintable(name));
+        }
     }
 
     void captionSelectsTodayButKeepsTheView() {
@@ -568,7 +587,7 @@ private slots:
 private:
     // A fake tracker plugged into the window; it lives until the window is gone.
     FakeTracker& Fake() { return fakes.emplace_back(); }
-    QTemporaryDir settingsHome;
+    testsupport::OwnHome settingsHome;
     void WriteSettings(int goal) {
         std::filesystem::create_directories(test->Path("Config"));
         testsupport::WriteFile(test->Path("Config/application.ini"),
@@ -576,9 +595,7 @@ private:
     }
 
     void Start() {
-        window = std::make_unique<TForm1>(test->env);
-        QSignalSpy started(window.get(), &TForm1::StartupFinished);
-        QVERIFY(started.wait(5000));
+        window = testsupport::StartVemora(*test);
         QVERIFY(window->Ready());
         QVERIFY(window->isVisible());
     }

@@ -2,6 +2,7 @@
 #include "gui/shared/theme.h"
 #include "gui/vemora/host/main_window.h"
 #include "support/test_support.h"
+#include "support/vemora_window.h"
 
 #include <QAction>
 #include <QCryptographicHash>
@@ -34,14 +35,8 @@ class ThemeTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        // The exit routine saves the theme; a home of this process's own keeps that away from
-        // tests running beside it.
-        qputenv("HOME", settingsHome.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(true);
         test = std::make_unique<testsupport::TestEnvironment>(core::EncodeDate(2008, 3, 5) + 0.5);
-        window = std::make_unique<TForm1>(test->env);
-        QSignalSpy started(window.get(), &TForm1::StartupFinished);
-        QVERIFY(started.wait(5000));
+        window = testsupport::StartVemora(*test);
     }
 
     void cleanupTestCase() {
@@ -126,7 +121,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir settingsHome;
+    testsupport::OwnHome settingsHome;
     std::unique_ptr<testsupport::TestEnvironment> test;
     std::unique_ptr<TForm1> window;
 };

@@ -8,6 +8,7 @@
 #include "support/pdf_files.h"
 #include "support/test_support.h"
 #include "support/vemora_controls.h"
+#include "support/vemora_window.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -32,21 +33,12 @@ using testsupport::Find;
 class DoctorReportTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        qputenv("HOME", settingsHome.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(true);
-    }
-
     void init() {
         catcher = std::make_unique<testsupport::MessageCatcher>();
         test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2024, 3, 20) + 0.5);
         test->env.EndProgram = [] {};
         WriteTrackerFiles();
-        window = std::make_unique<TForm1>(test->env);
-        QSignalSpy started(window.get(), &TForm1::StartupFinished);
-        QVERIFY(started.wait(5000));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window = testsupport::StartVemora(*test);
     }
 
     void cleanup() {
@@ -239,7 +231,7 @@ private:
         return texts.join(QLatin1Char('\n'));
     }
 
-    QTemporaryDir settingsHome;
+    testsupport::OwnHome settingsHome;
     std::unique_ptr<testsupport::TestEnvironment> test;
     std::unique_ptr<testsupport::MessageCatcher> catcher;
     std::unique_ptr<TForm1> window;

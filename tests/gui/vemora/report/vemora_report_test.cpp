@@ -6,6 +6,7 @@
 #include "support/pdf_files.h"
 #include "support/test_support.h"
 #include "support/vemora_controls.h"
+#include "support/vemora_window.h"
 
 #include <QChartView>
 #include <QComboBox>
@@ -33,13 +34,6 @@ using core::EncodeDate;
 class ReportTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        // The exit routine saves the theme; a home of this process's own keeps that away from
-        // tests running beside it.
-        qputenv("HOME", settingsHome.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(true);
-    }
-
     void init() {
         test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2008, 3, 20) + 0.4);
         catcher = std::make_unique<testsupport::MessageCatcher>();
@@ -47,9 +41,7 @@ private slots:
         testsupport::WriteFile(test->Path("Config/application.ini"),
                                "[Calendar]\r\nui_Goal=1\r\nui_LastPeriod=3/1/2008\r\n"
                                "ui_CycleLength=28\r\nui_luteal=14\r\n");
-        window = std::make_unique<TForm1>(test->env);
-        QSignalSpy started(window.get(), &TForm1::StartupFinished);
-        QVERIFY(started.wait(5000));
+        window = testsupport::StartVemora(*test);
         TMyCalendar* calendar = window->Calendar();
         const QPoint cell = calendar->CellOfDay(15);
         QTest::mouseClick(calendar, Qt::LeftButton, {},
@@ -370,7 +362,7 @@ private:
                                          "Label9");
     }
 
-    QTemporaryDir settingsHome;
+    testsupport::OwnHome settingsHome;
     std::unique_ptr<testsupport::TestEnvironment> test;
     std::unique_ptr<testsupport::MessageCatcher> catcher;
     std::unique_ptr<TForm1> window;

@@ -186,6 +186,14 @@ void TBasalChart::Load(core::TDateTime date) {
     }
 }
 
+void TBasalChart::ShowEmpty(core::TDateTime date) {
+    firstDay_ = BasalWindowStart(date);
+    readings_ = {};
+    discharge_ = {};
+    cervix_ = {};
+    intercourse_ = {};
+}
+
 void TBasalChart::Save() {
     tables_.Save();
 }

@@ -76,6 +76,8 @@ public:
 
     // Reads the window of `date`'s month from the files (changes not yet saved are kept).
     void Load(core::TDateTime date);
+    // The window of `date`'s month with nothing in it, for a month whose files could not be read.
+    void ShowEmpty(core::TDateTime date);
     // Writes every year that changed. Throws core::FileError; the changes then stay for the
     // next try.
     void Save();

@@ -31,10 +31,19 @@ void WriteHeaders(core::TGrid& grid) {
 }
 
 // An empty table of `dataRows` rows, or the file's rows when it exists.
+core::TGrid EmptyTable(int dataRows) {
+    core::TGrid grid(kMealColumns, dataRows + 1);
+    WriteHeaders(grid);
+    grid.SetFixedRows(1);
+    return grid;
+}
+
 core::TGrid LoadTable(const std::string& fileName, int dataRows) {
     core::TGrid grid(kMealColumns, dataRows + 1);
-    if (core::FileExists(fileName))
-        core::LoadGridFromFile(grid, fileName);
+    // A folder in a file's place is no missing file: it cannot be read, and cannot be written.
+    std::string text;
+    if (core::ReadWholeFile(fileName, text, core::kDataFileLimit))
+        core::ParseGridText(text, grid);
     WriteHeaders(grid);
     grid.SetFixedRows(1);
     return grid;
@@ -94,27 +103,40 @@ void TMealDay::ResetHistory(int year) {
         History.SetCell(0, n, core::FormatDateTime("mmmm d", first + n - 1, locale_));
 }
 
-void TMealDay::Load(const std::string& folder, core::TDateTime date) {
+void TMealDay::Clear(core::TDateTime date) {
     date_ = core::DateOf(date);
-    const int year = core::DecodeDate(date_).year;
     for (core::TGrid& meal : Meals)
-        meal = core::TGrid(kMealColumns, kEmptyMealRows + 1);
-    Totals = core::TGrid(kMealColumns, 8);
-    Sums = core::TGrid(kMealColumns, 2);
+        meal = EmptyTable(kEmptyMealRows);
+    Totals = EmptyTable(7);
+    Sums = EmptyTable(1);
     History = core::TGrid(kMealColumns, 1);
+    ResetHistory(core::DecodeDate(date_).year);
     historyReadable_ = false;
-    stored_ = {};
-    ResetHistory(year);
+    // Empty as its files are taken to be: a save writes nothing until something is typed.
     for (int m = 0; m < kMealCount; ++m)
-        Meals[m] = LoadTable(MealFileName(folder, date_, m), kEmptyMealRows);
-    const std::string treat = TreatFileName(folder, date_);
-    Totals = LoadTable(treat, 7);
-    Sums = LoadTable(treat, 1);
-    const std::string history = HistoryFileName(folder, year);
-    if (core::FileExists(history)) {
-        core::LoadGridFromFile(History, history);
-        if (History.ColCount() < kMealColumns)
-            History.SetColCount(kMealColumns);
+        stored_[m] = core::GridFileText(Meals[m]);
+    stored_[kMealCount] = core::GridFileText(Sums);
+    stored_[kMealCount + 1].clear();
+}
+
+void TMealDay::Load(const std::string& folder, core::TDateTime date) {
+    Clear(date);
+    const int year = core::DecodeDate(date_).year;
+    try {
+        for (int m = 0; m < kMealCount; ++m)
+            Meals[m] = LoadTable(MealFileName(folder, date_, m), kEmptyMealRows);
+        const std::string treat = TreatFileName(folder, date_);
+        Totals = LoadTable(treat, 7);
+        Sums = LoadTable(treat, 1);
+        const std::string history = HistoryFileName(folder, year);
+        if (std::string text; core::ReadWholeFile(history, text, core::kDataFileLimit)) {
+            core::ParseGridText(text, History);
+            if (History.ColCount() < kMealColumns)
+                History.SetColCount(kMealColumns);
+        }
+    } catch (const core::FileError&) {
+        Clear(date);
+        throw;
     }
     ResetHistory(year);
     historyReadable_ = true;

@@ -71,9 +71,11 @@ public:
     core::TDateTime Date() const { return date_; }
 
     // Reads the files of `date` from `folder`; missing files give empty tables. Throws
-    // core::FileError for a file that exists and cannot be read (the tables are then empty, and
-    // the history of an unreadable year is never written over).
+    // core::FileError for a file that exists and cannot be read, a folder in a file's place
+    // included (the tables are then as Clear leaves them).
     void Load(const std::string& folder, core::TDateTime date);
+    // Empty tables for `date`, as a day without files shows; its history is never written.
+    void Clear(core::TDateTime date);
     // Writes the four meals, the "Treat" file and the history table, each only when it differs
     // from what was read, so that a day that was only looked at leaves no files behind.
     void Save(const std::string& folder);

@@ -6,6 +6,7 @@
 #include "core/shared/format_text.h"
 #include "core/shared/grid.h"
 #include "core/shared/ini_file.h"
+#include "core/shared/text_lines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,25 +37,6 @@ double Decimal(const std::string& cell, const core::Locale& locale) {
     if (core::TryStrToFloat(cell, value, other) && std::isfinite(value))
         return value;
     return 0;
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(std::move(line));
-            line.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            line += c;
-        }
-    }
-    if (!line.empty())
-        lines.push_back(std::move(line));
-    return lines;
 }
 
 // The activities as a set of names, blanks around them ignored.
@@ -175,7 +157,7 @@ void TActivityList::Load(const std::string& fileName) {
     core::TDecodedText decoded = core::DecodeText(bytes);
     encoding_ = decoded.Encoding;
     names_.clear();
-    for (std::string& line : SplitLines(decoded.Text)) {
+    for (std::string& line : core::SplitLines(decoded.Text)) {
         if (!Trim(line).empty())
             names_.push_back(std::move(line));
     }

@@ -3,6 +3,7 @@
 #include "core/shared/file_io.h"
 #include "core/shared/format.h"
 #include "core/shared/ini_file.h"
+#include "core/shared/text_lines.h"
 
 #include <algorithm>
 
@@ -12,25 +13,6 @@ namespace {
 
 const char* const kSettings = "Settings";
 const char* const kBloodType = "BloodType";
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(line);
-            line.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            line += c;
-        }
-    }
-    if (!line.empty())
-        lines.push_back(line);
-    return lines;
-}
 
 std::string ContactsText(const std::vector<TContact>& contacts) {
     std::string text;
@@ -73,7 +55,7 @@ std::vector<TContact> TContactsFile::Load(const std::string& fileName) {
     core::TDecodedText decoded = core::DecodeText(bytes);
     encoding_ = decoded.Encoding;
     std::vector<TContact> contacts;
-    for (const std::string& line : SplitLines(decoded.Text)) {
+    for (const std::string& line : core::SplitLines(decoded.Text)) {
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos)
             contacts.push_back({line, ""});

@@ -1,6 +1,7 @@
 #include "core/vemora/trackers/todo/todo_items.h"
 
 #include "core/shared/file_io.h"
+#include "core/shared/text_lines.h"
 #include "core/vemora/journal.h"
 
 namespace vemora {
@@ -123,16 +124,7 @@ bool SameCategoryName(std::string_view a, std::string_view b) {
 
 std::vector<TToDoItem> ParseToDoText(std::string_view text) {
     std::vector<TToDoItem> items;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        items.push_back(ParseToDoLine(text.substr(start, end - start)));
-        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
-            ++end;
-        start = end + 1;
-    }
+    core::ForEachLine(text, [&](std::string_view line) { items.push_back(ParseToDoLine(line)); });
     return items;
 }
 

@@ -102,19 +102,19 @@ void TWeightLog::Load(core::TDateTime date) {
     goal_ = kDefaultWeightGoal;
     weightChanged_ = goalChanged_ = false;
     month_.reset();
-    monthError_.clear();
+    monthError_.reset();
     try {
         month_ = std::make_unique<core::TIniFile>(WeightMonthFileName(dir_, ymd.year, ymd.month));
         goal_ = ReadWeight(month_->ReadString(MonthSection(ymd.month), "Goal", ""), locale_)
                     .value_or(kDefaultWeightGoal);
     } catch (const core::FileError& error) {
-        monthError_ = error.what();
+        monthError_ = error;
     }
     // Years read before are read again, so that a file changed meanwhile shows as it is now.
     tables_.DropUnchanged();
     weight_ = ReadWeight(tables_.Cell(date_, kWeightColumn), locale_).value_or(0);
-    if (!monthError_.empty())
-        throw core::FileError(monthError_);
+    if (monthError_)
+        throw *monthError_;
 }
 
 std::string TWeightLog::WeightText(double weight) const {
@@ -142,7 +142,7 @@ void TWeightLog::Save() {
         tables_.SetCell(date_, kWeightColumn, WeightText(weight_));
     tables_.Save();
     if (!month_)
-        throw core::FileError(monthError_);
+        throw monthError_.value_or(core::FileError("The month file was not read."));
     const core::YMD ymd = core::DecodeDate(date_);
     if (weightChanged_)
         month_->WriteString(MonthSection(ymd.month), "D" + std::to_string(ymd.day),

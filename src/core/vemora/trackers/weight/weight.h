@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shared/datetime.h"
+#include "core/shared/file_io.h"
 #include "core/shared/ini_file.h"
 #include "core/shared/locale.h"
 #include "core/shared/year_table.h"
@@ -98,7 +99,7 @@ private:
     // Reading a year that is already loaded changes nothing in it.
     mutable core::TYearTables tables_;
     std::unique_ptr<core::TIniFile> month_; // nothing while the month file cannot be read
-    std::string monthError_;
+    std::optional<core::FileError> monthError_;
     core::TDateTime date_ = 0;
     int year_ = 0;
     double weight_ = 0;

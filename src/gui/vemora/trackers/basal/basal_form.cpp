@@ -5,7 +5,9 @@
 #include "gui/shared/html_report_printer.h"
 #include "gui/shared/message_box.h"
 #include "gui/shared/qt_dates.h"
+#include "gui/shared/read_failure.h"
 #include "gui/shared/report_pdf.h"
+#include "gui/shared/widget_builders.h"
 #include "gui/vemora/host/my_calendar.h"
 #include "gui/vemora/trackers/common/painted_cells.h"
 #include "gui/vemora/trackers/common/widgets.h"
@@ -52,15 +54,8 @@ QPlainTextEdit* Memo(const QString& name, const QStringList& lines, QWidget* par
     return memo;
 }
 
-QLabel* Label(const QString& name, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
+using gui::Label;
+using gui::Q;
 
 } // namespace
 
@@ -101,8 +96,11 @@ TfrmBasal::TfrmBasal(const TTrackerContext& context, QWidget* parent)
     reportTimer_->setInterval(kReportDelayMs);
     connect(reportTimer_, &QTimer::timeout, this, &TfrmBasal::ReportTimerTimer);
 
+    // The line is no part of the panel, which is also the report's picture.
+    failureLine_ = new gui::TReadFailureLine(this);
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(failureLine_);
     fill->addWidget(Basal_Panel);
 }
 
@@ -244,25 +242,42 @@ QWidget* TfrmBasal::BuildLegends() {
 
 void TfrmBasal::LoadDate(core::TDateTime date) {
     selected_ = core::DateOf(date);
-    gui::TryOrShowError(this, [&] { chart_.Load(selected_); });
+    chart_.Load(selected_);
     ShowChart();
+}
+
+void TfrmBasal::ShowReadFailure(core::TDateTime date, const core::TReadFailure& failure) {
+    selected_ = core::DateOf(date);
+    chart_.ShowEmpty(selected_);
+    ShowChart();
+    failureLine_->Show(failure);
+}
+
+void TfrmBasal::ReadFailureCleared() {
+    failureLine_->Show(std::nullopt);
+}
+
+bool TfrmBasal::RefuseChange() {
+    if (!ReadFailure())
+        return false;
+    gui::ShowError(this, Q(core::ReadFailureText(*ReadFailure())));
+    return true;
 }
 
 void TfrmBasal::ShowChart() {
     for (int c = 0; c < kBasalDays; ++c) {
         const core::TDateTime day = chart_.DayOf(c + 1);
-        Date_Chart->item(0, c)->setText(Text(core::FormatDateTime("ddd", day, locale_)));
-        Date_Chart->item(1, c)->setText(Text(core::FormatDateTime("mmm", day, locale_)));
-        Date_Chart->item(2, c)->setText(Text(core::FormatDateTime("d", day, locale_)));
+        Date_Chart->item(0, c)->setText(Q(core::FormatDateTime("ddd", day, locale_)));
+        Date_Chart->item(1, c)->setText(Q(core::FormatDateTime("mmm", day, locale_)));
+        Date_Chart->item(2, c)->setText(Q(core::FormatDateTime("d", day, locale_)));
     }
     Basal_Chart->item(0, 0)->setText(QStringLiteral("Cycle Day"));
     for (int r = 1; r <= kBasalRows; ++r)
-        Basal_Chart->item(r, 0)->setText(
-            Text(TemperatureLabel(r, config_.TemperatureUnits, locale_)));
+        Basal_Chart->item(r, 0)->setText(Q(TemperatureLabel(r, config_.TemperatureUnits, locale_)));
     for (int k = 1; k <= kBasalDays; ++k) {
         ShowReading(k);
-        Sex_Chart->item(1, k)->setText(Text(chart_.Discharge(k)));
-        Sex_Chart->item(2, k)->setText(Text(chart_.Cervix(k)));
+        Sex_Chart->item(1, k)->setText(Q(chart_.Discharge(k)));
+        Sex_Chart->item(2, k)->setText(Q(chart_.Cervix(k)));
         Sex_Chart->item(kIntercourseRow, k)
             ->setText(chart_.Intercourse(k) ? QStringLiteral(" ") : QString());
     }
@@ -318,7 +333,7 @@ void TfrmBasal::SaveYear() {
 
 void TfrmBasal::WriteReport() {
     reportTimer_->stop();
-    gui::SaveJpeg(Basal_Panel->grab().toImage(), Text(dir_.BuildDir + "basal.jpg"));
+    gui::SaveJpeg(Basal_Panel->grab().toImage(), Q(dir_.BuildDir + "basal.jpg"));
     core::SaveFileDurably(dir_.BuildDir + "Basal.html", BasalReportHtml());
     reportDue_ = false;
 }
@@ -331,7 +346,7 @@ void TfrmBasal::SelectColumn(int col) {
 }
 
 void TfrmBasal::Basal_ChartClick(int row, int col) {
-    if (!Loaded() || row < 1 || row > kBasalRows || col < 1 || col > kBasalDays)
+    if (!Loaded() || row < 1 || row > kBasalRows || col < 1 || col > kBasalDays || RefuseChange())
         return;
     if (!gui::TryOrShowError(this, [&] { chart_.SetReading(col, row); }))
         return;
@@ -350,18 +365,18 @@ void TfrmBasal::Sex_ChartSelectCell(int row, int col) {
 }
 
 void TfrmBasal::Sex_ChartMouseUp(int row, int col) {
-    if (!Loaded() || col < 1 || col > kBasalDays || row < 1)
+    if (!Loaded() || col < 1 || col > kBasalDays || row < 1 || RefuseChange())
         return;
     QString hint;
     const bool changed = gui::TryOrShowError(this, [&] {
         if (row == 1) {
             const std::string sign = chart_.ClickDischarge(col);
-            Sex_Chart->item(row, col)->setText(Text(sign));
-            hint = Text(DischargeClickHint(sign));
+            Sex_Chart->item(row, col)->setText(Q(sign));
+            hint = Q(DischargeClickHint(sign));
         } else if (row == 2) {
             const std::string sign = chart_.ClickCervix(col);
-            Sex_Chart->item(row, col)->setText(Text(sign));
-            hint = Text(CervixClickHint(sign));
+            Sex_Chart->item(row, col)->setText(Q(sign));
+            hint = Q(CervixClickHint(sign));
         } else {
             const bool marked = chart_.ClickIntercourse(col);
             Sex_Chart->item(row, col)->setText(marked ? QStringLiteral(" ") : QString());
@@ -381,9 +396,9 @@ void TfrmBasal::Sex_ChartMouseMove(int row, int col) {
         return;
     QString hint;
     if (row == 1)
-        hint = Text(DischargeHoverHint(chart_.Discharge(col)));
+        hint = Q(DischargeHoverHint(chart_.Discharge(col)));
     else if (row == 2)
-        hint = Text(CervixHoverHint(chart_.Cervix(col)));
+        hint = Q(CervixHoverHint(chart_.Cervix(col)));
     Sex_Chart->setToolTip(hint);
 }
 
@@ -396,7 +411,7 @@ void TfrmBasal::SpeedButton7Click() {
 void TfrmBasal::SpeedButton5Click() {
     gui::TryOrShowError(this, [this] {
         WriteReport();
-        gui::PrintHtmlReport(Text(dir_.BuildDir + "Basal.html"), gui::ReportWait::FixedDelay,
+        gui::PrintHtmlReport(Q(dir_.BuildDir + "Basal.html"), gui::ReportWait::FixedDelay,
                              reportPrinter_);
     });
 }
@@ -407,8 +422,8 @@ void TfrmBasal::SavePdf1Click() {
         QStringLiteral("Basal temperature report ") + gui::ToQDate(selected_).toString(Qt::ISODate);
     gui::SaveAsPdf(this, name, [this](const QString& pdf) {
         WriteReport();
-        gui::SaveSvg(Basal_Panel, Text(dir_.BuildDir + "basal.svg"));
-        gui::WriteHtmlReportPdf(Text(dir_.BuildDir + "Basal.html"), pdf,
+        gui::SaveSvg(Basal_Panel, Q(dir_.BuildDir + "basal.svg"));
+        gui::WriteHtmlReportPdf(Q(dir_.BuildDir + "Basal.html"), pdf,
                                 {{QStringLiteral("basal.jpg"), QStringLiteral("basal.svg")}});
     });
 }

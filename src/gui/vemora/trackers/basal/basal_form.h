@@ -17,6 +17,10 @@ class QTimer;
 class QTableWidget;
 class QToolButton;
 
+namespace gui {
+class TReadFailureLine;
+}
+
 namespace vemora {
 
 // The basal temperature chart: a 33-day window of readings on a 16-row temperature scale with
@@ -39,6 +43,8 @@ public:
 protected:
     void LoadDate(core::TDateTime date) override;
     void Save() override;
+    void ShowReadFailure(core::TDateTime date, const core::TReadFailure& failure) override;
+    void ReadFailureCleared() override;
 
 private slots:
     void Basal_ChartClick(int row, int col);
@@ -58,6 +64,8 @@ private:
     void ShowReading(int k);
     void ShowCycleDays();
     void SelectColumn(int col);
+    // True, after saying why, while the month shown could not be read: it takes no changes.
+    bool RefuseChange();
     void SaveYear();
     void PaintDateCell(QPainter* painter, const QRect& rect, int row, int col) const;
     void PaintBasalCell(QPainter* painter, const QRect& rect, int row, int col) const;
@@ -77,6 +85,7 @@ private:
     QPixmap heart_;
 
     QWidget* Basal_Panel = nullptr;
+    gui::TReadFailureLine* failureLine_ = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* ui_title = nullptr;
     QTableWidget* Date_Chart = nullptr;

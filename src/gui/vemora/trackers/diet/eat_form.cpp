@@ -4,6 +4,8 @@
 #include "core/vemora/dir.h"
 #include "gui/shared/grid_view.h"
 #include "gui/shared/message_box.h"
+#include "gui/shared/read_failure.h"
+#include "gui/shared/widget_builders.h"
 #include "gui/vemora/trackers/diet/food_database.h"
 #include "gui/vemora/trackers/diet/fridge_form.h"
 #include "gui/vemora/trackers/diet/usda_form.h"
@@ -32,9 +34,7 @@ namespace vemora {
 
 namespace {
 
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using gui::Q;
 
 enum TTab { kTotalTab = 4, kTodayTab, kHistoryTab, kDataTab };
 
@@ -72,6 +72,7 @@ QLabel* Fact(QWidget* parent, const QString& name, const QColor& colour) {
 TfrmEat::TfrmEat(const TDir& dir, const gui::Environment& env, QWidget* parent)
     : QWidget(parent), dir_(dir), env_(env), day_(env.Locale) {
     BuildWindow();
+    mealTriggers_ = MealCharts[0]->editTriggers();
 }
 
 QTableWidget* TfrmEat::MakeTable(const QString& name, bool editable) {
@@ -200,6 +201,8 @@ void TfrmEat::BuildWindow() {
     bold.setBold(true);
     lblDate->setFont(bold);
     layout->addWidget(lblDate);
+    failureLine_ = new gui::TReadFailureLine(this);
+    layout->addWidget(failureLine_);
 
     pg = new QTabWidget(this);
     pg->setObjectName(QStringLiteral("pg"));
@@ -279,8 +282,32 @@ bool TfrmEat::HasEntry(core::TDateTime date) const {
 }
 
 void TfrmEat::LoadDate(core::TDateTime date) {
-    lblDate->setText(QString::fromStdString(core::FormatDateTime("dddddd", date, env_.Locale)));
-    gui::TryOrShowError(this, [&] { day_.Load(dir_.FoodDir, date); });
+    day_.Load(dir_.FoodDir, date);
+    ShowDay();
+}
+
+void TfrmEat::ShowReadFailure(core::TDateTime date, const core::TReadFailure& failure) {
+    day_.Clear(date);
+    ShowDay();
+    SetEditable(false);
+    failureLine_->Show(failure);
+}
+
+void TfrmEat::ReadFailureCleared() {
+    SetEditable(true);
+    failureLine_->Show(std::nullopt);
+}
+
+void TfrmEat::SetEditable(bool editable) {
+    for (QTableWidget* table : MealCharts)
+        table->setEditTriggers(editable ? mealTriggers_ : QAbstractItemView::NoEditTriggers);
+    pnlHands->setEnabled(editable);
+    Fridge_Panel->setEnabled(editable);
+}
+
+void TfrmEat::ShowDay() {
+    lblDate->setText(
+        QString::fromStdString(core::FormatDateTime("dddddd", day_.Date(), env_.Locale)));
     changed_ = false;
     showing_ = true;
     pg->setCurrentIndex(0);

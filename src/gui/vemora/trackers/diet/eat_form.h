@@ -4,6 +4,7 @@
 #include "core/vemora/trackers/diet/meal_diary.h"
 #include "gui/shared/environment.h"
 
+#include <QAbstractItemView>
 #include <QWidget>
 
 #include <array>
@@ -17,6 +18,10 @@ class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+
+namespace gui {
+class TReadFailureLine;
+}
 
 namespace vemora {
 
@@ -37,6 +42,7 @@ public:
     void Recalculate();
 
     QLabel* lblDate;
+    gui::TReadFailureLine* failureLine_;
     QTabWidget* pg;
     std::array<QTableWidget*, kMealCount> MealCharts{};
     std::array<QLabel*, kMealCount> MealCalories{};
@@ -72,6 +78,8 @@ public:
 protected:
     void LoadDate(core::TDateTime date) override;
     void Save() override;
+    void ShowReadFailure(core::TDateTime date, const core::TReadFailure& failure) override;
+    void ReadFailureCleared() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -88,6 +96,8 @@ private:
     int CurrentLine(int meal) const;
     void DrawHistory(int days);
     void PutFood(const TFoodPick& food, bool atTop);
+    void ShowDay();
+    void SetEditable(bool editable);
 
     void pgChange();
     void SpeedButton1Click(); // "Delete": empties the selected food line
@@ -104,6 +114,7 @@ private:
     TMealDay day_;
     bool changed_ = false;
     bool showing_ = false;
+    QAbstractItemView::EditTriggers mealTriggers_;
 };
 
 } // namespace vemora

@@ -4,6 +4,7 @@
 #include "core/vemora/dir.h"
 #include "gui/shared/grid_view.h"
 #include "gui/shared/message_box.h"
+#include "gui/shared/widget_builders.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>
@@ -28,9 +29,7 @@ namespace {
 
 constexpr const char* kDefaultUsdaSearch = "https://fdc.nal.usda.gov/food-search";
 
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using gui::Q;
 
 } // namespace
 

@@ -3,6 +3,8 @@
 #include "core/shared/file_io.h"
 #include "core/shared/format.h"
 #include "gui/shared/message_box.h"
+#include "gui/shared/read_failure.h"
+#include "gui/shared/widget_builders.h"
 #include "gui/vemora/trackers/common/widgets.h"
 
 #include <QBarCategoryAxis>
@@ -36,14 +38,8 @@ namespace {
 constexpr int kChartBars = 8;
 const QColor kBarColour(241, 158, 248);
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-template <class T> T* Named(T* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+using gui::Named;
+using gui::Q;
 
 QDoubleSpinBox* DistanceBox(const char* name, int decimals, QWidget* parent) {
     auto* box = Named(new QDoubleSpinBox(parent), name);
@@ -101,7 +97,9 @@ TfrmExercise::TfrmExercise(std::string exerciseDir, std::string configDir,
     pg->addTab(BuildCardio(), QStringLiteral("Cardio"));
     pg->addTab(BuildGraph(), QStringLiteral("Graph"));
     pg->addTab(BuildHistory(), QStringLiteral("History"));
+    failureLine_ = new gui::TReadFailureLine(this);
     column->addWidget(lblDate);
+    column->addWidget(failureLine_);
     column->addWidget(pg, 1);
     connect(pg, &QTabWidget::currentChanged, this, &TfrmExercise::pgChange);
     ShowLike();
@@ -268,7 +266,7 @@ void TfrmExercise::Start(core::TDateTime date) {
 }
 
 bool TfrmExercise::HasEntry(core::TDateTime date) const {
-    return log_.HasWorkout(date);
+    return !ReadFailure() && log_.HasWorkout(date);
 }
 
 void TfrmExercise::FillActivities(const std::vector<std::string>& checked) {
@@ -293,45 +291,44 @@ std::vector<std::string> TfrmExercise::CheckedActivities() const {
     return names;
 }
 
-void TfrmExercise::SetReadFailed(bool failed, const QString& reason) {
-    readFailed_ = failed;
+void TfrmExercise::SetEditable(bool editable) {
     for (int i = 0; i < pg->count(); ++i) {
         if (pg->tabText(i) != QLatin1String("Graph") && pg->tabText(i) != QLatin1String("History"))
-            pg->widget(i)->setEnabled(!failed);
+            pg->widget(i)->setEnabled(editable);
     }
-    edWorkout->setPlaceholderText(reason);
+    Note->setReadOnly(!editable);
 }
 
 void TfrmExercise::LoadDate(core::TDateTime date) {
     date_ = core::DateOf(date);
+    const TWorkout workout = log_.Read(date_);
+    noteFile_ = NoteFileName(exerciseDir_, DateKey(date_));
+    QStringList text;
+    for (const std::string& line : note_.Load(noteFile_))
+        text << Q(line);
+    ShowDay(workout, text.join(QLatin1Char('\n')));
+}
+
+void TfrmExercise::ShowReadFailure(core::TDateTime date, const core::TReadFailure& failure) {
+    date_ = core::DateOf(date);
+    SetEditable(false);
+    ShowDay(TWorkout{}, QString());
+    failureLine_->Show(failure);
+}
+
+void TfrmExercise::ReadFailureCleared() {
+    SetEditable(true);
+    failureLine_->Show(std::nullopt);
+    DrawChart();
+    if (pg->currentWidget() == grid_calories->parentWidget())
+        ShowTotals();
+}
+
+void TfrmExercise::ShowDay(const TWorkout& workout, const QString& note) {
     loading_ = true;
     lblDate->setText(Q(core::FormatDateTime("dddddd", date_, locale_)));
-    TWorkout workout;
-    QString failure;
-    try {
-        workout = log_.Read(date_);
-    } catch (const core::FileError& error) {
-        // The day is shown empty and takes no typing, so its file is never replaced.
-        failure = QString::fromUtf8(error.what());
-    }
-    SetReadFailed(!failure.isEmpty(), failure);
-    noteFile_ = NoteFileName(exerciseDir_, DateKey(date_));
-    Note->clear();
-    noteShown_.clear();
-    Note->setReadOnly(false);
-    try {
-        std::vector<std::string> lines = note_.Load(noteFile_);
-        QStringList text;
-        for (const std::string& line : lines)
-            text << Q(line);
-        noteShown_ = text.join(QLatin1Char('\n'));
-        if (!text.isEmpty())
-            Note->setPlainText(noteShown_);
-    } catch (const core::FileError& error) {
-        Note->setReadOnly(true);
-        if (failure.isEmpty())
-            failure = QString::fromUtf8(error.what());
-    }
+    noteShown_ = note;
+    Note->setPlainText(note);
     Exercise_Hours->setValue(workout.Hours);
     Exercise_Minutes->setValue(workout.Minutes);
     ui_Intensity->setValue(std::clamp(workout.Intensity, 0, 10));
@@ -347,12 +344,10 @@ void TfrmExercise::LoadDate(core::TDateTime date) {
     DrawChart();
     if (pg->currentWidget() == grid_calories->parentWidget())
         ShowTotals();
-    if (!failure.isEmpty())
-        gui::ShowError(this, failure);
 }
 
 void TfrmExercise::Save() {
-    if (loading_ || readFailed_)
+    if (loading_)
         return;
     TWorkout workout;
     workout.Hours = Exercise_Hours->value();
@@ -504,8 +499,8 @@ void TfrmExercise::pgChange(int index) {
 }
 
 void TfrmExercise::DrawChart() {
-    if (readFailed_)
-        return; // said once when the day was shown
+    if (ReadFailure())
+        return; // the line says why
     gui::TryOrShowError(this, [this] {
         const std::vector<TCaloriesBar> bars = log_.WeekCalories(clock_.Today());
         QStringList days;
@@ -524,7 +519,7 @@ void TfrmExercise::DrawChart() {
 }
 
 void TfrmExercise::ShowTotals() {
-    if (readFailed_)
+    if (ReadFailure())
         return;
     gui::TryOrShowError(this, [this] {
         FillTotals(grid_calories, CaloriesGrid(log_, clock_.Today()));

@@ -24,6 +24,10 @@ class QTabWidget;
 class QTableWidget;
 class QValueAxis;
 
+namespace gui {
+class TReadFailureLine;
+}
+
 namespace vemora {
 
 class TLinkLabel;
@@ -43,6 +47,8 @@ public:
 protected:
     void LoadDate(core::TDateTime date) override;
     void Save() override;
+    void ShowReadFailure(core::TDateTime date, const core::TReadFailure& failure) override;
+    void ReadFailureCleared() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
@@ -73,7 +79,9 @@ private:
     void ShowTotals();
     void SaveList();
     void SaveNote();
-    void SetReadFailed(bool failed, const QString& reason = QString());
+    // Shows the day of date_ with `workout` and `note`.
+    void ShowDay(const TWorkout& workout, const QString& note);
+    void SetEditable(bool editable);
 
     std::string exerciseDir_;
     std::string activityFile_;
@@ -86,9 +94,9 @@ private:
     QString noteShown_; // the note as its file holds it
     core::TDateTime date_ = 0;
     bool loading_ = false;
-    bool readFailed_ = false;
 
     QLabel* lblDate = nullptr;
+    gui::TReadFailureLine* failureLine_ = nullptr;
     QTabWidget* pg = nullptr;
     QLineEdit* edWorkout = nullptr;
     QListWidget* ui_Activity = nullptr;

@@ -2,6 +2,8 @@
 
 #include "core/shared/file_io.h"
 #include "gui/shared/message_box.h"
+#include "gui/shared/read_failure.h"
+#include "gui/shared/widget_builders.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -53,12 +55,7 @@ private:
     bool selected_;
 };
 
-QLabel* Caption(const QString& text, const char* name, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    if (name != nullptr)
-        label->setObjectName(QLatin1String(name));
-    return label;
-}
+using gui::Label;
 
 QToolButton* NavigatorButton(const QString& name, const QString& text, const char* hint,
                              QWidget* parent) {
@@ -83,7 +80,7 @@ TfrmHealth::TfrmHealth(std::string healthDir, std::string dbDir, QWidget* parent
 
     auto* row = new QHBoxLayout(this);
     auto* left = new QVBoxLayout();
-    auto* Label1 = Caption(QStringLiteral("Health Tracker"), "Label1", this);
+    auto* Label1 = Label(QStringLiteral("Label1"), QStringLiteral("Health Tracker"), this);
     QFont bold = Label1->font();
     bold.setPixelSize(16);
     bold.setBold(true);
@@ -98,7 +95,7 @@ TfrmHealth::TfrmHealth(std::string healthDir, std::string dbDir, QWidget* parent
     left->addWidget(menu, 1);
 
     auto* right = new QVBoxLayout();
-    Title_Label = Caption(QStringLiteral("Medical Health"), "Title_Label", this);
+    Title_Label = Label(QStringLiteral("Title_Label"), QStringLiteral("Medical Health"), this);
     Title_Label->setFont(bold);
     pages = new QStackedWidget(this);
     pages->setObjectName(QStringLiteral("pages"));
@@ -119,7 +116,9 @@ TfrmHealth::TfrmHealth(std::string healthDir, std::string dbDir, QWidget* parent
             SaveData();
     });
     pages->addWidget(Contacts_chart);
+    failureLine_ = new gui::TReadFailureLine(this);
     right->addWidget(Title_Label);
+    right->addWidget(failureLine_);
     right->addWidget(pages, 1);
     row->addLayout(left);
     row->addLayout(right, 1);
@@ -140,15 +139,16 @@ QWidget* TfrmHealth::BuildInformation() {
     for (const std::string& type : BloodTypes())
         BloodType_Combo->addItem(QString::fromStdString(type));
     connect(BloodType_Combo, &QComboBox::activated, this, &TfrmHealth::BloodType_ComboChange);
-    grid->addWidget(Caption(QStringLiteral("Allergies and Medical Conditions"), "Label2", page), 0,
-                    0);
+    grid->addWidget(
+        Label(QStringLiteral("Label2"), QStringLiteral("Allergies and Medical Conditions"), page),
+        0, 0);
     grid->addWidget(Alergies_Memo, 1, 0);
     auto* blood = new QVBoxLayout();
-    blood->addWidget(Caption(QStringLiteral("Blood Type"), "Label3", page));
+    blood->addWidget(Label(QStringLiteral("Label3"), QStringLiteral("Blood Type"), page));
     blood->addWidget(BloodType_Combo);
     blood->addStretch(1);
     grid->addLayout(blood, 1, 1);
-    grid->addWidget(Caption(QStringLiteral("Immunization Record"), nullptr, page), 2, 0);
+    grid->addWidget(Label(QString(), QStringLiteral("Immunization Record"), page), 2, 0);
     grid->addWidget(BuildGrid(vaccines_, "Vaccine", "Vaccine:", nullptr, nullptr), 3, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(1, 1);
@@ -177,7 +177,7 @@ QWidget* TfrmHealth::BuildGrid(TDataGrid& grid, const char* name, const char* la
     for (int i = 0; i < 6; i += 2)
         if (base == QLatin1String(labels[i]))
             labelName = labels[i + 1];
-    navigator->addWidget(Caption(QLatin1String(label), labelName, page));
+    navigator->addWidget(Label(QLatin1String(labelName), QLatin1String(label), page));
     grid.Add = NavigatorButton(base + QStringLiteral("_Add"), QStringLiteral("+"), addHint, page);
     grid.Delete = NavigatorButton(base + QStringLiteral("_Delete"), QStringLiteral("\u2212"),
                                   deleteHint, page);
@@ -321,46 +321,56 @@ void TfrmHealth::SizeGrid(TDataGrid& grid) {
 }
 
 void TfrmHealth::LoadHealth() {
-    loading_ = true;
-    try {
-        BloodType_Combo->setCurrentIndex(ReadBloodType(healthDir_ + "info.ini"));
-    } catch (const core::FileError& error) {
-        bloodTypeFailed_ = true;
-        BloodType_Combo->setEnabled(false);
-        gui::ShowError(this, QString::fromUtf8(error.what()));
-    }
-    try {
-        QStringList lines;
-        for (const std::string& line : allergies_.Load(healthDir_ + "Alergies.txt"))
-            lines << QString::fromStdString(line);
-        allergiesShown_ = lines.join(QLatin1Char('\n'));
-        Alergies_Memo->setPlainText(allergiesShown_);
-    } catch (const core::FileError& error) {
-        allergiesFailed_ = true;
-        Alergies_Memo->setReadOnly(true);
-        Alergies_Memo->setPlaceholderText(QString::fromUtf8(error.what()));
-        gui::ShowError(this, QString::fromUtf8(error.what()));
-    }
-    try {
-        const std::vector<TContact> contacts = contacts_.Load(healthDir_ + "contacts.txt");
-        Contacts_chart->setRowCount(static_cast<int>(contacts.size()));
-        for (int r = 0; r < static_cast<int>(contacts.size()); ++r) {
-            Contacts_chart->setItem(r, 0,
-                                    new QTableWidgetItem(QString::fromStdString(
-                                        contacts[static_cast<std::size_t>(r)].Name)));
-            Contacts_chart->setItem(r, 1,
-                                    new QTableWidgetItem(QString::fromStdString(
-                                        contacts[static_cast<std::size_t>(r)].Value)));
-        }
-    } catch (const core::FileError& error) {
-        contactsFailed_ = true;
-        Contacts_chart->setEnabled(false);
-        gui::ShowError(this, QString::fromUtf8(error.what()));
-    }
     for (TDataGrid* grid : {&appointments_, &prescriptions_, &vaccines_})
         SizeGrid(*grid);
+    ShowDate(0); // from here on the records are saved
+}
+
+void TfrmHealth::ViewShown() {
+    if (ReadFailure())
+        ShowDate(0);
+}
+
+void TfrmHealth::LoadDate(core::TDateTime) {
+    // All three are read before any is shown: a file that cannot be read leaves them all empty.
+    const int bloodType = ReadBloodType(healthDir_ + "info.ini");
+    QStringList lines;
+    for (const std::string& line : allergies_.Load(healthDir_ + "Alergies.txt"))
+        lines << QString::fromStdString(line);
+    const std::vector<TContact> contacts = contacts_.Load(healthDir_ + "contacts.txt");
+    loading_ = true;
+    BloodType_Combo->setCurrentIndex(bloodType);
+    allergiesShown_ = lines.join(QLatin1Char('\n'));
+    Alergies_Memo->setPlainText(allergiesShown_);
+    Contacts_chart->setRowCount(static_cast<int>(contacts.size()));
+    for (int r = 0; r < static_cast<int>(contacts.size()); ++r) {
+        const TContact& contact = contacts[static_cast<std::size_t>(r)];
+        Contacts_chart->setItem(r, 0, new QTableWidgetItem(QString::fromStdString(contact.Name)));
+        Contacts_chart->setItem(r, 1, new QTableWidgetItem(QString::fromStdString(contact.Value)));
+    }
     loading_ = false;
-    ShowDate(0); // the records follow no date; from here on they are saved
+}
+
+void TfrmHealth::ShowReadFailure(core::TDateTime, const core::TReadFailure& failure) {
+    loading_ = true;
+    BloodType_Combo->setCurrentIndex(0);
+    allergiesShown_.clear();
+    Alergies_Memo->clear();
+    Contacts_chart->setRowCount(0);
+    loading_ = false;
+    SetEditable(false);
+    failureLine_->Show(failure);
+}
+
+void TfrmHealth::ReadFailureCleared() {
+    SetEditable(true);
+    failureLine_->Show(std::nullopt);
+}
+
+void TfrmHealth::SetEditable(bool editable) {
+    BloodType_Combo->setEnabled(editable);
+    Alergies_Memo->setReadOnly(!editable);
+    Contacts_chart->setEnabled(editable);
 }
 
 std::vector<TContact> TfrmHealth::Contacts() const {
@@ -377,11 +387,9 @@ std::vector<TContact> TfrmHealth::Contacts() const {
 void TfrmHealth::Save() {
     if (loading_)
         return;
-    if (!contactsFailed_)
-        gui::TryOrShowError(this,
-                            [this] { contacts_.Save(healthDir_ + "contacts.txt", Contacts()); });
+    gui::TryOrShowError(this, [this] { contacts_.Save(healthDir_ + "contacts.txt", Contacts()); });
     const QString memo = Alergies_Memo->toPlainText();
-    if (!allergiesFailed_ && memo != allergiesShown_) {
+    if (memo != allergiesShown_) {
         const bool saved = gui::TryOrShowError(this, [&] {
             std::vector<std::string> lines;
             if (!memo.isEmpty())
@@ -392,10 +400,9 @@ void TfrmHealth::Save() {
         if (saved)
             allergiesShown_ = memo;
     }
-    if (!bloodTypeFailed_)
-        gui::TryOrShowError(this, [this] {
-            WriteBloodType(healthDir_ + "info.ini", std::max(0, BloodType_Combo->currentIndex()));
-        });
+    gui::TryOrShowError(this, [this] {
+        WriteBloodType(healthDir_ + "info.ini", std::max(0, BloodType_Combo->currentIndex()));
+    });
 }
 
 bool TfrmHealth::eventFilter(QObject* watched, QEvent* event) {

@@ -18,11 +18,15 @@ class QTableView;
 class QTableWidget;
 class QToolButton;
 
+namespace gui {
+class TReadFailureLine;
+}
+
 namespace vemora {
 
 // The health records: allergies, blood type and contacts in the health folder, immunizations,
 // appointments and medications in the database. They do not follow the selected date.
-class TfrmHealth : public QWidget, public core::TTrackerBase {
+class TfrmHealth : public QWidget, public core::TTrackerBase, public core::TViewShown {
     Q_OBJECT
 public:
     TfrmHealth(std::string healthDir, std::string dbDir, QWidget* parent = nullptr);
@@ -31,10 +35,15 @@ public:
     void OpenDatabase();
     // Reads the blood type, the allergies and the contacts, once after the form is made.
     void LoadHealth();
+    // Files that could not be read are tried again each time the view is opened.
+    void ViewShown() override;
 
 protected:
-    void LoadDate(core::TDateTime) override {}
+    // Reads the three files; the records follow no date.
+    void LoadDate(core::TDateTime) override;
     void Save() override;
+    void ShowReadFailure(core::TDateTime date, const core::TReadFailure& failure) override;
+    void ReadFailureCleared() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
@@ -62,19 +71,18 @@ private:
     void CheckPosted(TDataGrid& grid);
     void SizeGrid(TDataGrid& grid);
     std::vector<TContact> Contacts() const;
+    void SetEditable(bool editable);
 
     std::string healthDir_;
     std::string dbDir_;
     TDB1 DB1;
     TSavedNote allergies_;
     QString allergiesShown_;
-    bool allergiesFailed_ = false;
     TContactsFile contacts_;
-    bool contactsFailed_ = false;
-    bool bloodTypeFailed_ = false;
     bool loading_ = false;
 
     QLabel* Title_Label = nullptr;
+    gui::TReadFailureLine* failureLine_ = nullptr;
     QListWidget* menu = nullptr;
     QStackedWidget* pages = nullptr;
     QPlainTextEdit* Alergies_Memo = nullptr;

@@ -4,6 +4,7 @@
 #include "core/shared/format.h"
 #include "core/vemora/trackers/pressure/pressure_categories.h"
 #include "gui/shared/message_box.h"
+#include "gui/shared/read_failure.h"
 
 #include <QChart>
 #include <QChartView>
@@ -133,7 +134,9 @@ TfrmHeart::TfrmHeart(std::string heartDir, const core::Locale& locale, const cor
     PG->addTab(BuildGraph(), QStringLiteral("Graph"));
     connect(PG, &QTabWidget::currentChanged, this, &TfrmHeart::PGChange);
 
+    failureLine_ = new gui::TReadFailureLine(this);
     column->addWidget(lblDate);
+    column->addWidget(failureLine_);
     column->addLayout(buttons);
     column->addWidget(PG, 1);
     ShowTable();
@@ -170,27 +173,49 @@ QWidget* TfrmHeart::BuildGraph() {
 
 void TfrmHeart::LoadReadings(core::TDateTime date) {
     fileName_ = PressureFileName(heartDir_, core::DecodeDate(date).year);
-    try {
-        log_.Load(fileName_);
-    } catch (const core::FileError& error) {
-        // The readings stay unread and the file is never replaced in this run.
-        readFailed_ = true;
-        Pressure_Chart->setEnabled(false);
-        SpeedButton1->setEnabled(false);
-        SpeedButton2->setEnabled(false);
-        gui::ShowError(this, QString::fromUtf8(error.what()));
-    }
-    ShowTable();
+    readingsRead_ = false;
     ShowDate(date);
 }
 
 void TfrmHeart::LoadDate(core::TDateTime date) {
+    if (!readingsRead_ && !fileName_.empty()) {
+        log_.Load(fileName_);
+        readingsRead_ = true;
+        ShowTable();
+    }
     date_ = date;
+    ShowDateTitle();
+}
+
+void TfrmHeart::ShowReadFailure(core::TDateTime date, const core::TReadFailure& failure) {
+    date_ = date;
+    ShowDateTitle();
+    log_ = TPressureLog();
+    ShowTable();
+    DrawGraph();
+    SetEditable(false);
+    failureLine_->Show(failure);
+}
+
+void TfrmHeart::ReadFailureCleared() {
+    SetEditable(true);
+    failureLine_->Show(std::nullopt);
+    if (PG->currentWidget() == Pressure_Graph)
+        DrawGraph();
+}
+
+void TfrmHeart::ShowDateTitle() {
     lblDate->setText(QString::fromStdString(core::FormatDateTime("dddddd", date_, locale_)));
 }
 
+void TfrmHeart::SetEditable(bool editable) {
+    for (QWidget* edit : {static_cast<QWidget*>(Pressure_Chart),
+                          static_cast<QWidget*>(SpeedButton1), static_cast<QWidget*>(SpeedButton2)})
+        edit->setEnabled(editable);
+}
+
 void TfrmHeart::Save() {
-    if (readFailed_ || fileName_.empty())
+    if (!readingsRead_ || fileName_.empty())
         return;
     gui::TryOrShowError(this, [this] { log_.Save(fileName_); });
 }

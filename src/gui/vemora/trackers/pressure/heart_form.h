@@ -18,6 +18,10 @@ class QTableWidgetItem;
 class QToolButton;
 class QValueAxis;
 
+namespace gui {
+class TReadFailureLine;
+}
+
 namespace vemora {
 
 // The blood pressure tracker: the readings of the start date's year, newest first, and their
@@ -28,12 +32,15 @@ public:
     TfrmHeart(std::string heartDir, const core::Locale& locale, const core::Clock& clock,
               QWidget* parent = nullptr);
 
-    // Loads the readings of `date`'s year, once at start-up, and shows the date.
+    // The readings of `date`'s year from now on, read with the first date shown; then shows
+    // the date. Called once at start-up.
     void LoadReadings(core::TDateTime date);
 
 protected:
     void LoadDate(core::TDateTime date) override;
     void Save() override;
+    void ShowReadFailure(core::TDateTime date, const core::TReadFailure& failure) override;
+    void ReadFailureCleared() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
@@ -46,6 +53,8 @@ private:
     QWidget* BuildGraph();
     void ShowTable();
     void DrawGraph();
+    void ShowDateTitle();
+    void SetEditable(bool editable);
 
     std::string heartDir_;
     core::Locale locale_;
@@ -53,9 +62,11 @@ private:
     TPressureLog log_;
     std::string fileName_;
     core::TDateTime date_ = 0;
-    bool readFailed_ = false;
+    // The year's file is read once, by the first date shown after start-up or after a failure.
+    bool readingsRead_ = false;
 
     QLabel* lblDate = nullptr;
+    gui::TReadFailureLine* failureLine_ = nullptr;
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
     QTabWidget* PG = nullptr;

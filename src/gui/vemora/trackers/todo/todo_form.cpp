@@ -4,7 +4,9 @@
 #include "gui/shared/icons.h"
 #include "gui/shared/message_box.h"
 #include "gui/shared/qt_dates.h"
+#include "gui/shared/read_failure.h"
 #include "gui/shared/report_pdf.h"
+#include "gui/shared/widget_builders.h"
 #include "gui/vemora/trackers/common/widgets.h"
 #include "gui/vemora/trackers/todo/todo_editor.h"
 
@@ -25,9 +27,7 @@ namespace {
 
 constexpr int kCategoryListWidth = 121;
 
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
+using gui::Q;
 
 } // namespace
 
@@ -127,9 +127,11 @@ void TfrmToDo::BuildControls() {
     auto* hint = new QHBoxLayout();
     hint->addWidget(Label2);
     hint->addWidget(Label3, 1);
+    failureLine_ = new gui::TReadFailureLine(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addLayout(title);
+    column->addWidget(failureLine_);
     column->addLayout(buttons);
     column->addLayout(body, 1);
     column->addLayout(hint);
@@ -157,24 +159,37 @@ void TfrmToDo::BuildControls() {
 }
 
 void TfrmToDo::InitLists() {
-    todo->SetCheckIcons(gui::SmallFileIcon(Text(dir_.ShippedFile("Config/empty.ico"))),
-                        gui::SmallFileIcon(Text(dir_.ShippedFile("Config/checked.ico"))));
+    todo->SetCheckIcons(gui::SmallFileIcon(Q(dir_.ShippedFile("Config/empty.ico"))),
+                        gui::SmallFileIcon(Q(dir_.ShippedFile("Config/checked.ico"))));
     lists_.InitLists(config_.ToDoCategories);
     ShowCategories();
 }
 
 void TfrmToDo::LoadDate(core::TDateTime date) {
     shownDate_ = date;
-    QString error;
-    try {
-        lists_.ShowDate(date);
-    } catch (const std::exception& failure) {
-        error = QString::fromUtf8(failure.what());
-    }
+    lists_.ShowDate(date);
     ShowCategories();
     ShowItems(0);
-    if (!error.isEmpty())
-        gui::ShowError(this, error);
+}
+
+void TfrmToDo::ShowReadFailure(core::TDateTime date, const core::TReadFailure& failure) {
+    // The list model shows nothing and takes no change while its file could not be read.
+    shownDate_ = date;
+    ShowCategories();
+    ShowItems(0);
+    SetEditable(false);
+    failureLine_->Show(failure);
+}
+
+void TfrmToDo::ReadFailureCleared() {
+    SetEditable(true);
+    failureLine_->Show(std::nullopt);
+}
+
+void TfrmToDo::SetEditable(bool editable) {
+    for (QToolButton* button :
+         {SpeedButton1, bntCheck, btnDelete, SpeedButton3, SpeedButton4, SpeedButton6})
+        button->setEnabled(editable);
 }
 
 void TfrmToDo::Save() {
@@ -215,9 +230,9 @@ void TfrmToDo::ShowRow(int row) {
     const TToDoItem& item = lists_.Items()[row];
     const bool was = showing_;
     showing_ = true;
-    todo->item(row, 0)->setText(Text(item.Flag));
+    todo->item(row, 0)->setText(Q(item.Flag));
     QTableWidgetItem* text = todo->item(row, 1);
-    text->setText(Text(item.Text));
+    text->setText(Q(item.Text));
     QFont face = todo->font();
     face.setStrikeOut(item.Checked());
     text->setFont(face);
@@ -228,28 +243,25 @@ void TfrmToDo::ShowCategories() {
     showing_ = true;
     cboCategory->clear();
     for (const std::string& name : lists_.Categories())
-        cboCategory->addItem(Text(name));
+        cboCategory->addItem(Q(name));
     cboCategory->setCurrentRow(lists_.Selected());
     showing_ = false;
 }
 
 void TfrmToDo::LoadCurrentList() {
-    QString error;
-    try {
+    LoadUnderRule(shownDate_, [this] {
         lists_.LoadCurrentList();
-    } catch (const std::exception& failure) {
-        error = QString::fromUtf8(failure.what());
-    }
-    showing_ = true;
-    cboCategory->setCurrentRow(lists_.Selected());
-    showing_ = false;
-    ShowItems(0);
-    if (!error.isEmpty())
-        gui::ShowError(this, error);
+        showing_ = true;
+        cboCategory->setCurrentRow(lists_.Selected());
+        showing_ = false;
+        ShowItems(0);
+    });
 }
 
 bool TfrmToDo::SaveCurrentList() {
     todo->CommitEdit();
+    if (ReadFailure())
+        return true;
     return gui::TryOrShowError(this, [this] { lists_.SaveCurrentList(); });
 }
 
@@ -397,7 +409,7 @@ void TfrmToDo::SpeedButton5Click() {
     if (!SaveCurrentList())
         return;
     gui::TryOrShowError(this, [this] {
-        gui::PrintHtmlReport(Text(lists_.ReportFileName()), gui::ReportWait::FixedDelay,
+        gui::PrintHtmlReport(Q(lists_.ReportFileName()), gui::ReportWait::FixedDelay,
                              reportPrinter_);
     });
 }
@@ -407,7 +419,7 @@ void TfrmToDo::SavePdf1Click() {
     if (!SaveCurrentList())
         return;
     const core::TDateTime date = shownDate_ != 0 ? shownDate_ : env_.GetClock().Today();
-    gui::SaveHtmlReportAsPdf(this, Text(lists_.ReportFileName()),
+    gui::SaveHtmlReportAsPdf(this, Q(lists_.ReportFileName()),
                              QStringLiteral("To-do report ") +
                                  gui::ToQDate(date).toString(Qt::ISODate));
 }
@@ -436,7 +448,7 @@ void TfrmToDo::Label5Click() {
 void TfrmToDo::Label6Click() {
     if (lists_.Categories().size() <= 1)
         return;
-    QString name = Text(lists_.CurrentCategory());
+    QString name = Q(lists_.CurrentCategory());
     name.replace(QLatin1Char('\''), QStringLiteral("''"));
     if (gui::ShowMessage(this, QMessageBox::Question, QStringLiteral("Confirm"),
                          QStringLiteral("Are you sure you want to delete category '%1'").arg(name),

@@ -13,6 +13,10 @@ class QTableWidgetItem;
 class QPrinter;
 class QToolButton;
 
+namespace gui {
+class TReadFailureLine;
+}
+
 namespace vemora {
 
 class TLinkLabel;
@@ -36,6 +40,8 @@ public:
 protected:
     void LoadDate(core::TDateTime date) override;
     void Save() override;
+    void ShowReadFailure(core::TDateTime date, const core::TReadFailure& failure) override;
+    void ReadFailureCleared() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
@@ -67,12 +73,12 @@ private:
     void ShowItems(int current);
     void ShowRow(int row);
     void ShowCategories();
-    // Loads the list of the selected category; a list that cannot be read is shown empty,
-    // takes no typing, and says why.
+    // Loads the list of the selected category under the tracker's read-failure rule.
     void LoadCurrentList();
     // Saves what the editor shows, the text being typed included; false (after the message)
-    // when it could not be written.
+    // when it could not be written. A list that could not be read has nothing to save.
     bool SaveCurrentList();
+    void SetEditable(bool editable);
     // The categories after an add or delete: stored in the settings, entry 0 shown.
     void StoreCategories();
     // Runs an edit of the list that returns the new current row, then shows the list.
@@ -92,6 +98,7 @@ private:
 
     TToDoEditor* todo = nullptr;
     QListWidget* cboCategory = nullptr;
+    gui::TReadFailureLine* failureLine_ = nullptr;
     QLabel* Category_Label = nullptr;
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* bntCheck = nullptr;

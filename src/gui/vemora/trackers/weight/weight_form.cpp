@@ -2,6 +2,8 @@
 
 #include "core/shared/format.h"
 #include "gui/shared/message_box.h"
+#include "gui/shared/read_failure.h"
+#include "gui/shared/widget_builders.h"
 #include "gui/vemora/trackers/common/decimal_spin_box.h"
 #include "gui/vemora/trackers/common/widgets.h"
 #include "gui/vemora/trackers/weight/weight_charts.h"
@@ -24,15 +26,8 @@ namespace vemora {
 
 namespace {
 
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QLabel* Label(const QString& name, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
+using gui::Label;
+using gui::Q;
 
 TDecimalSpinBox* WeightEdit(const QString& name, QWidget* parent) {
     auto* edit = new TDecimalSpinBox(parent);
@@ -67,6 +62,8 @@ TfrmWeight::TfrmWeight(const TTrackerContext& context, QWidget* parent)
     bold.setBold(true);
     Title_Label->setFont(bold);
     column->addWidget(Title_Label);
+    failureLine_ = new gui::TReadFailureLine(this);
+    column->addWidget(failureLine_);
 
     auto* today = new QHBoxLayout();
     Today_Label = Label(QStringLiteral("Today_Label"), QStringLiteral("Today's Weight"), this);
@@ -234,18 +231,44 @@ bool TfrmWeight::Imperial() const {
 }
 
 void TfrmWeight::LoadDate(core::TDateTime date) {
-    gui::TryOrShowError(this, [&] { log_.Load(date); });
+    log_.Load(date);
     const QSignalBlocker quietWeight(Weight_Today);
     const QSignalBlocker quietGoal(WEight_Goal);
     const QSignalBlocker quietHeight(BMI_Height);
-    height_short->setText(Text(config_.LengthUnitLabel()));
-    weight_label1->setText(Text(config_.WeightUnitLabel()));
-    weight_label2->setText(Text(config_.WeightUnitLabel()));
-    Title_Label->setText(Text(core::FormatDateTime("dddddd", log_.Date(), locale_)));
+    height_short->setText(Q(config_.LengthUnitLabel()));
+    weight_label1->setText(Q(config_.WeightUnitLabel()));
+    weight_label2->setText(Q(config_.WeightUnitLabel()));
+    Title_Label->setText(Q(core::FormatDateTime("dddddd", log_.Date(), locale_)));
     WEight_Goal->setValue(log_.Goal());
     ShowWeights();
     Weight_Today->setValue(log_.DayWeight());
     BMI_Height->setValue(config_.BMIHeight);
+}
+
+void TfrmWeight::ShowReadFailure(core::TDateTime date, const core::TReadFailure& failure) {
+    const QSignalBlocker quietWeight(Weight_Today);
+    const QSignalBlocker quietGoal(WEight_Goal);
+    Title_Label->setText(Q(core::FormatDateTime("dddddd", date, locale_)));
+    Weight_Today->setValue(0);
+    WEight_Goal->setValue(kDefaultWeightGoal);
+    graphYear_ = 0;
+    graphPoints_.clear();
+    ShowWeightPoints(Weight_Graph, weightLine_, graphPoints_, core::DecodeDate(date).year);
+    SetEditable(false);
+    failureLine_->Show(failure);
+    MarksChanged();
+}
+
+void TfrmWeight::ReadFailureCleared() {
+    SetEditable(true);
+    failureLine_->Show(std::nullopt);
+    MarksChanged();
+}
+
+void TfrmWeight::SetEditable(bool editable) {
+    for (QWidget* edit : {static_cast<QWidget*>(Weight_Today), static_cast<QWidget*>(WEight_Goal),
+                          static_cast<QWidget*>(days_diet), static_cast<QWidget*>(SpeedButton1)})
+        edit->setEnabled(editable);
 }
 
 void TfrmWeight::Save() {
@@ -272,8 +295,8 @@ void TfrmWeight::ShowAdvice() {
     const TWeightAdvice advice = WeightAdvice(Weight_Today->value(), WEight_Goal->value(),
                                               days_diet->value(), Imperial(), locale_);
     if (advice.DaysLeft)
-        ui_days_left->setText(Text(*advice.DaysLeft));
-    lblCalories->setText(Text(advice.Calories));
+        ui_days_left->setText(Q(*advice.DaysLeft));
+    lblCalories->setText(Q(advice.Calories));
 }
 
 void TfrmWeight::ShowBmi() {
@@ -285,7 +308,7 @@ void TfrmWeight::ShowBmi() {
         return;
     }
     BMI_Index->setText(QString::number(bmi->Index));
-    BMI_Warning->setText(QStringLiteral("> ") + Text(bmi->Category));
+    BMI_Warning->setText(QStringLiteral("> ") + Q(bmi->Category));
     // Far outside the chart the marker stays at its edge.
     const int x = std::clamp(bmi->Left - kBmiChartLeft, 0, kBmiChartWidth - 1);
     const int y = std::clamp(bmi->Top - kBmiChartTop, 0, kBmiChartHeight - 1);
@@ -294,7 +317,7 @@ void TfrmWeight::ShowBmi() {
 }
 
 void TfrmWeight::Weight_TodayChange() {
-    if (!Loaded())
+    if (!Loaded() || ReadFailure())
         return;
     const double weight = Weight_Today->value();
     log_.SetDayWeight(weight);
@@ -310,7 +333,7 @@ void TfrmWeight::Weight_TodayChange() {
 }
 
 void TfrmWeight::Weight_TodayExit() {
-    if (!Loaded())
+    if (!Loaded() || ReadFailure())
         return;
     SaveData();
     MarksChanged();
@@ -323,7 +346,7 @@ void TfrmWeight::MarksChanged() {
 }
 
 void TfrmWeight::GoalPlanChanged() {
-    if (!Loaded())
+    if (!Loaded() || ReadFailure())
         return;
     log_.SetGoal(WEight_Goal->value());
     SaveData();
@@ -344,7 +367,7 @@ void TfrmWeight::pgChange() {
 }
 
 void TfrmWeight::SpeedButton1Click() {
-    if (!Loaded() || !(Weight_Today->value() > 0))
+    if (!Loaded() || ReadFailure() || !(Weight_Today->value() > 0))
         return;
     log_.SetDayWeight(Weight_Today->value());
     SaveData();

@@ -17,6 +17,10 @@ class QSpinBox;
 class QTabWidget;
 class QToolButton;
 
+namespace gui {
+class TReadFailureLine;
+}
+
 namespace vemora {
 
 class TDecimalSpinBox;
@@ -29,12 +33,16 @@ class TfrmWeight : public QWidget, public core::TTrackerBase, public core::TEntr
 public:
     explicit TfrmWeight(const TTrackerContext& context, QWidget* parent = nullptr);
 
-    bool HasEntry(core::TDateTime date) const override { return log_.HasWeight(date); }
+    bool HasEntry(core::TDateTime date) const override {
+        return !ReadFailure() && log_.HasWeight(date);
+    }
     const TWeightLog& Log() const { return log_; }
 
 protected:
     void LoadDate(core::TDateTime date) override;
     void Save() override;
+    void ShowReadFailure(core::TDateTime date, const core::TReadFailure& failure) override;
+    void ReadFailureCleared() override;
 
 private slots:
     void Weight_TodayChange();
@@ -58,6 +66,7 @@ private:
     void ShowBmi();
     void GoalPlanChanged();
     void MarksChanged();
+    void SetEditable(bool editable);
 
     TConfig& config_;
     const core::Locale& locale_;
@@ -68,6 +77,7 @@ private:
     std::vector<TWeightPoint> graphPoints_;
 
     QLabel* Title_Label = nullptr;
+    gui::TReadFailureLine* failureLine_ = nullptr;
     QLabel* Today_Label = nullptr;
     TDecimalSpinBox* Weight_Today = nullptr;
     QLabel* weight_label1 = nullptr;

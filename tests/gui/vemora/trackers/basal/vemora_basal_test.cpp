@@ -7,6 +7,7 @@
 #include "support/pdf_files.h"
 #include "support/test_support.h"
 #include "support/vemora_controls.h"
+#include "support/vemora_window.h"
 
 #include <QDateEdit>
 #include <QFileInfo>
@@ -36,14 +37,9 @@ QColor Rgb(TColor colour) {
 
 class BasalTest : public QObject {
     Q_OBJECT
-    QTemporaryDir settingsHome;
+    testsupport::OwnHome settingsHome;
 
 private slots:
-    void initTestCase() {
-        qputenv("HOME", settingsHome.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(true);
-    }
-
     void init() {
         test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2008, 3, 5) + 0.5);
         test->env.EndProgram = [] {};
@@ -268,11 +264,7 @@ private slots:
 
 private:
     void StartInBasal() {
-        window = std::make_unique<TForm1>(test->env);
-        QSignalSpy started(window.get(), &TForm1::StartupFinished);
-        QVERIFY(started.wait(5000));
-        QTest::mouseClick(testsupport::Icon(window.get(), Row(TView::Basal).Icon.Slot),
-                          Qt::LeftButton);
+        window = testsupport::StartVemora(*test, TView::Basal);
         QCOMPARE(window->ActiveView(), QStringLiteral("basal"));
         QVERIFY(Grid("Basal_Chart")->isVisible());
     }

@@ -7,6 +7,7 @@
 #include "gui/vemora/trackers/diet/fridge_form.h"
 #include "gui/vemora/trackers/diet/usda_form.h"
 #include "support/test_support.h"
+#include "support/vemora_window.h"
 
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -72,10 +73,6 @@ const char* kOtherShelf = "\"Other foods\",Amount,Calories,\"Carbs g\",\"Prot g\
 class DietDiaryTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        qputenv("HOME", settingsHome.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(true);
-    }
     void init() {
         test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2008, 3, 5) + 0.5);
         dir = std::make_unique<TDir>(test->env.ProgramFolder);
@@ -209,8 +206,7 @@ private slots:
 
     void aFoodPickedFromTheFoodListSurvivesADateChange() {
         testsupport::WriteFile(test->Path("Data/Food/Fridge-Other.txt"), kOtherShelf);
-        StartWindow();
-        window->ShowView(QStringLiteral("eat"));
+        window = testsupport::StartVemora(*test, TView::Eat);
         eat.release(); // the window owns its diary
         auto* diary = testsupport::Find<TfrmEat>(window.get(), "frmEat");
         ClickTab(diary->pg, 1);
@@ -293,13 +289,8 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(eat.get()));
         eat->ShowDate(date);
     }
-    void StartWindow() {
-        window = std::make_unique<TForm1>(test->env);
-        QSignalSpy started(window.get(), &TForm1::StartupFinished);
-        QVERIFY(started.wait(5000));
-    }
 
-    QTemporaryDir settingsHome;
+    testsupport::OwnHome settingsHome;
     std::unique_ptr<testsupport::TestEnvironment> test;
     std::unique_ptr<TDir> dir;
     std::unique_ptr<testsupport::MessageCatcher> catcher;

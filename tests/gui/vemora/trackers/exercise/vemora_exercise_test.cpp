@@ -3,6 +3,7 @@
 #include "gui/vemora/host/main_window.h"
 #include "gui/vemora/trackers/common/widgets.h"
 #include "support/test_support.h"
+#include "support/vemora_window.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -50,11 +51,6 @@ std::string YearFile(const std::vector<std::pair<int, std::string>>& rows) {
 class ExerciseTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        qputenv("HOME", settingsHome.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(true);
-    }
-
     void init() { catcher = std::make_unique<testsupport::MessageCatcher>(); }
 
     void cleanup() {
@@ -231,12 +227,7 @@ private:
     QWidget* Form() const { return Find<QWidget>(window.get(), "frmExercise"); }
 
     void StartWindow() {
-        window = std::make_unique<TForm1>(test->env);
-        QSignalSpy started(window.get(), &TForm1::StartupFinished);
-        QVERIFY(started.wait(5000));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        window->ShowView(QStringLiteral("exercise"));
+        window = testsupport::StartVemora(*test, TView::Exercise);
         QVERIFY(Find<QWidget>(window.get(), "frmExercise")->isVisible());
     }
 
@@ -287,7 +278,7 @@ private:
         return grid;
     }
 
-    QTemporaryDir settingsHome;
+    testsupport::OwnHome settingsHome;
     std::unique_ptr<testsupport::TestEnvironment> test;
     std::unique_ptr<testsupport::MessageCatcher> catcher;
     std::unique_ptr<TForm1> window;

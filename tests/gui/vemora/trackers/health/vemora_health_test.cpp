@@ -1,5 +1,6 @@
 #include "gui/vemora/host/main_window.h"
 #include "support/test_support.h"
+#include "support/vemora_window.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -26,11 +27,6 @@ using testsupport::Find;
 class HealthTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        qputenv("HOME", settingsHome.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(true);
-    }
-
     void init() {
         catcher = std::make_unique<testsupport::MessageCatcher>();
         test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2024, 5, 7) + 0.5);
@@ -179,12 +175,7 @@ private:
     QWidget* Form() const { return Find<QWidget>(window.get(), "frmHealth"); }
 
     void StartWindow() {
-        window = std::make_unique<TForm1>(test->env);
-        QSignalSpy started(window.get(), &TForm1::StartupFinished);
-        QVERIFY(started.wait(5000));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        window->ShowView(QStringLiteral("health"));
+        window = testsupport::StartVemora(*test, TView::Health);
         QVERIFY(Find<QWidget>(window.get(), "frmHealth")->isVisible());
     }
 
@@ -215,7 +206,7 @@ private:
         QCoreApplication::processEvents(); // the editor hands its text over from the event loop
     }
 
-    QTemporaryDir settingsHome;
+    testsupport::OwnHome settingsHome;
     std::unique_ptr<testsupport::TestEnvironment> test;
     std::unique_ptr<testsupport::MessageCatcher> catcher;
     std::unique_ptr<TForm1> window;

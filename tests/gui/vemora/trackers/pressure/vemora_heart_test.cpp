@@ -2,6 +2,7 @@
 #include "gui/shared/theme.h"
 #include "gui/vemora/host/main_window.h"
 #include "support/test_support.h"
+#include "support/vemora_window.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -28,11 +29,6 @@ using testsupport::Find;
 class HeartTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        qputenv("HOME", settingsHome.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(true);
-    }
-
     void init() { catcher = std::make_unique<testsupport::MessageCatcher>(); }
 
     void cleanup() {
@@ -149,12 +145,7 @@ private:
     QWidget* Form() const { return Find<QWidget>(window.get(), "frmHeart"); }
 
     void StartWindow() {
-        window = std::make_unique<TForm1>(test->env);
-        QSignalSpy started(window.get(), &TForm1::StartupFinished);
-        QVERIFY(started.wait(5000));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        window->ShowView(QStringLiteral("heart"));
+        window = testsupport::StartVemora(*test, TView::Heart);
         QVERIFY(Find<QWidget>(window.get(), "frmHeart")->isVisible());
     }
 
@@ -183,7 +174,7 @@ private:
         return grid;
     }
 
-    QTemporaryDir settingsHome;
+    testsupport::OwnHome settingsHome;
     std::unique_ptr<testsupport::TestEnvironment> test;
     std::unique_ptr<testsupport::MessageCatcher> catcher;
     std::unique_ptr<TForm1> window;

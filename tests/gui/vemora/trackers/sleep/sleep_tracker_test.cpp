@@ -3,6 +3,7 @@
 #include "gui/shared/day_slot_form.h"
 #include "gui/vemora/host/main_window.h"
 #include "support/test_support.h"
+#include "support/vemora_window.h"
 
 #include <QBarSet>
 #include <QChartView>
@@ -36,11 +37,6 @@ QString Cell(const QTableWidget* grid, int col, int row) {
 class SleepTrackerTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        qputenv("HOME", settingsHome.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(true);
-    }
-
     void init() {
         // Monday 2 April 2007, at noon.
         test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2007, 4, 2) + 0.5);
@@ -192,10 +188,7 @@ private slots:
 
 private:
     void StartOnSleep() {
-        window = std::make_unique<TForm1>(test->env);
-        QSignalSpy started(window.get(), &TForm1::StartupFinished);
-        QVERIFY(started.wait(5000));
-        window->ShowView(QStringLiteral("sleep"));
+        window = testsupport::StartVemora(*test, TView::Sleep);
         QVERIFY(Form()->isVisible());
         ChooseShelf("Track Sleep");
     }
@@ -220,7 +213,7 @@ private:
         return grid;
     }
 
-    QTemporaryDir settingsHome;
+    testsupport::OwnHome settingsHome;
     std::unique_ptr<testsupport::TestEnvironment> test;
     std::unique_ptr<testsupport::MessageCatcher> catcher;
     std::unique_ptr<TForm1> window;

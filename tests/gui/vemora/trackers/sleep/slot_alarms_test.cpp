@@ -6,6 +6,7 @@
 #include "gui/shared/day_slot_form.h"
 #include "gui/vemora/host/main_window.h"
 #include "support/test_support.h"
+#include "support/vemora_window.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,11 +33,6 @@ using Action = core::TRecordingSoundChannel::Action;
 class SlotAlarmsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        qputenv("HOME", settingsHome.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(true);
-    }
-
     void init() {
         // Sunday 1 April 2007, 9 pm.
         test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2007, 4, 1) +
@@ -48,10 +44,7 @@ private slots:
         for (const char* name : {"Buzz", "BabyCrying", "Rain"})
             testsupport::WriteFile(test->Path(std::string("Sound/") + name + ".wav"), "RIFF");
         catcher = std::make_unique<testsupport::MessageCatcher>();
-        window = std::make_unique<TForm1>(test->env);
-        QSignalSpy started(window.get(), &TForm1::StartupFinished);
-        QVERIFY(started.wait(5000));
-        window->ShowView(QStringLiteral("sleep"));
+        window = testsupport::StartVemora(*test, TView::Sleep);
     }
 
     void cleanup() {
@@ -202,9 +195,7 @@ private:
     void Restart() {
         window->ExitRoutine();
         window.reset();
-        window = std::make_unique<TForm1>(test->env);
-        QSignalSpy started(window.get(), &TForm1::StartupFinished);
-        QVERIFY(started.wait(5000));
+        window = testsupport::StartVemora(*test);
     }
     gui::TDaySlotForm* Sleep() const { return Find<gui::TDaySlotForm>(window.get(), "TfrmSleep"); }
     void Tick(core::TDateTime now) {
@@ -234,7 +225,7 @@ private:
         Find<QComboBox>(Sleep(), "wakeup_Sound")->setCurrentText(QStringLiteral("Buzz"));
     }
 
-    QTemporaryDir settingsHome;
+    testsupport::OwnHome settingsHome;
     core::TRecordingSoundChannel sound;
     std::unique_ptr<testsupport::TestEnvironment> test;
     std::unique_ptr<testsupport::MessageCatcher> catcher;

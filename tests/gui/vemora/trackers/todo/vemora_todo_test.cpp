@@ -6,6 +6,7 @@
 #include "support/pdf_files.h"
 #include "support/test_support.h"
 #include "support/vemora_controls.h"
+#include "support/vemora_window.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -39,11 +40,6 @@ int ToDoIcon() {
 class ToDoTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        qputenv("HOME", settingsHome.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(true);
-    }
-
     void init() {
         test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2008, 3, 5) +
                                                               core::EncodeTime(15, 5, 0));
@@ -405,12 +401,7 @@ private:
     }
 
     void Start() {
-        window = std::make_unique<TForm1>(test->env);
-        QSignalSpy started(window.get(), &TForm1::StartupFinished);
-        QVERIFY(started.wait(5000));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QTest::mouseClick(testsupport::Icon(window.get(), ToDoIcon()), Qt::LeftButton);
+        window = testsupport::StartVemora(*test, TView::ToDo);
         QCOMPARE(window->ActiveView(), QStringLiteral("todo"));
         form = window->findChild<TfrmToDo*>();
         QVERIFY(form != nullptr);
@@ -494,7 +485,7 @@ private:
         return drop.isAccepted();
     }
 
-    QTemporaryDir settingsHome;
+    testsupport::OwnHome settingsHome;
     std::unique_ptr<testsupport::TestEnvironment> test;
     std::unique_ptr<testsupport::MessageCatcher> catcher;
     std::unique_ptr<TForm1> window;

@@ -6,6 +6,7 @@
 #include "gui/vemora/trackers/common/decimal_spin_box.h"
 #include "support/test_support.h"
 #include "support/vemora_controls.h"
+#include "support/vemora_window.h"
 
 #include <QChartView>
 #include <QDateEdit>
@@ -39,14 +40,9 @@ public:
 
 class WeightTest : public QObject {
     Q_OBJECT
-    QTemporaryDir settingsHome;
+    testsupport::OwnHome settingsHome;
 
 private slots:
-    void initTestCase() {
-        qputenv("HOME", settingsHome.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(true);
-    }
-
     void init() {
         test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2008, 3, 5) + 0.5);
         test->env.EndProgram = [] {};
@@ -169,11 +165,7 @@ private slots:
 
 private:
     void StartInWeight() {
-        window = std::make_unique<TForm1>(test->env);
-        QSignalSpy started(window.get(), &TForm1::StartupFinished);
-        QVERIFY(started.wait(5000));
-        QTest::mouseClick(testsupport::Icon(window.get(), Row(TView::Weight).Icon.Slot),
-                          Qt::LeftButton);
+        window = testsupport::StartVemora(*test, TView::Weight);
         QCOMPARE(window->ActiveView(), QStringLiteral("weight"));
         QVERIFY(Edit("Weight_Today")->isVisible());
     }

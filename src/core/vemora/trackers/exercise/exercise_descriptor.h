@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/vemora/trackers/tracker_descriptor.h"
+
+namespace vemora {
+
+extern const TTrackerDescriptor kExerciseTracker;
+
+} // namespace vemora

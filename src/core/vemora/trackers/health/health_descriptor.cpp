@@ -1,0 +1,25 @@
+#include "core/vemora/trackers/health/health_descriptor.h"
+
+namespace vemora {
+
+constinit const TTrackerDescriptor kHealthTracker = {
+    .View =
+        {
+            .View = TView::Health,
+            .Name = "health",
+            .Icon = {.Slot = 5,
+                     .Name = "Health_Icon",
+                     .Hint = "Health",
+                     .Caption = "Health",
+                     .Picture = "health"},
+            .Layout = {.PgMain = kHealthPage,
+                       .UiPg = kHealthSidePage,
+                       .DateBar = TShow::Hidden,
+                       .PickerPanel = TShow::Hidden,
+                       .Title = "Health Information"},
+            .Dispatch = {},
+            .Panel = "Health_Panel",
+        },
+};
+
+} // namespace vemora

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+
+#include <string_view>
+
+namespace gui {
+
+// The model's UTF-8 text as a QString.
+QString Q(std::string_view text);
+
+// `widget` with its object name, so that a control is made and named in one expression.
+template <class T> T* Named(T* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+QLabel* Label(const QString& name, const QString& text, QWidget* parent);
+QPushButton* Button(const QString& name, const QString& text, QWidget* parent);
+
+} // namespace gui
