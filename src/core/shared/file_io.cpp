@@ -174,7 +174,8 @@ std::vector<std::string> RemoveSaveLeftovers(const std::string& folder,
 
 bool ReadWholeFile(const std::string& path, std::string& content, std::size_t limit) {
     RefuseNul(path, "Cannot open");
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK the open of a named pipe waits for a writer that may never come.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     const auto refuse = [&](const char* what, const std::string& reason) {
         throw FileError(std::string(what) + " file \"" + path + "\". " + reason, path, reason);
     };
@@ -187,6 +188,10 @@ bool ReadWholeFile(const std::string& path, std::string& content, std::size_t li
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         ::close(fd);
         refuse("Cannot open", "It is a folder.");
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        refuse("Cannot open", "It is not a regular file.");
     }
     const auto tooLarge = [&] {
         ::close(fd);

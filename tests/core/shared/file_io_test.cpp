@@ -311,6 +311,21 @@ TEST_F(FileIo, ReadingStopsAtTheLimitOfTheFilesKind) {
     EXPECT_THROW(ReadWholeFile("/dev/zero", content, 1 << 20), FileError);
 }
 
+// A named pipe in place of a data file has no writer: reading it must not wait for one.
+TEST_F(FileIo, APipeInPlaceOfAFileIsRefusedAtOnce) {
+    const std::string pipe = folder_.File("2024-Sleep.txt");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::string content = "unchanged";
+    try {
+        ReadWholeFile(pipe, content, kDataFileLimit);
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.Path(), pipe);
+        EXPECT_EQ(e.Reason(), "It is not a regular file.");
+    }
+    EXPECT_EQ(content, "unchanged");
+}
+
 // Each reader refuses a file beyond its kind's limit and leaves what it had; the file is never
 // written.
 TEST_F(FileIo, ReadersRefuseFilesBeyondTheLimitOfTheirKind) {
