@@ -11,6 +11,9 @@ if(ORGANIZER_CCACHE AND ORGANIZER_USE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER
         CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
         CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        # The precompiled headers are hundreds of megabytes, which ccache would read and hash
+        # again for every file that uses them: seconds each. The inode cache keeps their hash.
+        CCACHE_INODECACHE=1
         ${ORGANIZER_CCACHE})
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         # Lets ccache see which precompiled header a compilation uses.
