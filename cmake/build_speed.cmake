@@ -66,3 +66,12 @@ function(organizer_qt_pch_reuse target from)
         target_precompile_headers(${target} REUSE_FROM ${from})
     endif()
 endfunction()
+
+# Most of a file's compile time goes to the headers it includes; compiled in batches, a library's
+# files read them once a batch. A change rebuilds its batch.
+option(ORGANIZER_UNITY_BUILD "Compile the libraries and the model tests in batches of files" ON)
+function(organizer_unity target)
+    if(ORGANIZER_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
+endfunction()

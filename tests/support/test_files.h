@@ -56,8 +56,11 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// tests/data of this checkout.
+std::filesystem::path DataDir();
+
 inline std::filesystem::path DataFile(const std::string& relative) {
-    return std::filesystem::path(TEST_DATA_DIR) / relative;
+    return DataDir() / relative;
 }
 
 // Every entry below `folder`, as relative paths with '/' (folders end in '/').

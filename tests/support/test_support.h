@@ -17,6 +17,10 @@
 
 namespace testsupport {
 
+// The programs of this build.
+QString VemoraExe();
+QString PelloryExe();
+
 // A program folder of its own, a set clock, a shell that records, English, and a configuration
 // home away from the user's.
 class TestEnvironment {

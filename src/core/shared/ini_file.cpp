@@ -12,7 +12,8 @@ namespace core {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
+// Blanks around a name or value of the settings file, NULs of a damaged file among them.
+std::string_view TrimIniBlanks(std::string_view text) {
     auto blank = [](char c) {
         return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0';
     };
@@ -36,7 +37,7 @@ std::string_view Unquote(std::string_view value) {
 // end, or quotes around it, as comma text of quoted names has) goes inside one more pair of
 // double quotes, which reading takes off again.
 void AppendValue(std::string& out, const std::string& value) {
-    if (!value.empty() && (Trim(value).size() != value.size() || Quoted(value)))
+    if (!value.empty() && (TrimIniBlanks(value).size() != value.size() || Quoted(value)))
         out.append("\"").append(value).append("\"");
     else
         out.append(value);
@@ -65,10 +66,10 @@ void TIniFile::SetText(std::string_view text) {
     if (byteOrderMark_)
         text.remove_prefix(3);
     ForEachLine(text, [&](std::string_view line) {
-        const std::string_view trimmed = Trim(line);
+        const std::string_view trimmed = TrimIniBlanks(line);
         if (!trimmed.empty() && trimmed.front() == '[') {
             const auto close = trimmed.find(']');
-            const std::string_view name = Trim(trimmed.substr(
+            const std::string_view name = TrimIniBlanks(trimmed.substr(
                 1, close == std::string_view::npos ? std::string_view::npos : close - 1));
             sections_.push_back(Section{std::string(name), {}});
             return;
@@ -76,8 +77,8 @@ void TIniFile::SetText(std::string_view text) {
         Line entry;
         const auto eq = trimmed.find('=');
         if (!trimmed.empty() && trimmed.front() != ';' && eq != std::string_view::npos && eq > 0) {
-            entry.key = std::string(Trim(trimmed.substr(0, eq)));
-            entry.value = std::string(Unquote(Trim(trimmed.substr(eq + 1))));
+            entry.key = std::string(TrimIniBlanks(trimmed.substr(0, eq)));
+            entry.value = std::string(Unquote(TrimIniBlanks(trimmed.substr(eq + 1))));
         }
         if (entry.key.empty())
             entry.value = std::string(line);
@@ -105,7 +106,7 @@ std::string TIniFile::Text() const {
         // Blank lines that ended a section are written once, as the separator above.
         std::size_t last = section.lines.size();
         while (last > 0 && section.lines[last - 1].key.empty() &&
-               Trim(section.lines[last - 1].value).empty())
+               TrimIniBlanks(section.lines[last - 1].value).empty())
             --last;
         for (std::size_t k = 0; k < last; ++k) {
             const auto& line = section.lines[k];
@@ -147,7 +148,7 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view key,
 
 int TIniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {
     const std::string text = ReadString(section, key, "");
-    std::string_view digits = Trim(text);
+    std::string_view digits = TrimIniBlanks(text);
     if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
         unsigned int value = 0;
         const auto hex = digits.substr(2);
@@ -184,7 +185,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     // A new key goes after the section's last entry, before any trailing blank lines.
     auto at = s->lines.end();
     while (at != s->lines.begin() && std::prev(at)->key.empty() &&
-           Trim(std::prev(at)->value).empty())
+           TrimIniBlanks(std::prev(at)->value).empty())
         --at;
     s->lines.insert(at, Line{std::string(key), std::move(value)});
 }

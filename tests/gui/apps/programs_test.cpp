@@ -34,10 +34,10 @@ class ProgramsTest : public QObject {
 
 private slots:
     void versionIsPrinted() {
-        const Run vemora = RunProgram(VEMORA_EXE, {"--version"});
+        const Run vemora = RunProgram(testsupport::VemoraExe(), {"--version"});
         QCOMPARE(vemora.exitCode, 0);
         QVERIFY(vemora.output.startsWith("Vemora 3."));
-        const Run pellory = RunProgram(PELLORY_EXE, {"--version"});
+        const Run pellory = RunProgram(testsupport::PelloryExe(), {"--version"});
         QCOMPARE(pellory.exitCode, 0);
         QVERIFY(pellory.output.startsWith("Pellory 3."));
     }
@@ -46,7 +46,8 @@ private slots:
         QTemporaryDir home;
         const QString png = home.filePath("out.png");
         const QString folder = home.filePath("program");
-        const Run run = RunProgram(VEMORA_EXE, {"--home", folder, "--screenshot", png});
+        const Run run =
+            RunProgram(testsupport::VemoraExe(), {"--home", folder, "--screenshot", png});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(!QImage(png).isNull());
         const QStringList folders = testsupport::FoldersUnder(folder);
@@ -65,7 +66,8 @@ private slots:
         QTemporaryDir home;
         const QString png = home.filePath("out.png");
         const QString folder = home.filePath("planner");
-        const Run run = RunProgram(PELLORY_EXE, {"--home", folder, "--screenshot", png, "45356"});
+        const Run run =
+            RunProgram(testsupport::PelloryExe(), {"--home", folder, "--screenshot", png, "45356"});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(!QImage(png).isNull());
         QCOMPARE(
@@ -75,9 +77,11 @@ private slots:
     }
 
     void aBadCommandLineIsRefused() {
-        QCOMPARE(RunProgram(VEMORA_EXE, {"--date", "yesterday", "--screenshot", "x.png"}).exitCode,
-                 2);
-        QCOMPARE(RunProgram(VEMORA_EXE, {"--no-such-option"}).exitCode, 2);
+        QCOMPARE(
+            RunProgram(testsupport::VemoraExe(), {"--date", "yesterday", "--screenshot", "x.png"})
+                .exitCode,
+            2);
+        QCOMPARE(RunProgram(testsupport::VemoraExe(), {"--no-such-option"}).exitCode, 2);
     }
 };
 

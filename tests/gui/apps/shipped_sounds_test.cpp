@@ -1,3 +1,5 @@
+#include "support/test_support.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +13,7 @@ class ShippedSoundsTest : public QObject {
     Q_OBJECT
 private slots:
     void everyChooserSoundIsAWavLoopOfItsOwn() {
-        const QString folder = QFileInfo(QStringLiteral(VEMORA_EXE)).absolutePath() + "/Sound/";
+        const QString folder = QFileInfo(testsupport::VemoraExe()).absolutePath() + "/Sound/";
         const QStringList names = {
             "Wind",         "Rain",           "Thunder",         "Music",
             "CalmSeaWaves", "HarbourAmbient", "RiverFlowRapids", "Buzz",

@@ -21,7 +21,7 @@ Run Export(const QString& home, const QString& folder) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("QT_QPA_PLATFORM"); // the program goes offscreen by itself
     process.setProcessEnvironment(environment);
-    process.start(VEMORA_EXE, {"--home", home, "--export", folder});
+    process.start(testsupport::VemoraExe(), {"--home", home, "--export", folder});
     if (!process.waitForFinished(30000))
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,

@@ -81,7 +81,7 @@ struct Run {
 
 Run RunPellory(const QStringList& arguments) {
     QProcess process;
-    process.start(PELLORY_EXE, arguments);
+    process.start(testsupport::PelloryExe(), arguments);
     if (!process.waitForFinished(30000))
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,

@@ -137,6 +137,10 @@ KeyedFiles(const std::string& folder, std::string_view prefix, std::string_view 
     return files;
 }
 
+core::TDateTime DayOfYear(int year, int row) {
+    return core::IncDay(core::EncodeDate(year, 1, 1), row - 1);
+}
+
 std::string NoteText(const std::string& fileName) {
     const std::vector<std::string> lines = core::ReadNote(fileName).Lines;
     std::string text;

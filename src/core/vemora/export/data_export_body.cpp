@@ -21,10 +21,6 @@ namespace {
 
 using core::format_text::Trim;
 
-core::TDateTime DayOfYear(int year, int row) {
-    return core::IncDay(core::EncodeDate(year, 1, 1), row - 1);
-}
-
 int DaysOfYear(int year) {
     return core::IsLeapYear(year) ? 366 : 365;
 }

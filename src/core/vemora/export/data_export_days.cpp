@@ -19,10 +19,6 @@ namespace {
 
 using core::format_text::Trim;
 
-core::TDateTime DayOfYear(int year, int row) {
-    return core::IncDay(core::EncodeDate(year, 1, 1), row - 1);
-}
-
 // The clock time at which slot s (1..49) begins: 8 pm, then every half hour.
 std::string SlotStart(int slot) {
     const int minutes = (20 * 60 + (slot - 1) * 30) % (24 * 60);

@@ -42,6 +42,8 @@ std::vector<std::pair<int, int>> MonthFiles(const std::string& folder, std::stri
 // The date of a key "Y2024M3D5" at the start of `text`; `length` is then the key's length.
 std::optional<core::TDateTime> ParseDateKey(std::string_view text, std::size_t& length);
 
+// The date of row `row` (1 for 1 January) of a table of `year`.
+core::TDateTime DayOfYear(int year, int row);
 // The lines of a note file joined by line feeds; empty when the file is missing. Throws
 // core::FileError when it cannot be read.
 std::string NoteText(const std::string& fileName);

@@ -14,7 +14,7 @@ namespace vemora {
 
 namespace {
 
-constexpr int kBarHeight = 33;
+constexpr int kDateBarHeight = 33;
 
 QToolButton* MakeArrow(const QString& name, const QString& text, QWidget* parent) {
     auto* arrow = new QToolButton(parent);
@@ -27,7 +27,7 @@ QToolButton* MakeArrow(const QString& name, const QString& text, QWidget* parent
 
 TDateBar::TDateBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Date_Panel"));
-    setFixedHeight(kBarHeight);
+    setFixedHeight(kDateBarHeight);
     BuildPicker();
 
     ui_view = new QLabel(QStringLiteral("Ovulation Calendar"), this);

@@ -9,7 +9,7 @@ namespace vemora {
 
 namespace {
 
-constexpr int kBarHeight = 75;
+constexpr int kIconBarHeight = 75;
 constexpr int kIconSize = 44;
 constexpr int kIconTop = 3;
 constexpr int kCaptionTop = 54;
@@ -18,7 +18,7 @@ constexpr int kCaptionTop = 54;
 
 TIconBar::TIconBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Panel2"));
-    setFixedHeight(kBarHeight);
+    setFixedHeight(kIconBarHeight);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setBrush(QPalette::Window, QBrush(Picture(QStringLiteral("iconbar.png"))));

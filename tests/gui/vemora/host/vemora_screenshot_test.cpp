@@ -15,8 +15,8 @@ QImage Screenshot(const QString& folder, const QString& view, const QString& dat
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     process.setProcessEnvironment(environment);
-    process.start(VEMORA_EXE, {"--home", folder + "/program", "--screenshot", png, "--view", view,
-                               "--date", date});
+    process.start(testsupport::VemoraExe(), {"--home", folder + "/program", "--screenshot", png,
+                                             "--view", view, "--date", date});
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return {};
     return QImage(png);

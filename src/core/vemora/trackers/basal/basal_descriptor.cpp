@@ -6,7 +6,7 @@ namespace vemora {
 
 namespace {
 
-std::vector<core::TCsvTable> ExportTables(const TExportSource& source) {
+std::vector<core::TCsvTable> BasalTables(const TExportSource& source) {
     return {BasalTable(source)};
 }
 
@@ -30,7 +30,7 @@ constinit const TTrackerDescriptor kBasalTracker = {
             .Dispatch = {.ShowDate = true},
             .Panel = "pnlBasal",
         },
-    .Export = {.Name = "basal temperature", .Tables = ExportTables},
+    .Export = {.Name = "basal temperature", .Tables = BasalTables},
 };
 
 } // namespace vemora

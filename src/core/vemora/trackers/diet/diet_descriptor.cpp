@@ -6,7 +6,7 @@ namespace vemora {
 
 namespace {
 
-std::vector<core::TCsvTable> ExportTables(const TExportSource& source) {
+std::vector<core::TCsvTable> DietTables(const TExportSource& source) {
     return {MealsTable(source), MealTotalsTable(source)};
 }
 
@@ -27,7 +27,7 @@ constinit const TTrackerDescriptor kDietTracker = {
             .Panel = "pnlEat",
             .MarkGlyph = "berry",
         },
-    .Export = {.Name = "meals", .Tables = ExportTables},
+    .Export = {.Name = "meals", .Tables = DietTables},
 };
 
 } // namespace vemora

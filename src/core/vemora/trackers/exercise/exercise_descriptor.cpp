@@ -6,7 +6,7 @@ namespace vemora {
 
 namespace {
 
-std::vector<core::TCsvTable> ExportTables(const TExportSource& source) {
+std::vector<core::TCsvTable> ExerciseTables(const TExportSource& source) {
     return {ExerciseTable(source)};
 }
 
@@ -27,7 +27,7 @@ constinit const TTrackerDescriptor kExerciseTracker = {
             .Panel = "pnlExercise",
             .MarkGlyph = "arrow",
         },
-    .Export = {.Name = "exercise", .Tables = ExportTables},
+    .Export = {.Name = "exercise", .Tables = ExerciseTables},
 };
 
 } // namespace vemora

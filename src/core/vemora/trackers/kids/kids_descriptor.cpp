@@ -7,7 +7,7 @@ namespace vemora {
 
 namespace {
 
-std::vector<core::TCsvTable> ExportTables(const TExportSource& source) {
+std::vector<core::TCsvTable> KidsTables(const TExportSource& source) {
     return {SlotTable(source.Dir.BabyDir, "kids.csv", source.Locale)};
 }
 
@@ -30,7 +30,7 @@ constinit const TTrackerDescriptor kKidsTracker = {
             .Dispatch = {.ShowDate = true},
             .Panel = "pnlKids",
         },
-    .Export = {.Name = "kids", .Tables = ExportTables},
+    .Export = {.Name = "kids", .Tables = KidsTables},
     .AlarmFiles = KidsAlarmFiles,
 };
 

@@ -6,7 +6,7 @@ namespace vemora {
 
 namespace {
 
-std::vector<core::TCsvTable> ExportTables(const TExportSource& source) {
+std::vector<core::TCsvTable> PressureTables(const TExportSource& source) {
     return {PressureTable(source)};
 }
 
@@ -28,7 +28,7 @@ constinit const TTrackerDescriptor kPressureTracker = {
             .Dispatch = {.ShowDate = true},
             .Panel = "pnlHeart",
         },
-    .Export = {.Name = "blood pressure", .Tables = ExportTables},
+    .Export = {.Name = "blood pressure", .Tables = PressureTables},
 };
 
 } // namespace vemora

@@ -7,7 +7,7 @@ namespace vemora {
 
 namespace {
 
-std::vector<core::TCsvTable> ExportTables(const TExportSource& source) {
+std::vector<core::TCsvTable> SleepTables(const TExportSource& source) {
     return {SlotTable(source.Dir.SleepDir, "sleep.csv", source.Locale)};
 }
 
@@ -31,7 +31,7 @@ constinit const TTrackerDescriptor kSleepTracker = {
             .Dispatch = {.ShowDate = true},
             .Panel = "pnlSleep",
         },
-    .Export = {.Name = "sleep", .Tables = ExportTables},
+    .Export = {.Name = "sleep", .Tables = SleepTables},
     .AlarmFiles = SleepAlarmFiles,
 };
 

@@ -6,7 +6,7 @@ namespace vemora {
 
 namespace {
 
-std::vector<core::TCsvTable> ExportTables(const TExportSource& source) {
+std::vector<core::TCsvTable> ToDoTables(const TExportSource& source) {
     return {ToDoTable(source)};
 }
 
@@ -26,7 +26,7 @@ constinit const TTrackerDescriptor kToDoTracker = {
             .Dispatch = {.SaveFirst = true, .ShowDate = true, .MoveCalendar = true},
             .Panel = "pnlToDo",
         },
-    .Export = {.Name = "to-do lists", .Tables = ExportTables},
+    .Export = {.Name = "to-do lists", .Tables = ToDoTables},
 };
 
 } // namespace vemora

@@ -6,7 +6,7 @@ namespace vemora {
 
 namespace {
 
-std::vector<core::TCsvTable> ExportTables(const TExportSource& source) {
+std::vector<core::TCsvTable> WeightTables(const TExportSource& source) {
     return {WeightTable(source), WeightGoalsTable(source)};
 }
 
@@ -27,7 +27,7 @@ constinit const TTrackerDescriptor kWeightTracker = {
             .Panel = "pnlWeight",
             .MarkGlyph = "arrow",
         },
-    .Export = {.Name = "weight", .Tables = ExportTables},
+    .Export = {.Name = "weight", .Tables = WeightTables},
 };
 
 } // namespace vemora

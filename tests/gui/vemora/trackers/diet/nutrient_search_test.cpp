@@ -32,8 +32,9 @@ TFoodRecord Food(const std::string& number, const std::string& group, const std:
     return {number, group, name, kcal, "1", "2", "", "3", "", "100", "100 g"};
 }
 
-const QString kUsdaFixtures = QStringLiteral(TEST_DATA_DIR "/usda/");
-const QString kFullUsda = QStringLiteral(TEST_DATA_DIR "/../../../shared/data/usda-sr");
+const QString kUsdaFixtures = QString::fromStdString(testfiles::DataFile("usda/").string());
+const QString kFullUsda =
+    QString::fromStdString(testfiles::DataFile("../../../shared/data/usda-sr").string());
 
 } // namespace
 
@@ -243,7 +244,7 @@ private slots:
     void theCommandLineImportReportsAndFails() {
         QTemporaryDir home;
         QProcess vemora;
-        vemora.start(QStringLiteral(VEMORA_EXE),
+        vemora.start(testsupport::VemoraExe(),
                      {"--import-usda", kUsdaFixtures + "good", "--home", home.path()});
         QVERIFY(vemora.waitForFinished(30000));
         QCOMPARE(vemora.exitCode(), 0);
@@ -252,7 +253,7 @@ private slots:
                      .Value("SELECT count(*) FROM food WHERE NDB_No = '35001'")
                      .toInt(),
                  1);
-        vemora.start(QStringLiteral(VEMORA_EXE),
+        vemora.start(testsupport::VemoraExe(),
                      {"--import-usda", kUsdaFixtures + "cut", "--home", home.path()});
         QVERIFY(vemora.waitForFinished(30000));
         QCOMPARE(vemora.exitCode(), 1);

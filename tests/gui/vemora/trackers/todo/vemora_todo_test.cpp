@@ -45,7 +45,7 @@ private slots:
                                                               core::EncodeTime(15, 5, 0));
         // The check icons and report pictures come from the staged program folder.
         test->env.InstallFolder =
-            QFileInfo(QStringLiteral(VEMORA_EXE)).absolutePath().toStdString() + "/";
+            QFileInfo(testsupport::VemoraExe()).absolutePath().toStdString() + "/";
         catcher = std::make_unique<testsupport::MessageCatcher>();
         std::filesystem::create_directories(test->Path("Data/ToDo"));
     }
