@@ -3,7 +3,9 @@
 #include "gui/vemora/host/main_window.h"
 #include "gui/vemora/trackers/common/decimal_spin_box.h"
 #include "support/test_support.h"
+#include "support/tracker_edits.h"
 #include "support/vemora_controls.h"
+#include "support/vemora_window.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -25,11 +27,9 @@
 using namespace vemora;
 using core::EncodeDate;
 using testsupport::Find;
+using namespace testsupport;
 
 namespace {
-
-// How the user leaves the damaged day after trying to change it.
-enum class TLeave { Close, DateArrow, ViewSwitch };
 
 // One tracker whose file of the test's day has a folder in its place.
 struct TDamage {
@@ -65,32 +65,6 @@ void TypeIntoCell(QTableWidget* table, int row, int col, const QString& text) {
         return;
     editor->selectAll();
     QTest::keyClicks(editor, text);
-}
-
-void TypeInto(QWidget* edit, const QString& text) {
-    edit->setFocus();
-    QTest::keyClicks(edit, text);
-}
-
-void ClickCell(QTableWidget* table, int row, int col) {
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                      table->visualRect(table->model()->index(row, col)).center());
-}
-
-void ClickListItem(QListWidget* list, const QString& text) {
-    QListWidgetItem* item = list->findItems(text, Qt::MatchExactly).value(0);
-    QVERIFY(item != nullptr);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
-QString CellText(QWidget* form, const char* table, int row, int col) {
-    const QTableWidgetItem* item =
-        Find<QTableWidget>(form, QString::fromLatin1(table))->item(row, col);
-    return item != nullptr ? item->text() : QString();
-}
-
-QString NoteText(QWidget* form, const char* name) {
-    return Find<QPlainTextEdit>(form, QString::fromLatin1(name))->toPlainText();
 }
 
 void ClickSlot(QWidget* form, const char* page) {
@@ -167,11 +141,6 @@ const TDamage kDamages[] = {
 class DamagedFilesTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        qputenv("HOME", settingsHome.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(true);
-    }
-
     void cleanup() {
         window.reset();
         catcher.reset();
@@ -181,13 +150,8 @@ private slots:
     void aDamagedFileIsSaidOnceAndNothingIsWritten_data() {
         QTest::addColumn<int>("damage");
         QTest::addColumn<int>("leave");
-        for (std::size_t i = 0; i < std::size(kDamages); ++i) {
-            const std::string name(Row(kDamages[i].View).Name);
-            QTest::newRow((name + " close").c_str()) << int(i) << int(TLeave::Close);
-            if (kDamages[i].DateBar)
-                QTest::newRow((name + " date arrow").c_str()) << int(i) << int(TLeave::DateArrow);
-            QTest::newRow((name + " view switch").c_str()) << int(i) << int(TLeave::ViewSwitch);
-        }
+        for (std::size_t i = 0; i < std::size(kDamages); ++i)
+            testsupport::AddLeaveRows(kDamages[i].View, int(i), kDamages[i].DateBar);
     }
 
     void aDamagedFileIsSaidOnceAndNothingIsWritten() {
@@ -260,14 +224,7 @@ private slots:
     }
 
 private:
-    void Start(TView view) {
-        window = std::make_unique<TForm1>(test->env);
-        QSignalSpy started(window.get(), &TForm1::StartupFinished);
-        QVERIFY(started.wait(5000));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        ShowView(view);
-    }
+    void Start(TView view) { window = StartVemora(*test, view); }
     void ShowView(TView view) {
         QTest::mouseClick(testsupport::Icon(window.get(), Row(view).Icon.Slot), Qt::LeftButton);
         QCOMPARE(window->ActiveView(), QString::fromLatin1(Row(view).Name.data()));
@@ -306,7 +263,7 @@ private:
                testsupport::ReadFile(path).find(text) != std::string::npos;
     }
 
-    QTemporaryDir settingsHome;
+    testsupport::OwnHome home;
     std::unique_ptr<testsupport::TestEnvironment> test;
     std::unique_ptr<testsupport::MessageCatcher> catcher;
     std::unique_ptr<TForm1> window;

@@ -2,7 +2,9 @@
 #include "gui/vemora/host/main_window.h"
 #include "gui/vemora/trackers/common/decimal_spin_box.h"
 #include "support/test_support.h"
+#include "support/tracker_edits.h"
 #include "support/vemora_controls.h"
+#include "support/vemora_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -21,11 +23,9 @@
 using namespace vemora;
 using core::EncodeDate;
 using testsupport::Find;
+using namespace testsupport;
 
 namespace {
-
-// How the user leaves the view with an edit still open.
-enum class TLeave { Close, DateArrow, ViewSwitch };
 
 // One edit in one tracker, left the way a user leaves it: typed, its editor still open or its
 // field still focused, nothing committed.
@@ -51,27 +51,6 @@ void TypeInOpenCell(QTableWidget* table, int row, int col, const QString& text) 
     QVERIFY(editor != nullptr && table->isAncestorOf(editor));
     editor->selectAll();
     QTest::keyClicks(editor, text);
-}
-
-void TypeInto(QWidget* edit, const QString& text) {
-    edit->setFocus();
-    QTest::keyClicks(edit, text);
-}
-
-void ClickListItem(QListWidget* list, const QString& text) {
-    QListWidgetItem* item = list->findItems(text, Qt::MatchExactly).value(0);
-    QVERIFY(item != nullptr);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
-QString CellText(QWidget* form, const char* table, int row, int col) {
-    const QTableWidgetItem* item =
-        Find<QTableWidget>(form, QString::fromLatin1(table))->item(row, col);
-    return item != nullptr ? item->text() : QString();
-}
-
-QString NoteText(QWidget* form, const char* name) {
-    return Find<QPlainTextEdit>(form, QString::fromLatin1(name))->toPlainText();
 }
 
 // Tuesday 7 May 2024.
@@ -149,11 +128,6 @@ const TPendingEdit kEdits[] = {
 class SavePointsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        qputenv("HOME", settingsHome.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(true);
-    }
-
     void cleanup() {
         window.reset();
         catcher.reset();
@@ -163,13 +137,8 @@ private slots:
     void anOpenEditIsKept_data() {
         QTest::addColumn<int>("edit");
         QTest::addColumn<int>("leave");
-        for (std::size_t i = 0; i < std::size(kEdits); ++i) {
-            const std::string name(Row(kEdits[i].View).Name);
-            QTest::newRow((name + " close").c_str()) << int(i) << int(TLeave::Close);
-            if (kEdits[i].DateBar)
-                QTest::newRow((name + " date arrow").c_str()) << int(i) << int(TLeave::DateArrow);
-            QTest::newRow((name + " view switch").c_str()) << int(i) << int(TLeave::ViewSwitch);
-        }
+        for (std::size_t i = 0; i < std::size(kEdits); ++i)
+            testsupport::AddLeaveRows(kEdits[i].View, int(i), kEdits[i].DateBar);
     }
 
     void anOpenEditIsKept() {
@@ -207,15 +176,7 @@ private slots:
     }
 
 private:
-    void Start(TView view) {
-        window = std::make_unique<TForm1>(test->env);
-        QSignalSpy started(window.get(), &TForm1::StartupFinished);
-        QVERIFY(started.wait(5000));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QTest::mouseClick(testsupport::Icon(window.get(), Row(view).Icon.Slot), Qt::LeftButton);
-        QCOMPARE(window->ActiveView(), QString::fromLatin1(Row(view).Name.data()));
-    }
+    void Start(TView view) { window = StartVemora(*test, view); }
     QWidget* Form(const TPendingEdit& row) const {
         return Find<QWidget>(window.get(), QString::fromLatin1(row.Form));
     }
@@ -225,7 +186,7 @@ private:
                testsupport::ReadFile(path).find(row.Contains) != std::string::npos;
     }
 
-    QTemporaryDir settingsHome;
+    testsupport::OwnHome home;
     std::unique_ptr<testsupport::TestEnvironment> test;
     std::unique_ptr<testsupport::MessageCatcher> catcher;
     std::unique_ptr<TForm1> window;
