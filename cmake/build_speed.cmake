@@ -53,17 +53,14 @@ function(organizer_pch target header)
     endif()
 endfunction()
 
-# organizer_qt_pch(TARGET): the common Qt headers.
+# organizer_qt_pch(TARGET): TARGET uses the Qt headers that gui_qt_pch precompiles once for every
+# view target: the libraries, the programs, the tests and the benchmarks. GCC takes a precompiled
+# header only where every macro defined when it was made is defined alike, so gui_qt_pch is made
+# with the definitions all of them share (those of gui_shared); a target may define more.
 function(organizer_qt_pch target)
-    organizer_pch(${target} qt_widgets.h)
-endfunction()
-
-# organizer_qt_pch_reuse(TARGET FROM): TARGET uses the headers FROM compiled; both must be built
-# with the same options and definitions.
-function(organizer_qt_pch_reuse target from)
     if(ORGANIZER_USE_PCH)
         target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
-        target_precompile_headers(${target} REUSE_FROM ${from})
+        target_precompile_headers(${target} REUSE_FROM gui_qt_pch)
     endif()
 endfunction()
 

@@ -16,7 +16,10 @@ fi
 
 mkdir -p "$build_dir/xdg-runtime"
 chmod 700 "$build_dir/xdg-runtime"
-(cd "$build_dir" && ctest --output-on-failure -j "$(nproc)" --timeout 600)
+# Most tests spend their time waiting on windows, timers and the programs they start, not
+# computing: four at a time per core keep the cores busy.
+test_jobs=$(( $(nproc) * 4 ))
+(cd "$build_dir" && ctest --output-on-failure -j "$test_jobs" --timeout 600)
 
 # The model's tests again under AddressSanitizer and UndefinedBehaviorSanitizer, built with clang,
 # and a short run of every fuzz harness from its seeds.
@@ -27,5 +30,5 @@ if [ "${SANITIZE:-0}" != "1" ] && [ "${SKIP_FUZZ:-0}" != "1" ]; then
     cmake --build "$fuzz_dir" -j "$(nproc)"
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-    (cd "$fuzz_dir" && ctest --output-on-failure -j "$(nproc)" --timeout 600)
+    (cd "$fuzz_dir" && ctest --output-on-failure -j "$test_jobs" --timeout 600)
 fi

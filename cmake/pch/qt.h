@@ -1,4 +1,5 @@
-// The Qt headers that nearly every view includes, compiled once per target that uses them.
+// The Qt headers that nearly every view and every view test includes, compiled once for all of
+// them.
 #pragma once
 
 #include <QtCharts>
@@ -6,4 +7,5 @@
 #include <QtGui>
 #include <QtPrintSupport>
 #include <QtSql>
+#include <QtTest>
 #include <QtWidgets>

@@ -1,1 +1,0 @@
-// Compiles the precompiled Qt headers that every test program of one area reuses.
