@@ -53,14 +53,43 @@ function(organizer_pch target header)
     endif()
 endfunction()
 
-# organizer_qt_pch(TARGET): TARGET uses the Qt headers that gui_qt_pch precompiles once for every
-# view target: the libraries, the programs, the tests and the benchmarks. GCC takes a precompiled
-# header only where every macro defined when it was made is defined alike, so gui_qt_pch is made
-# with the definitions all of them share (those of gui_shared); a target may define more.
+# The Qt headers, Qt Test's among them, are precompiled once for every view target (the libraries,
+# the programs and the benchmarks: gui_qt_pch) and once for the tests, whose own code is compiled
+# without optimization (gui_test_qt_pch, see organizer_test_options). GCC takes a precompiled
+# header only where every macro defined when it was made is defined alike, so both are made with
+# the Qt definitions every view target has (those of gui_shared), and with Qt Test's headers but
+# not its definition, which the libraries do not have; a target may define more.
+function(organizer_qt_pch_anchor name)
+    if(ORGANIZER_USE_PCH)
+        add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch/anchor.cpp)
+        set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+        target_link_libraries(${name} PRIVATE
+            Qt6::Widgets Qt6::Charts Qt6::Multimedia Qt6::Sql Qt6::PrintSupport Qt6::Svg)
+        target_include_directories(${name} SYSTEM PRIVATE
+            $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
+        organizer_pch(${name} qt.h)
+    endif()
+endfunction()
+
+# organizer_qt_pch(TARGET [ANCHOR]): TARGET uses the Qt headers ANCHOR (gui_qt_pch unless named)
+# precompiled.
 function(organizer_qt_pch target)
+    set(anchor gui_qt_pch)
+    if(ARGC GREATER 1)
+        set(anchor ${ARGV1})
+    endif()
     if(ORGANIZER_USE_PCH)
         target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
-        target_precompile_headers(${target} REUSE_FROM gui_qt_pch)
+        target_precompile_headers(${target} REUSE_FROM ${anchor})
+    endif()
+endfunction()
+
+# A test's own code runs once, so it is compiled without optimization, in half the time; the code
+# under test keeps the optimization of the build type.
+option(ORGANIZER_OPTIMIZE_TESTS "Compile the tests' own code with the optimization of the build type" OFF)
+function(organizer_test_options target)
+    if(NOT ORGANIZER_OPTIMIZE_TESTS)
+        target_compile_options(${target} PRIVATE -O0)
     endif()
 endfunction()
 

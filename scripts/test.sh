@@ -30,5 +30,5 @@ if [ "${SANITIZE:-0}" != "1" ] && [ "${SKIP_FUZZ:-0}" != "1" ]; then
     cmake --build "$fuzz_dir" -j "$(nproc)"
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-    (cd "$fuzz_dir" && ctest --output-on-failure -j "$test_jobs" --timeout 600)
+    (cd "$fuzz_dir" && ctest --output-on-failure -j "$(nproc)" --timeout 600)
 fi
