@@ -53,12 +53,11 @@ function(organizer_pch target header)
     endif()
 endfunction()
 
-# The Qt headers, Qt Test's among them, are precompiled once for every view target (the libraries,
-# the programs and the benchmarks: gui_qt_pch) and once for the tests, whose own code is compiled
-# without optimization (gui_test_qt_pch, see organizer_test_options). GCC takes a precompiled
-# header only where every macro defined when it was made is defined alike, so both are made with
-# the Qt definitions every view target has (those of gui_shared), and with Qt Test's headers but
-# not its definition, which the libraries do not have; a target may define more.
+# The Qt headers, Qt Test's among them, are precompiled once for every view target: the libraries,
+# the programs, the tests and the benchmarks. GCC takes a precompiled header only where every
+# macro defined when it was made is defined alike, so gui_qt_pch is made with the Qt definitions
+# every view target has (those of gui_shared), and with Qt Test's headers but not its definition,
+# which the libraries do not have; a target may define more.
 function(organizer_qt_pch_anchor name)
     if(ORGANIZER_USE_PCH)
         add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch/anchor.cpp)
@@ -71,27 +70,29 @@ function(organizer_qt_pch_anchor name)
     endif()
 endfunction()
 
-# organizer_qt_pch(TARGET [ANCHOR]): TARGET uses the Qt headers ANCHOR (gui_qt_pch unless named)
-# precompiled.
+# organizer_qt_pch(TARGET): TARGET uses the Qt headers gui_qt_pch precompiled.
 function(organizer_qt_pch target)
-    set(anchor gui_qt_pch)
-    if(ARGC GREATER 1)
-        set(anchor ${ARGV1})
-    endif()
     if(ORGANIZER_USE_PCH)
         target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
-        target_precompile_headers(${target} REUSE_FROM ${anchor})
+        target_precompile_headers(${target} REUSE_FROM gui_qt_pch)
     endif()
 endfunction()
 
-# A test's own code runs once, so it is compiled without optimization, in half the time; the code
-# under test keeps the optimization of the build type.
+# organizer_test_options(TARGET LEVEL): a test's own code runs once, so an optimized build compiles
+# it at LEVEL: -O0 for the model tests, in half the time; -O1 for the view tests, which keeps
+# __OPTIMIZE__ defined as the Qt headers they share with the libraries were precompiled. The code
+# under test keeps the build type's optimization.
 option(ORGANIZER_OPTIMIZE_TESTS "Compile the tests' own code with the optimization of the build type" OFF)
-function(organizer_test_options target)
-    if(NOT ORGANIZER_OPTIMIZE_TESTS)
-        target_compile_options(${target} PRIVATE -O0)
+function(organizer_test_options target level)
+    if(NOT ORGANIZER_OPTIMIZE_TESTS AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+        target_compile_options(${target} PRIVATE ${level})
     endif()
 endfunction()
+
+# Each case of a model test program is a test of its own, so that a failure names its case; a
+# build that runs them under the sanitizers runs each program once, as a process start costs more
+# there than most cases.
+option(ORGANIZER_TEST_EACH_CASE "Register each model test case with CTest (else each program)" ON)
 
 # Most of a file's compile time goes to the headers it includes; compiled in batches, a library's
 # files read them once a batch. A change rebuilds its batch.

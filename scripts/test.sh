@@ -6,7 +6,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 if [ "${SANITIZE:-0}" = "1" ]; then
     build_dir="$here/build-asan"
-    BUILD_TYPE=Debug "$here/scripts/setup.sh" "$build_dir" -DORGANIZER_SANITIZE=ON -DORGANIZER_BUILD_BENCH=OFF
+    BUILD_TYPE=Debug "$here/scripts/setup.sh" "$build_dir" -DORGANIZER_SANITIZE=ON -DORGANIZER_BUILD_BENCH=OFF \
+        -DORGANIZER_TEST_EACH_CASE=OFF
     export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 else
@@ -26,7 +27,8 @@ test_jobs=$(( $(nproc) * 4 ))
 if [ "${SANITIZE:-0}" != "1" ] && [ "${SKIP_FUZZ:-0}" != "1" ]; then
     fuzz_dir="$here/build-fuzz"
     cmake -S "$here" -B "$fuzz_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DORGANIZER_BUILD_FUZZ=ON -DORGANIZER_BUILD_GUI=OFF -DORGANIZER_BUILD_BENCH=OFF > /dev/null
+        -DORGANIZER_BUILD_FUZZ=ON -DORGANIZER_BUILD_GUI=OFF -DORGANIZER_BUILD_BENCH=OFF \
+        -DORGANIZER_TEST_EACH_CASE=OFF > /dev/null
     cmake --build "$fuzz_dir" -j "$(nproc)"
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
