@@ -15,6 +15,35 @@
 
 namespace gui {
 
+namespace {
+
+// With --screenshot nobody is there to answer a box: each message goes to standard error and is
+// answered as a user leaving it would answer it (Cancel, else No, else OK), and nothing is typed
+// into a prompt. True once a message was given.
+bool g_messageGiven = false;
+
+void GiveMessagesOnStandardError(const QString& program) {
+    SetMessageHook([program](QMessageBox::Icon, const QString& title, const QString& text,
+                             QMessageBox::StandardButtons buttons) {
+        g_messageGiven = true;
+        if (title.isEmpty() || title == program)
+            std::fprintf(stderr, "%s: %s\n", qPrintable(program), qPrintable(text));
+        else
+            std::fprintf(stderr, "%s: %s: %s\n", qPrintable(program), qPrintable(title),
+                         qPrintable(text));
+        for (const QMessageBox::StandardButton answer :
+             {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok})
+            if (buttons.testFlag(answer))
+                return answer;
+        return QMessageBox::NoButton;
+    });
+    SetInputHook([](const QString&, const QString&, const QString&) -> std::optional<QString> {
+        return std::nullopt;
+    });
+}
+
+} // namespace
+
 int RunProgram(int argc, char** argv, const ProgramInfo& info) {
     for (int i = 1; i < argc; ++i) {
         const bool drawsNothingOnScreen = std::strncmp(argv[i], "--screenshot", 12) == 0 ||
@@ -68,8 +97,11 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info) {
         return RunExportCommand(info.Name, options.Export, info.ExportParts(environment));
     }
 
+    if (!options.Screenshot.isEmpty())
+        GiveMessagesOnStandardError(info.Name);
     const std::unique_ptr<QWidget> window = info.MakeMainWindow(environment, options);
-    return app.exec();
+    const int code = app.exec();
+    return code == 0 && g_messageGiven ? 1 : code;
 }
 
 } // namespace gui

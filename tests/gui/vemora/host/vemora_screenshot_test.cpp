@@ -2,6 +2,7 @@
 #include "support/test_support.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -62,6 +63,27 @@ private slots:
         QCOMPARE(testsupport::ReadFile(
                      home.filePath("program/Data/ToDo/TodayY2008M3D5.txt").toStdString()),
                  std::string("F=buy bread\r\nT=call Anna\r\nF=x=F=y\r\n"));
+    }
+
+    // A view whose file cannot be read says so on standard error, where a box would wait for a
+    // click nobody gives: the shot is taken, and the run ends with a non-zero exit code.
+    void aFileThatCannotBeReadIsReportedOnStandardError() {
+        QTemporaryDir home;
+        QDir().mkpath(home.filePath("program/Data/Basal/2008-Basal.txt"));
+        const QString png = home.filePath("basal.png");
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(environment);
+        process.start(testsupport::VemoraExe(), {"--home", home.filePath("program"), "--screenshot",
+                                                 png, "--view", "basal", "--date", "2008-03-15"});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(errors.contains("2008-Basal.txt"), qPrintable(errors));
+        QVERIFY(!QImage(png).isNull());
+        QVERIFY(QFileInfo(home.filePath("program/Data/Basal/2008-Basal.txt")).isDir());
     }
 };
 
