@@ -1,10 +1,12 @@
 // Saves real files through the model's writers in a child process and kills it with SIGKILL at
 // random moments, a few hundred times. After every kill each file must hold one whole version
 // (the one before the save that was cut, or the one it wrote), never a mix or a part, and
-// RemoveSaveLeftovers must leave no temporary file behind.
+// RemoveSaveLeftovers must leave no temporary file behind; an export killed part way leaves none
+// after the next export into its folder.
 //
 //   kill_test <scratch folder> [rounds] [seed]
 #include "core/pellory/text_lines.h"
+#include "core/shared/data_export.h"
 #include "core/shared/file_io.h"
 #include "core/shared/grid.h"
 #include "core/shared/ini_file.h"
@@ -66,6 +68,14 @@ std::string TextVersion(long version) {
     return text;
 }
 
+// An export of one table holding a version, as the programs export their data.
+core::TCsvTable ExportVersion(long version) {
+    core::TCsvTable table{"sleep.csv", {"date", "note"}, {}};
+    for (int i = 0; i < 400; ++i)
+        table.Rows.push_back({VersionMark(version), "Caf\xC3\xA9 row " + std::to_string(i)});
+    return table;
+}
+
 // One kind of file: its name, how a version is saved, and the bytes a version has on disk.
 struct Kind {
     const char* name;
@@ -95,6 +105,12 @@ std::vector<Kind> Kinds() {
         {"Mon Mar 4 2024.txt",
          [](const std::string& path, long v) { pellory::SaveTextFile(path, TextVersion(v)); },
          [](const std::string&, long v) { return pellory::TextFileContent(TextVersion(v)); }},
+        {"export/sleep.csv",
+         [](const std::string& path, long v) {
+             core::ExportParts(std::filesystem::path(path).parent_path().string(),
+                               {{"sleep", [v] { return std::vector{ExportVersion(v)}; }}});
+         },
+         [](const std::string&, long v) { return ExportVersion(v).Text(); }},
     };
 }
 
@@ -188,6 +204,16 @@ int main(int argc, char** argv) {
             seen[k] = version;
         }
 
+        // The next export sweeps what a killed one left in its folder.
+        core::ExportParts(folder + "/export", {});
+        for (const auto& entry : std::filesystem::directory_iterator(folder + "/export")) {
+            if (entry.path().filename() != "sleep.csv") {
+                std::printf("round %d: export/%s is left in the export folder\n", round,
+                            entry.path().filename().c_str());
+                ++failures;
+            }
+        }
+
         const auto removed = core::RemoveSaveLeftovers(folder, std::chrono::system_clock::now() +
                                                                    std::chrono::seconds(1));
         if (!removed.empty())
@@ -195,7 +221,7 @@ int main(int argc, char** argv) {
         leftoversRemoved += static_cast<int>(removed.size());
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             const std::string name = entry.path().filename().string();
-            bool target = false;
+            bool target = name == "export";
             for (const Kind& kind : kinds)
                 target = target || name == kind.name;
             if (!target) {

@@ -3,6 +3,7 @@
 #include "core/shared/dir.h"
 #include "core/shared/file_io.h"
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -15,6 +16,9 @@ TExportResult ExportParts(const std::string& folder, const std::vector<TExportPa
     if (!DirectoryExists(folder))
         throw FileError("Cannot create the folder " + folder + ": " +
                         (error ? error.message() : std::string("it is not a folder")));
+    // An export killed part way left the temporary files of its saves here; nothing else sweeps
+    // this folder, so each export does before it writes.
+    RemoveSaveLeftovers(folder, std::chrono::system_clock::now());
     const std::string target = WithSlash(folder);
     TExportResult result;
     const int total = static_cast<int>(parts.size());

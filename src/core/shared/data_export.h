@@ -34,7 +34,8 @@ public:
     std::vector<std::string> Written;
 };
 
-// Writes every part's tables into `folder` (created when missing), each file whole or not at all.
+// Writes every part's tables into `folder` (created when missing), each file whole or not at all,
+// after removing the temporary files an export killed part way left there.
 // A folder that cannot be made throws FileError. A part that cannot be read or a file that cannot
 // be written stops the export with ExportStopped; the files written before it stay, complete.
 TExportResult ExportParts(const std::string& folder, const std::vector<TExportPart>& parts,

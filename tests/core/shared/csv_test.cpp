@@ -128,6 +128,19 @@ TEST_F(DataExport, AFullDiskLeavesNoHalfFileAndKeepsTheOldOne) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}), 1);
 }
 
+// What an export killed part way left is swept by the next one; the user's own files stay,
+// however much they look like ours.
+TEST_F(DataExport, TheNextExportSweepsTheLeftoversOfAKilledOne) {
+    testfiles::WriteBytes(folder_.File(".~svAb12Cd"), std::string(4096, 'x'));
+    testfiles::WriteBytes(folder_.File(".~svnotes.txt"), "mine");
+    std::filesystem::create_directory(folder_.File(".~svDir001"));
+    ExportParts(folder_.Slash(), {Part("Basal", "basal.csv")});
+    EXPECT_FALSE(FileExists(folder_.File(".~svAb12Cd")));
+    EXPECT_EQ(testfiles::ReadBytes(folder_.File(".~svnotes.txt")), "mine");
+    EXPECT_TRUE(DirectoryExists(folder_.File(".~svDir001")));
+    EXPECT_TRUE(FileExists(folder_.File("basal.csv")));
+}
+
 TEST_F(DataExport, AFolderThatCannotBeMadeIsAClearError) {
     testfiles::WriteBytes(folder_.File("file"), "x");
     try {
