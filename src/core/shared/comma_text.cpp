@@ -56,8 +56,6 @@ std::string WriteCommaText(const std::vector<std::string>& fields) {
 
 void ReadCommaText(std::string_view line, std::vector<std::string>& fields) {
     fields.clear();
-    if (const auto nul = line.find('\0'); nul != std::string_view::npos)
-        line = line.substr(0, nul);
     const std::size_t n = line.size();
     std::size_t i = 0;
     while (i < n && IsBlankOrControl(line[i]))

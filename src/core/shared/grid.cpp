@@ -131,13 +131,17 @@ std::string GridFileText(const TGrid& grid) {
         }
         out.append("\r\n");
     }
-    return out;
+    if (grid.Encoding() == TTextEncoding::Utf8)
+        return out;
+    return EncodeText(out, grid.Encoding());
 }
 
-void ParseGridText(std::string_view text, TGrid& grid) {
-    // A NUL ends a grid file's text.
-    if (const auto nul = text.find('\0'); nul != std::string_view::npos)
-        text = text.substr(0, nul);
+void ParseGridText(std::string_view bytes, TGrid& grid) {
+    const TDecodedText decoded = DecodeText(bytes);
+    grid.encoding_ = decoded.Encoding;
+    const std::string_view text = decoded.Text;
+    // A NUL byte is a character like any other: stopping there would lose the rows after it at
+    // the next save.
     // The rows are read into the grid's own row storage, so a table loaded again and again
     // (every date change of a tracker) reuses its memory instead of building it anew.
     auto& rows = grid.rows_;

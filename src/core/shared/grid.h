@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shared/text_codec.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +39,12 @@ public:
     void SwapCells(int col, int rowA, int rowB);
     void MoveRow(int from, int to);
 
+    // The encoding of the file the grid was read from (UTF-8 for a new grid): a changed grid is
+    // written back in it wherever its characters fit (EncodeText).
+    TTextEncoding Encoding() const { return encoding_; }
+    // For a grid that takes the place of one read from a file, as the file's own.
+    void SetEncoding(TTextEncoding encoding) { encoding_ = encoding; }
+
     friend void ParseGridText(std::string_view text, TGrid& grid);
 
 private:
@@ -47,11 +55,14 @@ private:
     int fixedRows_ = 0;
     int fixedCols_ = 0;
     int row_ = 0;
+    TTextEncoding encoding_ = TTextEncoding::Utf8;
 };
 
-// Grid files: one comma-text line a row, CR LF after every line.
+// Grid files: one comma-text line a row, CR LF after every line, in the grid's encoding. The
+// cells hold UTF-8 whatever the file's bytes were: a file from an older Windows installation
+// (Windows-1252) reads as text and writes back byte for byte.
 std::string GridFileText(const TGrid& grid);
-void ParseGridText(std::string_view text, TGrid& grid);
+void ParseGridText(std::string_view bytes, TGrid& grid);
 
 // Replaces the grid's content by the file. The file must exist: a missing or unreadable file
 // throws FileError and leaves the grid as it was.

@@ -72,7 +72,9 @@ void TProjectCostsTab::BuildLedgerBar() {
 }
 
 void TProjectCostsTab::PullLedger() {
-    ledger_ = gui::GridOf(money);
+    core::TGrid shown = gui::GridOf(money);
+    shown.SetEncoding(ledger_.Encoding());
+    ledger_ = std::move(shown);
 }
 
 void TProjectCostsTab::PushLedger() {

@@ -66,7 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"UnclosedQuoteTakesTheRest", "\"abc,d", {"abc,d"}},
         ReadCase{"TextAfterClosingQuoteStartsAField", "\"a\"b", {"a", "b"}},
         ReadCase{"QuoteInsideUnquotedField", "a\"b,c", {"a\"b", "c"}},
-        ReadCase{"NulEndsTheText", std::string("a,b\0,c", 6), {"a", "b"}},
+        // A NUL is text, not a blank: nothing after it is lost.
+        ReadCase{"NulIsText",
+                 std::string("a,b\0,\0c", 7),
+                 {"a", std::string("b\0", 2), std::string("\0c", 2)}},
         ReadCase{"HighBytesAreText", "caf\xc3\xa9,x", {"caf\xc3\xa9", "x"}},
         ReadCase{"ToDoDefault",
                  "Today,Tomorrow,Yesterday,, @Home,@Work",

@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"a", "b", "c", "", ""}, {"1", "2", "3", "4", "5"}, {"p", "q", "", "", ""}}},
         FileCase{"line_ends", 1, {{"a"}, {"b"}, {"c"}, {"d"}}},
         // LF then CR is two line breaks.
-        FileCase{"lf_cr", 1, {{"a"}, {""}, {"b"}}}, FileCase{"nul", 2, {{"a", "b"}, {"c", ""}}},
+        FileCase{"lf_cr", 1, {{"a"}, {""}, {"b"}}},
+        FileCase{"nul", 2, {{"a", "b"}, {std::string("c\0d", 3), ""}, {"e", ""}}},
         FileCase{"empty", 1, {{""}}}, FileCase{"trailing_comma", 2, {{"a", " "}}},
         FileCase{"one_empty_cell", 1, {{" "}}},
         FileCase{"empty_line", 2, {{"h1", "h2"}, {"", ""}, {"x", "y"}}},
@@ -115,17 +116,31 @@ TEST(Grid, EveryLineHasOneFieldPerColumn) {
     EXPECT_EQ(GridFileText(grid), ",,,\r\n,v,,\r\n");
 }
 
-TEST(Grid, BytesAreKeptAsTheyAre) {
-    TGrid grid(2, 1);
-    grid.SetCell(0, 0,
-                 "Gr\xc3\xb6\xc3\x9f"
-                 "e");
-    grid.SetCell(1, 0, "\xe9t\xe9"); // not UTF-8: kept byte for byte
+// A file from an older Windows installation (Windows-1252) reads as text and, saved with no
+// change, is written back byte for byte; a character it cannot hold makes the file UTF-8. A
+// UTF-8 file keeps its byte-order mark.
+TEST(Grid, EightBitAndUtf8FilesReadAsTextAndSaveBackAsTheyWere) {
     TempFolder folder;
-    SaveGridToFile(grid, folder.File("g.txt"));
-    TGrid back;
-    LoadGridFromFile(back, folder.File("g.txt"));
-    EXPECT_EQ(CellsOf(back), CellsOf(grid));
+    const std::string eightBit = "\"Caf\xe9 cr\xe8me\",\xa0x\r\n";
+    WriteBytes(folder.File("in.txt"), eightBit);
+    TGrid grid;
+    LoadGridFromFile(grid, folder.File("in.txt"));
+    EXPECT_EQ(grid.Cell(0, 0), "Caf\xc3\xa9 cr\xc3\xa8me");
+    EXPECT_EQ(grid.Cell(1, 0), "\xc2\xa0x");
+    SaveGridToFile(grid, folder.File("in.txt"));
+    EXPECT_EQ(ReadBytes(folder.File("in.txt")), eightBit);
+    grid.SetCell(1, 0, "\xce\xa9"); // Omega has no Windows-1252 byte
+    SaveGridToFile(grid, folder.File("in.txt"));
+    EXPECT_EQ(ReadBytes(folder.File("in.txt")), "\"Caf\xc3\xa9 cr\xc3\xa8me\",\xce\xa9\r\n");
+
+    const std::string withMark = "\xef\xbb\xbfGr\xc3\xb6\xc3\x9f"
+                                 "e,x\r\n";
+    WriteBytes(folder.File("bom.txt"), withMark);
+    LoadGridFromFile(grid, folder.File("bom.txt"));
+    EXPECT_EQ(grid.Cell(0, 0), "Gr\xc3\xb6\xc3\x9f"
+                               "e");
+    SaveGridToFile(grid, folder.File("bom.txt"));
+    EXPECT_EQ(ReadBytes(folder.File("bom.txt")), withMark);
 }
 
 TEST(Grid, ReadAndWrittenTwiceIsStable) {

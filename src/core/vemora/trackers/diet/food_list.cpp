@@ -77,6 +77,7 @@ void TFoodList::Load(const std::string& folder) {
                 Shelves[i].SetFixedRows(1);
             }
             readable_[i] = true;
+            stored_[i] = core::GridFileText(Shelves[i]);
         } catch (const std::exception&) {
             Shelves[i] = EmptyShelf(kShelves[i].FileWord);
             if (!first)
@@ -87,13 +88,17 @@ void TFoodList::Load(const std::string& folder) {
         std::rethrow_exception(first);
 }
 
-void TFoodList::Save(const std::string& folder) const {
+void TFoodList::Save(const std::string& folder) {
     std::exception_ptr first;
     for (int i = 0; i < kShelfCount; ++i) {
         if (!readable_[i])
             continue;
         try {
-            core::SaveGridToFile(Shelves[i], ShelfFileName(folder, i));
+            std::string text = core::GridFileText(Shelves[i]);
+            if (text == stored_[i])
+                continue;
+            core::SaveFileDurably(ShelfFileName(folder, i), text);
+            stored_[i] = std::move(text);
         } catch (const std::exception&) {
             if (!first)
                 first = std::current_exception();

@@ -64,11 +64,15 @@ public:
     // stays empty and is never written over; the first such error is thrown once all shelves are
     // read.
     void Load(const std::string& folder);
-    // Writes every shelf that was read; the first error is thrown once all others are written.
-    void Save(const std::string& folder) const;
+    // Writes every shelf that was read and has changed since (a shelf only looked at is not
+    // written, nor is a missing file made for an untouched shelf); the first error is thrown once
+    // all others are written.
+    void Save(const std::string& folder);
 
 private:
     std::array<bool, kShelfCount> readable_{};
+    // Each shelf's file text as read or last written.
+    std::array<std::string, kShelfCount> stored_;
 };
 
 // The lines of every shelf, in order, whose food name holds `text` (letter case ignored), under

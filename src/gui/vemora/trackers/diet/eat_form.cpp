@@ -395,6 +395,7 @@ void TfrmEat::PullMeals() {
         core::TGrid grid = gui::GridOf(MealCharts[m]);
         if (grid.ColCount() < kMealColumns)
             grid.SetColCount(kMealColumns);
+        grid.SetEncoding(day_.Meals[m].Encoding());
         day_.Meals[m] = grid;
     }
 }

@@ -223,6 +223,7 @@ void TfrmFridge::PullShelves() {
     for (int i = 0; i < kShelfCount; ++i) {
         core::TGrid grid = gui::GridOf(Shelves[i]);
         grid.SetFixedRows(1);
+        grid.SetEncoding(list_.Shelves[i].Encoding());
         list_.Shelves[i] = grid;
     }
 }

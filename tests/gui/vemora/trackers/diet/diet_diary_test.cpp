@@ -204,6 +204,35 @@ private slots:
         QCOMPARE(std::filesystem::file_size(nut), core::kDataFileLimit + 1);
     }
 
+    // A meal file and a food-list shelf from an older Windows installation (Windows-1252) show
+    // their names as written, and only looking at them rewrites neither; the shelves the user
+    // never had are not made.
+    void eightBitMealsAndShelvesShowTheirNamesAndAreNotRewritten() {
+        const std::string meal = "Food,Amount,Calories,\"Carbs g\",\"Prot g\",\"Fat g\"\r\n"
+                                 "\"Caf\xe9 cr\xe8me\",1,120,10,4,6\r\n";
+        const std::string shelf =
+            "\"Other foods\",Amount,Calories,\"Carbs g\",\"Prot g\",\"Fat g\"\r\n"
+            "\"Cr\xe8me br\xfbl\xe9"
+            "e\",1,300,30,5,15\r\n";
+        testsupport::WriteFile(test->Path("Data/Food/Y2024M5D7-Lunch.txt"), meal);
+        testsupport::WriteFile(test->Path("Data/Food/Fridge-Other.txt"), shelf);
+        OpenDiary(EncodeDate(2024, 5, 7));
+        QCOMPARE(Cell(eat->MealCharts[1], 1, 0), QStringLiteral("Caf\u00e9 cr\u00e8me"));
+        eat->ShowDate(EncodeDate(2024, 5, 8));
+        eat.reset();
+        {
+            TfrmFridge fridge(*dir, test->env.Locale);
+            fridge.show();
+            ClickShelf(&fridge, QStringLiteral("Other"));
+            QCOMPARE(Cell(fridge.Shelves[16], 1, 0), QStringLiteral("Cr\u00e8me br\u00fbl\u00e9e"));
+            fridge.SaveShelves();
+        }
+        QCOMPARE(testsupport::ReadFile(test->Path("Data/Food/Y2024M5D7-Lunch.txt")), meal);
+        QCOMPARE(testsupport::ReadFile(test->Path("Data/Food/Fridge-Other.txt")), shelf);
+        QVERIFY(!std::filesystem::exists(test->Path("Data/Food/Fridge-Nut.txt")));
+        QVERIFY(catcher->messages.empty());
+    }
+
     void aFoodPickedFromTheFoodListSurvivesADateChange() {
         testsupport::WriteFile(test->Path("Data/Food/Fridge-Other.txt"), kOtherShelf);
         window = testsupport::StartVemora(*test, TView::Eat);

@@ -171,6 +171,28 @@ private slots:
                  QStringLiteral("Tuesday, April 3, 2007"));
     }
 
+    // A stray NUL in a year file (row 10 of a file from elsewhere) is text like any other: a
+    // click on 2 April writes the day and keeps every row after the NUL.
+    void aNulByteInTheYearFileCostsNoRow() {
+        std::string text = "Date,Farenheit,Celsius\r\n";
+        for (int row = 1; row <= 365; ++row) {
+            text += "row" + std::to_string(row);
+            if (row == 10)
+                text += std::string("\0", 1) + "x";
+            text += "\r\n";
+        }
+        std::filesystem::create_directories(test->Path("Data/Sleep"));
+        testsupport::WriteFile(test->Path("Data/Sleep/2007-Sleep.txt"), text);
+        StartOnSleep();
+        ClickSlot(3, 10);
+        const core::TGrid stored = Stored("Data/Sleep/2007-Sleep.txt");
+        QVERIFY(stored.RowCount() >= 366);
+        QCOMPARE(stored.Cell(0, 10), std::string("row10\0x", 7));
+        QCOMPARE(stored.Cell(0, 200), std::string("row200"));
+        QCOMPARE(stored.Cell(0, 365), std::string("row365"));
+        QCOMPARE(stored.Cell(20, 92), std::string("*"));
+    }
+
     void aYearFileThatCannotBeReadIsSaidAndKept() {
         // A folder where the year file should be: it exists but cannot be read as one.
         std::filesystem::create_directories(test->Path("Data/Sleep/2007-Sleep.txt"));
