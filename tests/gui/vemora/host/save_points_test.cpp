@@ -40,6 +40,7 @@ struct TPendingEdit {
     QString Expected;
     bool DateBar = true;      // the view has the date bar's arrows
     bool SavesAtOnce = false; // the tracker writes each change as it is made
+    bool OneDayShown = true;  // the view shows the day's entries only (not a list of all)
 };
 
 // Opens the editor of a cell and types into it, leaving it open.
@@ -97,7 +98,8 @@ const TPendingEdit kEdits[] = {
          TypeInOpenCell(Find<QTableWidget>(form, "Pressure_Chart"), 1, 2, "118");
      },
      "Data/Heart/Y2024-pressure.txt", "118",
-     [](QWidget* form) { return CellText(form, "Pressure_Chart", 1, 2); }, "118"},
+     [](QWidget* form) { return CellText(form, "Pressure_Chart", 1, 2); }, "118", true, false,
+     false},
     {TView::Sleep, "TfrmSleep",
      [](QWidget* form) {
          ClickListItem(Find<QListWidget>(form, "Shelf"), "Note");
@@ -160,6 +162,9 @@ private slots:
             break;
         case TLeave::DateArrow:
             QTest::mouseClick(Find<QToolButton>(window.get(), "ArrowRight"), Qt::LeftButton);
+            // The edit stays with the day it was made on: the next day does not show it.
+            if (!row.SavesAtOnce && row.OneDayShown)
+                QVERIFY(row.Shown(Form(row)) != row.Expected);
             break;
         case TLeave::ViewSwitch:
             QTest::mouseClick(testsupport::Icon(window.get(), Row(TView::Calendar).Icon.Slot),

@@ -140,6 +140,27 @@ private slots:
         QVERIFY(catcher->messages.empty());
     }
 
+    // Showing a day writes nothing: resizing the window lays the activities out anew, which is no
+    // check of the user's, so the description stays and the year file keeps its bytes.
+    void lookingAtADayAndResizingTheWindowWritesNothing() {
+        test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2024, 5, 7) + 0.5);
+        std::filesystem::create_directories(test->Path("Data/Exercise"));
+        const std::string year =
+            YearFile({{128, "0,45,6,Running,400,\"Morning run in the park\",3.1,,,"}});
+        testsupport::WriteFile(test->Path("Data/Exercise/2024.txt"), year);
+        StartWindow();
+        QCOMPARE(CheckedNames(), QStringList{QStringLiteral("Running")});
+        for (const QSize size : {QSize(1100, 760), QSize(900, 640), QSize(1300, 900)}) {
+            window->resize(size);
+            QTest::qWait(50);
+        }
+        QCOMPARE(Find<QLineEdit>(Form(), "edWorkout")->text(),
+                 QStringLiteral("Morning run in the park"));
+        window->close();
+        QCOMPARE(testsupport::ReadFile(test->Path("Data/Exercise/2024.txt")), year);
+        QVERIFY(catcher->messages.empty());
+    }
+
     // On 3 January the chart and the totals reach back into the previous year's own file; this
     // year's late-December rows do not count.
     void theFirstWeekOfJanuaryReadsThePreviousYear() {
