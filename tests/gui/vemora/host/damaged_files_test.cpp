@@ -23,6 +23,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 
 using namespace vemora;
 using core::EncodeDate;
@@ -221,6 +222,30 @@ private slots:
             QCOMPARE(row.Shown(Form(row)), QString());
             QCOMPARE(catcher->messages.size(), said);
         }
+    }
+
+    // A named pipe in a file's place is refused at once (a reader that waited for a writer would
+    // hang the program), said as a folder is, and left as it is.
+    void aNamedPipeIsRefusedAtOnce_data() {
+        QTest::addColumn<int>("damage");
+        for (std::size_t i = 0; i < std::size(kDamages); ++i)
+            QTest::newRow(kDamages[i].Form) << int(i);
+    }
+
+    void aNamedPipeIsRefusedAtOnce() {
+        QFETCH(int, damage);
+        const TDamage& row = kDamages[damage];
+        test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2024, 5, 7) + 0.5);
+        catcher = std::make_unique<testsupport::MessageCatcher>();
+        const std::filesystem::path pipe = test->Path(row.File);
+        std::filesystem::create_directories(pipe.parent_path());
+        QCOMPARE(::mkfifo(pipe.c_str(), 0600), 0);
+        Start(row.View);
+        SaysSoOnce(row);
+        row.Edit(Form(row));
+        LeaveField();
+        window->close();
+        QVERIFY(std::filesystem::is_fifo(pipe));
     }
 
 private:
