@@ -18,6 +18,7 @@ TProjectTimeTab::TProjectTimeTab(QWidget* parent) : QWidget(parent) {
     BuildTrackerPanel();
     BuildCommands();
     SetProjectName(QString());
+    ShowTracker(false);
 }
 
 void TProjectTimeTab::BuildTrackerPanel() {
@@ -25,6 +26,10 @@ void TProjectTimeTab::BuildTrackerPanel() {
     pnlTimeTrack->setObjectName(QStringLiteral("pnlTimeTrack"));
     auto* dock = new QVBoxLayout(pnlTimeTrack);
     dock->setContentsMargins(0, 0, 0, 0);
+    NoProject_Label = new QLabel(QStringLiteral("Choose a project"), pnlTimeTrack);
+    NoProject_Label->setObjectName(QStringLiteral("NoProject_Label"));
+    NoProject_Label->setAlignment(Qt::AlignCenter);
+    dock->addWidget(NoProject_Label);
     static_cast<QVBoxLayout*>(layout())->addWidget(pnlTimeTrack, 1);
 }
 
@@ -55,6 +60,7 @@ void TProjectTimeTab::DockTracker(QWidget* widget, TProjectTimeTracker* tracker)
     if (widget != nullptr)
         pnlTimeTrack->layout()->addWidget(widget);
     tracker_ = tracker;
+    ShowTracker(hasProject_);
     // A year file of a project that cannot be read is said once by a box, then by the tracker's
     // own line.
     gui::TReadFailureNotice::Of(this).Watch(dynamic_cast<core::TTracker*>(tracker));
@@ -63,17 +69,34 @@ void TProjectTimeTab::DockTracker(QWidget* widget, TProjectTimeTracker* tracker)
 void TProjectTimeTab::OpenProject(const std::string& projectFolder, core::TDateTime now) {
     projectFolder_ = projectFolder;
     openedAt_ = now;
+    hasProject_ = true;
+    ShowTracker(true);
     if (tracker_ != nullptr)
         tracker_->OpenProject(projectFolder, now);
 }
 
+void TProjectTimeTab::ShowNoProject() {
+    projectFolder_.clear();
+    hasProject_ = false;
+    ShowTracker(false);
+}
+
+// Without a project there is no log to mark into: the tracker is not shown at all.
+void TProjectTimeTab::ShowTracker(bool shown) {
+    if (docked_ != nullptr)
+        docked_->setVisible(shown);
+    NoProject_Label->setVisible(!shown);
+    btnChart->setEnabled(shown);
+    btnGraph->setEnabled(shown);
+}
+
 void TProjectTimeTab::btnChartClick() {
-    if (tracker_ != nullptr)
+    if (tracker_ != nullptr && hasProject_)
         tracker_->ShowChart();
 }
 
 void TProjectTimeTab::btnGraphClick() {
-    if (tracker_ != nullptr)
+    if (tracker_ != nullptr && hasProject_)
         tracker_->ShowGraph();
 }
 

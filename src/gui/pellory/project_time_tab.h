@@ -24,7 +24,8 @@ public:
 
 // The "Time" tab: a heading, the panel `pnlTimeTrack` that hosts the time tracker, and the
 // "Chart" and "Graph" commands. Until a tracker is docked the panel stays empty and the
-// commands do nothing.
+// commands do nothing; until a project is opened the panel says "Choose a project" in place of
+// the tracker.
 class TProjectTimeTab : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +38,8 @@ public:
     void DockTracker(QWidget* widget, TProjectTimeTracker* tracker);
     // Hands the docked tracker the project's folder and the date-time; remembered either way.
     void OpenProject(const std::string& projectFolder, core::TDateTime now);
+    // No project is chosen: the tracker is put away and the commands rest until one is opened.
+    void ShowNoProject();
 
     const std::string& ProjectFolder() const { return projectFolder_; }
     core::TDateTime OpenedAt() const { return openedAt_; }
@@ -48,14 +51,17 @@ private slots:
 private:
     void BuildTrackerPanel();
     void BuildCommands();
+    void ShowTracker(bool shown);
 
     QLabel* Time_Label = nullptr;
     QWidget* pnlTimeTrack = nullptr;
+    QLabel* NoProject_Label = nullptr;
     QPushButton* btnChart = nullptr;
     QPushButton* btnGraph = nullptr;
     TProjectTimeTracker* tracker_ = nullptr;
     QPointer<QWidget> docked_;
     std::string projectFolder_;
+    bool hasProject_ = false;
     core::TDateTime openedAt_ = 0;
 };
 

@@ -303,9 +303,16 @@ void TProjectsView::DepartmentClick() {
         if (!model_.SelectProject(entries_, row))
             return;
     } catch (const std::exception& e) {
-        // Nothing switched: the view stays on the project whose text it holds.
-        SelectRowQuietly(shownRow_);
-        gui::ShowError(this, Q(e.what()));
+        // Nothing switched: the view stays on the project whose text it holds. The list is set
+        // back once this change of row is over, as the click would otherwise leave the refused
+        // entry highlighted under the project shown; and the message waits till then too.
+        QMetaObject::invokeMethod(
+            this,
+            [this, message = Q(e.what())] {
+                SelectRowQuietly(shownRow_);
+                gui::ShowError(this, message);
+            },
+            Qt::QueuedConnection);
         return;
     }
     shownRow_ = row;
@@ -328,6 +335,11 @@ void TProjectsView::ShowDocuments() {
 }
 
 void TProjectsView::HandTimeTabTheProject() {
+    // Before a project is chosen the log would be the first entry's, whose folder may not exist.
+    if (shownRow_ < 0) {
+        timeTab_->ShowNoProject();
+        return;
+    }
     gui::TryOrShowError(this, [&] {
         timeTab_->OpenProject(ProjectFolder(dir_, SelectedProject()), env_.GetClock().Now());
     });
@@ -365,15 +377,17 @@ void TProjectsView::btnEditClick() {
 }
 
 void TProjectsView::SpeedButton5Click() {
-    if (Department->currentRow() < 0 || SelectedProject().empty())
-        return;
-    if (gui::ShowMessage(this, QMessageBox::Question, QStringLiteral("Confirm"),
-                         QStringLiteral("Are you sure you want to delete this project? All project "
-                                        "data will be deleted. "),
-                         QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
-        return;
+    // Only the project shown, which is the one highlighted, is ever deleted.
     const int row = Department->currentRow();
     const std::string name = SelectedProject();
+    if (row < 0 || row != shownRow_ || name.empty())
+        return;
+    if (gui::ShowMessage(this, QMessageBox::Question, QStringLiteral("Confirm"),
+                         QStringLiteral("Are you sure you want to delete this project, \"%1\"? All "
+                                        "project data will be deleted. ")
+                             .arg(Q(name)),
+                         QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        return;
     try {
         DeleteProject(dir_, name);
     } catch (const UnsafeNameError& e) {

@@ -1,5 +1,8 @@
 #include "gui/pellory/time_tracker.h"
 
+#include "core/shared/file_io.h"
+#include "gui/shared/message_box.h"
+
 namespace pellory {
 
 namespace {
@@ -38,8 +41,20 @@ TfrmTimeTrack::TfrmTimeTrack(const gui::Environment& env,
                          [](core::TDateTime) { return kDateFill; }},
                         parent) {}
 
+// The log shown is always the chosen project's: hours that could not be written to the project
+// shown before are dropped rather than carried over into another project's log.
 void TfrmTimeTrack::OpenProject(const std::string& folder, core::TDateTime now) {
+    QString unsaved;
+    try {
+        SaveData();
+    } catch (const core::FileError& error) {
+        unsaved = QString::fromUtf8(error.what());
+        Model().SetFolder(folder);
+    }
     OpenFolder(folder, now);
+    if (!unsaved.isEmpty())
+        gui::ShowError(this, unsaved + QStringLiteral("\nThe time marked there since it was last "
+                                                      "saved is not kept."));
 }
 
 void TfrmTimeTrack::btnChartClick() {

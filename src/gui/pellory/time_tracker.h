@@ -15,7 +15,8 @@ public:
     TfrmTimeTrack(const gui::Environment& env, std::function<void(core::TDateTime)> setPickerDate,
                   QWidget* parent = nullptr);
 
-    // Saves the project shown, then shows `folder`'s year of `now` at the window of its month.
+    // Saves the project shown, then shows `folder`'s year of `now` at the window of its month;
+    // when the save fails, says so and shows `folder` all the same.
     void OpenProject(const std::string& folder, core::TDateTime now) override;
     void ShowChart() override { btnChartClick(); }
     void ShowGraph() override { btnGraphClick(); }

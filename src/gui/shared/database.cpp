@@ -48,8 +48,7 @@ QString ContainsPattern(const QString& keyword) {
 TDatabase::TDatabase(const QString& fileName)
     : fileName_(fileName), connectionName_(ConnectionName()) {
     if (!QSqlDatabase::isDriverAvailable(kDriver))
-        throw DatabaseError("Cannot open the database \"" + fileName_.toStdString() +
-                            "\": the SQLite driver of Qt (QSQLITE) is not installed");
+        OpenFailed(QStringLiteral("the SQLite driver of Qt (QSQLITE) is not installed"));
     QString reason;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, connectionName_);
@@ -68,8 +67,7 @@ TDatabase::TDatabase(const QString& fileName)
     }
     if (!reason.isEmpty()) {
         QSqlDatabase::removeDatabase(connectionName_);
-        throw DatabaseError("Cannot open the database \"" + fileName_.toStdString() +
-                            "\": " + reason.toStdString());
+        OpenFailed(reason);
     }
 }
 
@@ -85,9 +83,16 @@ QSqlDatabase TDatabase::Connection() const {
     return QSqlDatabase::database(connectionName_, false);
 }
 
+void TDatabase::OpenFailed(const QString& reason) const {
+    throw DatabaseError("Cannot open the database \"" + fileName_.toStdString() +
+                            "\": " + reason.toStdString(),
+                        reason.toStdString());
+}
+
 void TDatabase::Fail(const QString& what, const QString& reason) const {
     throw DatabaseError(what.toStdString() + " in the database \"" + fileName_.toStdString() +
-                        "\" failed: " + reason.toStdString());
+                            "\" failed: " + reason.toStdString(),
+                        reason.toStdString());
 }
 
 QString TDatabase::Name(const QString& identifier) const {
@@ -126,6 +131,12 @@ bool TDatabase::HasTable(const QString& table) {
                                 "name = ?"),
                  {table})
                .toInt() > 0;
+}
+
+bool TDatabase::IsEmpty() {
+    return Value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name NOT LIKE "
+                                "'sqlite\\_%' ESCAPE '\\'"))
+               .toInt() == 0;
 }
 
 void TDatabase::CreateTableIfMissing(const QString& table, const QStringList& columns) {

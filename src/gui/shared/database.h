@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 class QObject;
 class QSqlDatabase;
@@ -20,6 +21,15 @@ namespace gui {
 class DatabaseError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    DatabaseError(const std::string& message, std::string reason)
+        : std::runtime_error(message), reason_(std::move(reason)) {}
+
+    // Why it failed, as the engine says it ("file is not a database"); the whole message when
+    // the error was raised with its message only.
+    std::string Reason() const { return reason_.empty() ? what() : reason_; }
+
+private:
+    std::string reason_;
 };
 
 // The LIKE pattern that finds `keyword` anywhere in a text, every character of it taken
@@ -57,6 +67,9 @@ public:
     QSqlQuery SelectContaining(const QString& table, const QString& column, const QString& keyword);
 
     bool HasTable(const QString& table);
+    // True when the database holds no table, index, view or trigger of its own, as a new or
+    // empty file does.
+    bool IsEmpty();
     // Creates `table` with `columns` (each a column definition such as "Doctor TEXT") when the
     // database has no table of that name; an existing table is left as it is.
     void CreateTableIfMissing(const QString& table, const QStringList& columns);
@@ -85,6 +98,7 @@ public:
                      const QVariantList& values = {});
 
 private:
+    [[noreturn]] void OpenFailed(const QString& reason) const;
     [[noreturn]] void Fail(const QString& what, const QString& reason) const;
     void Begin();
     void Commit();

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -20,6 +21,8 @@
 #include <filesystem>
 #include <set>
 #include <string>
+
+#include <unistd.h>
 
 using testsupport::Find;
 
@@ -118,6 +121,76 @@ private slots:
         QCOMPARE(catcher->messages.size(), std::size_t(1));
     }
 
+    // Before a project is chosen the tab has no log to show: nothing is marked, written or made
+    // until the user chooses one, and then the log is that project's.
+    void beforeAProjectIsChosenTheTabAsksForOne() {
+        window = testsupport::StartPlanner(*test);
+        QTest::mouseClick(Find<QToolButton>(window.get(), "Image2"), Qt::LeftButton);
+        view = Find<pellory::TProjectsView>(window.get(), "ProjectsView");
+        Find<QTabWidget>(view, "ProjectTabs")->setCurrentIndex(pellory::ptTime);
+        tracker = Find<pellory::TfrmTimeTrack>(view, "TfrmTimeTrack");
+        const std::set<std::string> before = FilesUnder("Projects");
+
+        auto* ask = Find<QLabel>(view, "NoProject_Label");
+        QVERIFY(ask->isVisible());
+        QCOMPARE(ask->text(), QStringLiteral("Choose a project"));
+        QVERIFY(!tracker->isVisible());
+        QTest::mouseClick(Find<QWidget>(view, "pnlTimeTrack"), Qt::LeftButton);
+        for (const char* command : {"btnChart", "btnGraph"})
+            QTest::mouseClick(Find<QPushButton>(view, command), Qt::LeftButton);
+        QVERIFY(!tracker->isVisible());
+        QCOMPARE(FilesUnder("Projects"), before);
+        QVERIFY(catcher->messages.empty());
+
+        Choose(QStringLiteral("Car"));
+        QVERIFY(tracker->isVisible());
+        QVERIFY(ask->isHidden());
+        QCOMPARE(tracker->DataFolder(), test->Path("Projects/Car/"));
+        ClickSlot();
+        QCOMPARE(Marked("Projects/Car/2024-time.txt"), std::string("*"));
+        QVERIFY(!std::filesystem::exists(test->Path("Projects/@Home")));
+        QVERIFY(catcher->messages.empty());
+    }
+
+    // Hours that could not be written stay behind: the next project chosen shows its own log,
+    // and what is marked there goes into its own file.
+    void aFailedSaveLeavesTheTabOnTheProjectChosen_data() {
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::newRow("read-only project folder") << true;
+        QTest::newRow("folder in the year file's place") << false;
+    }
+
+    void aFailedSaveLeavesTheTabOnTheProjectChosen() {
+        QFETCH(bool, readOnlyFolder);
+        if (readOnlyFolder && ::geteuid() == 0)
+            QSKIP("the superuser writes into read-only folders");
+        StartOnTime("Car");
+        // The project's ledger is in its folder once it was left: a switch then writes no file
+        // of the project but the time log's.
+        Choose(QStringLiteral("Garden"));
+        Choose(QStringLiteral("Car"));
+        const std::string car = test->Path("Projects/Car");
+        if (readOnlyFolder) {
+            std::filesystem::permissions(car, std::filesystem::perms::owner_read |
+                                                  std::filesystem::perms::owner_exec);
+        } else {
+            std::filesystem::create_directories(car + "/2024-time.txt/kept");
+        }
+        ClickSlot();
+        QCOMPARE(catcher->messages.size(), std::size_t(1));
+
+        Choose(QStringLiteral("Garden"));
+        if (readOnlyFolder)
+            std::filesystem::permissions(car, std::filesystem::perms::owner_all);
+        QCOMPARE(tracker->DataFolder(), test->Path("Projects/Garden/"));
+        QCOMPARE(Cell(), QString());
+        QCOMPARE(catcher->messages.size(), std::size_t(2));
+        QVERIFY(catcher->messages[1].text.contains(QString::fromStdString(car)));
+        ClickSlot();
+        QCOMPARE(Marked("Projects/Garden/2024-time.txt"), std::string("*"));
+        QCOMPARE(catcher->messages.size(), std::size_t(2));
+    }
+
 private:
     void LeaveRows() {
         QTest::addColumn<int>("leave");
@@ -172,6 +245,22 @@ private:
     QString Cell() const {
         const QTableWidgetItem* item = Chart()->item(kSlot, kColumn);
         return item != nullptr ? item->text() : QString();
+    }
+    // The mark of the slot clicked as the year file `file` holds it.
+    std::string Marked(const std::string& file) const {
+        core::TGrid stored;
+        core::LoadGridFromFile(stored, test->Path(file));
+        return stored.Cell(core::kSlotMarkCol + kSlot,
+                           core::YearTableRow(core::EncodeDate(2024, 4, 2)));
+    }
+    // Every file and folder under `folder`, by its path inside it.
+    std::set<std::string> FilesUnder(const std::string& folder) const {
+        std::set<std::string> entries;
+        if (std::filesystem::exists(test->Path(folder)))
+            for (const auto& entry :
+                 std::filesystem::recursive_directory_iterator(test->Path(folder)))
+                entries.insert(entry.path().string());
+        return entries;
     }
     QLabel* Line() const {
         return Find<gui::TReadFailureLine>(tracker, QStringLiteral("ReadFailureLine"));

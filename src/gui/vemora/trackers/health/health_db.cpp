@@ -1,52 +1,75 @@
 #include "gui/vemora/trackers/health/health_db.h"
 
+#include "core/shared/file_io.h"
+
 #include <QSqlTableModel>
+
+#include <algorithm>
+#include <array>
 
 namespace vemora {
 
 namespace {
 
 const QString kKey = QStringLiteral("id INTEGER PRIMARY KEY");
+const QString kAppointments = QStringLiteral("Health_Appointments");
+const QString kImmunizations = QStringLiteral("Health_Immunization");
+const QString kPrescriptions = QStringLiteral("Health_Prescription");
+
+// A database is ours when it holds one of our tables, or nothing at all (a new install).
+bool IsHealthDatabase(gui::TDatabase& db) {
+    const std::array tables = {kAppointments, kImmunizations, kPrescriptions};
+    return std::ranges::any_of(tables,
+                               [&db](const QString& table) { return db.HasTable(table); }) ||
+           db.IsEmpty();
+}
 
 } // namespace
 
 TDB1::TDB1() = default;
 
-// The models go before the database they read.
 TDB1::~TDB1() {
+    Close();
+}
+
+// The models go before the database they read.
+void TDB1::Close() {
+    Health_Appointments_Query = nullptr;
+    Health_Immunization_Query = nullptr;
+    Health_Prescription_Query = nullptr;
     appointments_.reset();
     immunizations_.reset();
     prescriptions_.reset();
     db_.reset();
 }
 
-bool TDB1::Init(const std::string& dbDir) {
+void TDB1::OpenHealthTables(const std::string& dbDir) {
+    Close();
+    const std::string file = dbDir + "health.db";
     try {
-        db_ = std::make_unique<gui::TDatabase>(QString::fromStdString(dbDir + "health.db"));
-        return true;
+        db_ = std::make_unique<gui::TDatabase>(QString::fromStdString(file));
+        if (!IsHealthDatabase(*db_)) {
+            Close();
+            throw core::FileError(file + " is not a Vemora health database");
+        }
+        db_->Transaction([this] {
+            db_->CreateTableIfMissing(kAppointments,
+                                      {kKey, "StartTime TEXT", "Doctor TEXT", "Reason TEXT"});
+            db_->CreateTableIfMissing(kImmunizations,
+                                      {kKey, "Vaccines TEXT", "Date_Received TEXT"});
+            db_->CreateTableIfMissing(
+                kPrescriptions,
+                {kKey, "Date_Start_End TEXT", "Medication_Dosage TEXT", "Special_Notes TEXT"});
+        });
+        appointments_ = db_->TableModel(kAppointments);
+        prescriptions_ = db_->TableModel(kPrescriptions);
+        immunizations_ = db_->TableModel(kImmunizations);
     } catch (const gui::DatabaseError& error) {
-        initError_ = QString::fromUtf8(error.what());
-        return false;
+        Close();
+        throw core::FileError(error.what(), file, error.Reason());
     }
-}
-
-void TDB1::OpenHealthTables() {
-    if (!db_)
-        throw gui::DatabaseError(initError_.toStdString());
-    db_->Transaction([this] {
-        db_->CreateTableIfMissing(QStringLiteral("Health_Appointments"),
-                                  {kKey, "StartTime TEXT", "Doctor TEXT", "Reason TEXT"});
-        db_->CreateTableIfMissing(QStringLiteral("Health_Immunization"),
-                                  {kKey, "Vaccines TEXT", "Date_Received TEXT"});
-        db_->CreateTableIfMissing(
-            QStringLiteral("Health_Prescription"),
-            {kKey, "Date_Start_End TEXT", "Medication_Dosage TEXT", "Special_Notes TEXT"});
-    });
-    appointments_ = db_->TableModel(QStringLiteral("Health_Appointments"));
     Health_Appointments_Query = appointments_.get();
-    prescriptions_ = db_->TableModel(QStringLiteral("Health_Prescription"));
     Health_Prescription_Query = prescriptions_.get();
-    immunizations_ = db_->TableModel(QStringLiteral("Health_Immunization"));
     Health_Immunization_Query = immunizations_.get();
 }
 

@@ -194,16 +194,12 @@ QWidget* TfrmHealth::BuildGrid(TDataGrid& grid, const char* name, const char* la
     return page;
 }
 
+// Opened with the first load that reaches it; a database that failed is tried again with each
+// load, so that a mended file is taken up when the view is next opened.
 void TfrmHealth::OpenDatabase() {
-    if (!DB1.Init(dbDir_))
-        gui::ShowInfo(this, QStringLiteral("Error initializing database"));
-    try {
-        DB1.OpenHealthTables();
-    } catch (const gui::DatabaseError& error) {
-        // The grids stay empty and locked; the database file is left as it is.
-        gui::ShowError(this, QString::fromUtf8(error.what()));
+    if (DB1.IsOpen())
         return;
-    }
+    DB1.OpenHealthTables(dbDir_);
     Attach(appointments_, DB1.Health_Appointments_Query,
            {QStringLiteral("Date"), QStringLiteral("Doctor's Name"),
             QStringLiteral("Reason for Visit")},
@@ -226,9 +222,7 @@ void TfrmHealth::Attach(TDataGrid& grid, QSqlTableModel* model, const QStringLis
     grid.Grid->setColumnHidden(0, true); // the record key
     for (int c = 0; c < widths.size(); ++c)
         grid.Grid->setColumnWidth(c + 1, widths[c]);
-    grid.Grid->setEnabled(true);
-    grid.Add->setEnabled(true);
-    grid.Delete->setEnabled(true);
+    SetGridEditable(grid, true);
     connect(grid.Grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this, &grid] { CheckPosted(grid); });
     connect(grid.Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -321,8 +315,6 @@ void TfrmHealth::SizeGrid(TDataGrid& grid) {
 }
 
 void TfrmHealth::LoadHealth() {
-    for (TDataGrid* grid : {&appointments_, &prescriptions_, &vaccines_})
-        SizeGrid(*grid);
     ShowDate(0); // from here on the records are saved
 }
 
@@ -332,6 +324,7 @@ void TfrmHealth::ViewShown() {
 }
 
 void TfrmHealth::LoadDate(core::TDateTime) {
+    OpenDatabase();
     // All three are read before any is shown: a file that cannot be read leaves them all empty.
     const int bloodType = ReadBloodType(healthDir_ + "info.ini");
     QStringList lines;
@@ -371,6 +364,16 @@ void TfrmHealth::SetEditable(bool editable) {
     BloodType_Combo->setEnabled(editable);
     Alergies_Memo->setReadOnly(!editable);
     Contacts_chart->setEnabled(editable);
+    for (TDataGrid* grid : {&appointments_, &prescriptions_, &vaccines_})
+        SetGridEditable(*grid, editable);
+}
+
+// A grid without its table stays locked.
+void TfrmHealth::SetGridEditable(TDataGrid& grid, bool editable) {
+    editable = editable && grid.Model != nullptr;
+    grid.Grid->setEnabled(editable);
+    grid.Add->setEnabled(editable);
+    grid.Delete->setEnabled(editable);
 }
 
 std::vector<TContact> TfrmHealth::Contacts() const {
@@ -442,10 +445,7 @@ void TfrmHealth::BloodType_ComboChange(int) {
 
 TMadeTracker MakeHealthTracker(const TTrackerContext& context) {
     auto* form = new TfrmHealth(context.Dir.HealthDir, context.Dir.DBDir, context.Owner);
-    return {TView::Health, form, form, [form](core::TDateTime) {
-                form->OpenDatabase();
-                form->LoadHealth();
-            }};
+    return {TView::Health, form, form, [form](core::TDateTime) { form->LoadHealth(); }};
 }
 
 } // namespace vemora

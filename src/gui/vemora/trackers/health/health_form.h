@@ -31,15 +31,16 @@ class TfrmHealth : public QWidget, public core::TTrackerBase, public core::TView
 public:
     TfrmHealth(std::string healthDir, std::string dbDir, QWidget* parent = nullptr);
 
-    // Opens the database and its tables, saying so when it cannot; the files work without it.
-    void OpenDatabase();
-    // Reads the blood type, the allergies and the contacts, once after the form is made.
+    // Opens the database and reads the blood type, the allergies and the contacts, once after
+    // the form is made.
     void LoadHealth();
-    // Files that could not be read are tried again each time the view is opened.
+    // A database or files that could not be read are tried again each time the view is opened.
     void ViewShown() override;
 
 protected:
-    // Reads the three files; the records follow no date.
+    // Opens the database and reads the three files; the records follow no date. A database
+    // that cannot be opened or is another program's fails the load like a file that cannot be
+    // read: the view shows nothing and takes no changes until a later load succeeds.
     void LoadDate(core::TDateTime) override;
     void Save() override;
     void ShowReadFailure(core::TDateTime date, const core::TReadFailure& failure) override;
@@ -65,6 +66,8 @@ private:
                        const char* deleteHint);
     void Attach(TDataGrid& grid, QSqlTableModel* model, const QStringList& captions,
                 const QList<int>& widths, bool stripeSelected);
+    void OpenDatabase();
+    void SetGridEditable(TDataGrid& grid, bool editable);
     void AddRow(TDataGrid& grid);
     void DeleteRow(TDataGrid& grid);
     void CancelUntouchedRow(TDataGrid& grid);

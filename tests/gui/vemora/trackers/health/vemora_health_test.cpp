@@ -11,6 +11,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTableView>
@@ -19,6 +22,7 @@
 #include <QtTest>
 
 #include <filesystem>
+#include <random>
 
 using namespace vemora;
 using core::EncodeDate;
@@ -151,27 +155,129 @@ private slots:
         QVERIFY(!std::filesystem::exists(test->Path("Data/Health/contacts.txt")));
     }
 
-    // A file that is no database is reported and left as it is; the other records still work.
-    void aDamagedDatabaseIsReportedAndKept() {
-        std::filesystem::create_directories(test->Path("DB"));
-        const std::string damaged(4096, 'x');
-        testsupport::WriteFile(test->Path("DB/health.db"), damaged);
+    // A database that is not ours is said once, naming the file and why, and stays as it was
+    // byte for byte while the view is looked at, its pages are opened and the window closes;
+    // the whole view takes no changes then.
+    void aDatabaseNotOursIsRefusedAndKept_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("another program's")
+            << int(TForeign::OtherProgram) << QStringLiteral("%1 is not a Vemora health database");
+        QTest::newRow("damaged") << int(TForeign::Damaged)
+                                 << QStringLiteral("Cannot read %1: file is not a database");
+    }
+
+    void aDatabaseNotOursIsRefusedAndKept() {
+        QFETCH(int, kind);
+        QFETCH(QString, said);
+        const std::string file = test->Path("DB/health.db");
+        MakeForeignDatabase(static_cast<TForeign>(kind), file);
+        const std::string before = testsupport::ReadFile(file);
+        const QString saying = said.arg(QString::fromStdString(file));
+
         StartWindow();
-        QVERIFY(catcher->messages.size() >= 1);
-        QCOMPARE(catcher->messages[0].text, QStringLiteral("Error initializing database"));
-        QVERIFY(!Find<QToolButton>(Form(), "Appointment_Add")->isEnabled());
-        QCOMPARE(testsupport::ReadFile(test->Path("DB/health.db")), damaged);
-        auto* combo = Find<QComboBox>(Form(), "BloodType_Combo");
-        combo->setFocus();
-        QTest::keyClick(combo, Qt::Key_Down);
-        QCOMPARE(testsupport::ReadFile(test->Path("Data/Health/info.ini")),
-                 std::string("[Settings]\r\nBloodType=1\r\n"));
-        // The rest of the program goes on.
+        QCOMPARE(catcher->messages.size(), std::size_t(1));
+        QVERIFY2(catcher->messages[0].text.startsWith(saying),
+                 qPrintable(catcher->messages[0].text));
+        auto* line = Find<QLabel>(Form(), "ReadFailureLine");
+        QVERIFY(line->isVisible());
+        QVERIFY2(line->text().startsWith(saying), qPrintable(line->text()));
+        QVERIFY(!Find<QComboBox>(Form(), "BloodType_Combo")->isEnabled());
+        QVERIFY(Find<QPlainTextEdit>(Form(), "Alergies_Memo")->isReadOnly());
+        QVERIFY(!Find<QTableWidget>(Form(), "Contacts_chart")->isEnabled());
+        for (const char* name : {"Vaccine_Add", "Appointment_Add", "Prescription_Add"})
+            QVERIFY2(!Find<QToolButton>(Form(), name)->isEnabled(), name);
+        for (int page : {1, 2, 3, 0})
+            ChooseMenu(page);
+
+        // Opened again, it is tried again; the box is not shown twice in a session.
         window->ShowView(QStringLiteral("calendar"));
         QCOMPARE(window->ActiveView(), QStringLiteral("calendar"));
+        window->ShowView(QStringLiteral("health"));
+        QVERIFY(Find<QLabel>(Form(), "ReadFailureLine")->isVisible());
+        QCOMPARE(catcher->messages.size(), std::size_t(1));
+        window->close();
+        window.reset();
+        QCOMPARE(testsupport::ReadFile(file), before);
+        QVERIFY(!std::filesystem::exists(test->Path("Data/Health/info.ini")));
+        QVERIFY(!std::filesystem::exists(test->Path("Data/Health/contacts.txt")));
+    }
+
+    // An empty file, or a database with nothing in it, is a new install: the tables are made.
+    void anEmptyDatabaseIsMadeOurs_data() {
+        QTest::addColumn<bool>("withSchema");
+        QTest::newRow("empty file") << false;
+        QTest::newRow("empty database") << true;
+    }
+
+    void anEmptyDatabaseIsMadeOurs() {
+        QFETCH(bool, withSchema);
+        const std::string file = test->Path("DB/health.db");
+        std::filesystem::create_directories(test->Path("DB"));
+        if (withSchema)
+            RunSql(file, {QStringLiteral("PRAGMA user_version = 7")});
+        else
+            testsupport::WriteFile(file, std::string());
+        StartWindow();
+        QVERIFY(catcher->messages.empty());
+        QVERIFY(Find<QLabel>(Form(), "ReadFailureLine")->isHidden());
+        auto* grid = Find<QTableView>(Form(), "Vaccine_Grid");
+        QTest::mouseClick(Find<QToolButton>(Form(), "Vaccine_Add"), Qt::LeftButton);
+        Type(grid, 0, 1, QStringLiteral("Tetanus"));
+        Restart();
+        QCOMPARE(Find<QTableView>(Form(), "Vaccine_Grid")->model()->index(0, 1).data().toString(),
+                 QStringLiteral("Tetanus"));
+    }
+
+    // A database of ours keeps the tables it has as they are, another table of the user's too.
+    void aDatabaseWithOneOfOurTablesStaysOurs() {
+        const std::string file = test->Path("DB/health.db");
+        std::filesystem::create_directories(test->Path("DB"));
+        RunSql(file, {QStringLiteral("CREATE TABLE Health_Immunization (id INTEGER PRIMARY KEY, "
+                                     "Vaccines TEXT, Date_Received TEXT)"),
+                      QStringLiteral("INSERT INTO Health_Immunization (Vaccines, Date_Received) "
+                                     "VALUES ('Measles', '1990')"),
+                      QStringLiteral("CREATE TABLE Notes (Text TEXT)")});
+        StartWindow();
+        QVERIFY(catcher->messages.empty());
+        QCOMPARE(Find<QTableView>(Form(), "Vaccine_Grid")->model()->index(0, 1).data().toString(),
+                 QStringLiteral("Measles"));
+        QVERIFY(Find<QToolButton>(Form(), "Appointment_Add")->isEnabled());
     }
 
 private:
+    enum class TForeign { OtherProgram, Damaged };
+
+    // Runs `statements` on the database `file` through a connection of the test's own.
+    static void RunSql(const std::string& file, const QStringList& statements) {
+        const QString connection = QStringLiteral("test-other-program");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(QString::fromStdString(file));
+            QVERIFY(db.open());
+            for (const QString& sql : statements) {
+                QSqlQuery query(db);
+                QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+
+    void MakeForeignDatabase(TForeign kind, const std::string& file) {
+        std::filesystem::create_directories(test->Path("DB"));
+        if (kind == TForeign::OtherProgram) {
+            RunSql(file, {QStringLiteral("CREATE TABLE Patients (Name TEXT, Born TEXT)"),
+                          QStringLiteral("INSERT INTO Patients VALUES ('Ann', '1980-02-03')")});
+            return;
+        }
+        std::mt19937 random(20240507);
+        std::string bytes(4096, '\0');
+        for (char& byte : bytes)
+            byte = static_cast<char>(random() & 0xFF);
+        testsupport::WriteFile(file, bytes);
+    }
+
     QWidget* Form() const { return Find<QWidget>(window.get(), "frmHealth"); }
 
     void StartWindow() {
