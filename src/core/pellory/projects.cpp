@@ -107,6 +107,10 @@ void DeleteProject(const TDir& dir, const std::string& name) {
     if (std::filesystem::is_symlink(dir.ProjectsDir + name, ec))
         throw UnsafeNameError("The project folder \"" + name +
                               "\" is a link to another folder; it is not deleted.");
+    // Into the user's trash, as a deleted document goes; removed for good only where there is no
+    // trash to take it.
+    if (dir.ShellFileOperation(folder, std::string(), FOF_ALLOWUNDO, FO_DELETE))
+        return;
     dir.DeleteFolder(folder);
 }
 

@@ -70,7 +70,8 @@ std::string ProjectFolder(const TDir& dir, const std::string& name);
 // documents folder's error.
 std::string ProjectDocumentsFolder(const TDir& dir, const std::string& name);
 
-// Deletes the files of the project's own folder, then the folder. Throws UnsafeNameError
+// Moves the project's own folder to the user's trash; where the desktop has no trash, deletes
+// the folder's files, then the folder. Throws UnsafeNameError
 // before touching anything for a name that leaves the projects folder, core::FileError when a
 // file or the folder cannot be deleted.
 void DeleteProject(const TDir& dir, const std::string& name);

@@ -283,10 +283,18 @@ TEST_F(ProjectsFolder, DeletingAProjectRemovesOnlyItsOwnFiles) {
     model->SaveLedger();
     EXPECT_FALSE(fs::exists(dir->ProjectsDir + "Car"));
 
-    // A folder holding a sub-folder stops with an error and stays.
+    // Into the user's trash a folder goes whole, sub-folders and all: nothing is lost.
     fs::create_directories(dir->ProjectsDir + "Garden/photos");
-    EXPECT_THROW(DeleteProject(*dir, "Garden"), core::FileError);
-    EXPECT_TRUE(fs::exists(dir->ProjectsDir + "Garden/photos"));
+    DeleteProject(*dir, "Garden");
+    EXPECT_EQ(shell.calls.back().what, "MoveToTrash");
+    EXPECT_FALSE(fs::exists(dir->ProjectsDir + "Garden"));
+    // Without a trash the folder's files are deleted for good, so a folder holding a sub-folder
+    // stops with an error and stays.
+    core::NullShell noTrash;
+    const TDir withoutTrash((root / "program").string(), &noTrash);
+    fs::create_directories(dir->ProjectsDir + "Boat/photos");
+    EXPECT_THROW(DeleteProject(withoutTrash, "Boat"), core::FileError);
+    EXPECT_TRUE(fs::exists(dir->ProjectsDir + "Boat/photos"));
     // A project folder that is a link to elsewhere is not followed.
     fs::create_directories(root / "elsewhere");
     Write((root / "elsewhere" / "precious.txt").string(), "x");

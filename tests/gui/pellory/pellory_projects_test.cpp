@@ -221,10 +221,9 @@ private slots:
             MessageCatcher cancel(QMessageBox::Cancel);
             QTest::mouseClick(Find<QPushButton>(view, "SpeedButton5"), Qt::LeftButton);
             QCOMPARE(cancel.messages.size(), std::size_t(1));
-            QCOMPARE(
-                cancel.messages[0].text,
-                QStringLiteral("Are you sure you want to delete this project? All project data "
-                               "will be deleted. "));
+            QCOMPARE(cancel.messages[0].text,
+                     QStringLiteral("Are you sure you want to delete this project, \"Garden\"? All "
+                                    "project data will be deleted. "));
         }
         QVERIFY(core::DirectoryExists(planner.Projects("Garden")));
         QCOMPARE(Find<QListWidget>(view, "Department")->count(), 25);
@@ -276,7 +275,7 @@ private slots:
              {QStringLiteral("../Config"), QStringLiteral("/tmp/x"), QStringLiteral("..")}) {
             MessageCatcher catcher(QMessageBox::Ok);
             planner.Choose(bad);
-            QCOMPARE(catcher.messages.size(), std::size_t(1));
+            QTRY_COMPARE(catcher.messages.size(), std::size_t(1));
             QCOMPARE(catcher.messages[0].icon, QMessageBox::Critical);
             QVERIFY(catcher.messages[0].text.contains(
                 QStringLiteral("cannot be used as a folder name")));
@@ -285,10 +284,48 @@ private slots:
             // The selection goes back to the project shown, so that no command (Delete
             // included) acts on the refused name; nothing outside the projects folder is touched.
             QCOMPARE(Find<QListWidget>(view, "Department")->currentRow(), 0);
+            QCOMPARE(Find<QListWidget>(view, "Department")->selectedItems(),
+                     QList<QListWidgetItem*>{Find<QListWidget>(view, "Department")->item(0)});
         }
         QVERIFY(core::FileExists(planner.test.Path("Config/departments.txt")));
         QCOMPARE(Find<QListWidget>(view, "Department")->count(), 4);
         QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/x")));
+    }
+
+    // After a refused name the project highlighted is the project shown, and it is the one the
+    // delete question names and deletes, into the user's trash; the refused entry stays.
+    void deleteAfterARefusedNameActsOnTheProjectHighlighted() {
+        Planner planner("Alpha\r\nGamma\r\n..\r\na/b\r\n");
+        pellory::TProjectsView* view = planner.view;
+        QListWidget* list = Find<QListWidget>(view, "Department");
+        planner.Choose(QStringLiteral("Gamma"));
+        planner.Type(Find<QPlainTextEdit>(view, "Projects"), QStringLiteral("gears"));
+        planner.Choose(QStringLiteral("Alpha"));
+        planner.Choose(QStringLiteral("Gamma"));
+        for (const QString& bad : {QStringLiteral(".."), QStringLiteral("a/b")}) {
+            MessageCatcher refused(QMessageBox::Ok);
+            planner.Choose(bad);
+            QTRY_COMPARE(refused.messages.size(), std::size_t(1));
+            QCOMPARE(list->currentItem()->text(), QStringLiteral("Gamma"));
+            QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(1)});
+        }
+        {
+            MessageCatcher ok(QMessageBox::Ok);
+            QTest::mouseClick(Find<QPushButton>(view, "SpeedButton5"), Qt::LeftButton);
+            QCOMPARE(ok.messages.size(), std::size_t(1));
+            QVERIFY2(ok.messages[0].text.contains(QStringLiteral("\"Gamma\"")),
+                     qPrintable(ok.messages[0].text));
+        }
+        QVERIFY(!QFileInfo::exists(QString::fromStdString(planner.Projects("Gamma"))));
+        QVERIFY(core::DirectoryExists(planner.Projects("Alpha")));
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->item(1)->text(), QStringLiteral(".."));
+        const auto trashed =
+            std::find_if(planner.test.shell.calls.begin(), planner.test.shell.calls.end(),
+                         [](const auto& call) { return call.what == "MoveToTrash"; });
+        QVERIFY(trashed != planner.test.shell.calls.end());
+        QVERIFY2(QString::fromStdString(trashed->target).endsWith(QStringLiteral("Gamma")),
+                 trashed->target.c_str());
     }
 
     void editCategoriesWritesTheListAndReloadsIt() {
