@@ -144,15 +144,6 @@ bool MakePrivateFolder(const std::string& path) {
            (errno == EEXIST && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode));
 }
 
-// `name` with " (n)" before its extension, for n from 2.
-std::string NumberedName(const std::string& name, int n) {
-    if (n < 2)
-        return name;
-    const std::size_t dot = name.rfind('.');
-    const std::size_t cut = dot == std::string::npos || dot == 0 ? name.size() : dot;
-    return name.substr(0, cut) + " (" + std::to_string(n) + ")" + name.substr(cut);
-}
-
 } // namespace
 
 std::string UserTrashFolder() {
@@ -193,21 +184,6 @@ void TShownFile::Save(const std::string& path, const std::string& text) {
         return;
     saved_.Save(path, text);
     unreadable_ = false;
-}
-
-void SaveFilesInto(const std::string& folder, const std::vector<TUnsavedFile>& files) {
-    const std::string base = core::WithSlash(folder);
-    for (const TUnsavedFile& file : files) {
-        const std::string name = fs::path(file.Path).filename().string();
-        std::string target;
-        for (int n = 1;; ++n) {
-            target = base + NumberedName(name.empty() ? std::string("text.txt") : name, n);
-            std::error_code ec;
-            if (!fs::exists(fs::symlink_status(target, ec)))
-                break;
-        }
-        core::SaveFileDurably(target, file.Content);
-    }
 }
 
 std::vector<std::string> TDir::DataFolders() const {

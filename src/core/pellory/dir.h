@@ -2,6 +2,7 @@
 
 #include "core/pellory/text_lines.h"
 #include "core/shared/dir.h"
+#include "core/shared/unsaved_files.h"
 
 #include <string>
 #include <vector>
@@ -84,15 +85,7 @@ private:
     bool unreadable_ = false;
 };
 
-// A text that could not be written where it belongs: the file, the bytes it should hold and
-// the reason.
-struct TUnsavedFile {
-    std::string Path;
-    std::string Content;
-    std::string Error;
-};
-// Writes each text into `folder` under its own file name (a name already there gets " (2)",
-// " (3)", ... before its extension). Throws core::FileError at the first that fails.
-void SaveFilesInto(const std::string& folder, const std::vector<TUnsavedFile>& files);
+using core::SaveFilesInto;
+using core::TUnsavedFile;
 
 } // namespace pellory

@@ -37,13 +37,14 @@ void SaveLinesFile(const std::string& path, const std::vector<std::string>& line
     core::SaveFileDurably(path, core::EncodeText(LinesFileText(lines), encoding));
 }
 
-std::string TextFileContent(std::string_view areaText) {
+std::string TextFileContent(std::string_view areaText, core::TLineBreak lineBreak) {
     // Every '\n' of a text area separates two of its lines, so a text that ends with one has an
     // empty last line, which the file keeps; an empty area is an empty file.
     // One pass, no list of lines: a note of blank lines costs no more than its text.
     std::string text;
     if (areaText.empty())
         return text;
+    const std::string_view lineEnd = core::LineBreakText(lineBreak);
     text.reserve(areaText.size() + areaText.size() / 8 + 2);
     std::size_t start = 0;
     for (;;) {
@@ -52,7 +53,7 @@ std::string TextFileContent(std::string_view areaText) {
             start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        text.append(line).append("\r\n");
+        text.append(line).append(lineEnd);
         if (end == std::string_view::npos)
             break;
         start = end + 1;
@@ -74,18 +75,26 @@ std::string AreaTextOf(std::string_view fileContent) {
     return text;
 }
 
-bool LoadTextFile(const std::string& path, std::string& areaText, core::TTextEncoding& encoding) {
+bool LoadTextFile(const std::string& path, std::string& areaText, core::TTextEncoding& encoding,
+                  core::TLineBreak& lineBreak) {
     std::string content;
+    encoding = core::TTextEncoding::Utf8;
+    lineBreak = core::TLineBreak::CrLf;
     if (!core::ReadWholeFile(path, content, core::kNoteFileLimit)) {
         areaText.clear();
-        encoding = core::TTextEncoding::Utf8;
         return false;
     }
     core::TDecodedText decoded = core::DecodeText(content);
     content = std::string();
     areaText = AreaTextOf(decoded.Text);
     encoding = decoded.Encoding;
+    lineBreak = core::FirstLineBreak(decoded.Text);
     return true;
+}
+
+bool LoadTextFile(const std::string& path, std::string& areaText, core::TTextEncoding& encoding) {
+    core::TLineBreak lineBreak = core::TLineBreak::CrLf;
+    return LoadTextFile(path, areaText, encoding, lineBreak);
 }
 
 bool LoadTextFile(const std::string& path, std::string& areaText) {
@@ -95,7 +104,7 @@ bool LoadTextFile(const std::string& path, std::string& areaText) {
 
 bool TSavedText::Load(const std::string& path, std::string& areaText) {
     try {
-        known_ = LoadTextFile(path, areaText, encoding_);
+        known_ = LoadTextFile(path, areaText, encoding_, lineBreak_);
     } catch (const core::FileError&) {
         known_ = false;
         refused_ = path;
@@ -122,14 +131,19 @@ void TSavedText::Save(const std::string& path, const std::string& areaText) {
     }
     if (known_ && text_ == areaText && core::FileExists(path))
         return;
+    const bool same = path == path_;
+    if (same && !known_ && areaText.empty() && !core::FileExists(path))
+        return;
     // A file read in Windows-1252 stays so while its text fits; once it had to become UTF-8,
     // it stays UTF-8.
-    const std::string content = TextFileContent(areaText);
+    const core::TLineBreak lineBreak = same ? lineBreak_ : core::TLineBreak::CrLf;
+    const std::string content = TextFileContent(areaText, lineBreak);
     const core::TTextEncoding encoding =
-        core::EncodingToWrite(content, path == path_ ? encoding_ : core::TTextEncoding::Utf8);
+        core::EncodingToWrite(content, same ? encoding_ : core::TTextEncoding::Utf8);
     core::SaveFileDurably(path, core::EncodeText(content, encoding));
     path_ = path;
     encoding_ = encoding;
+    lineBreak_ = lineBreak;
     Remember(areaText);
 }
 

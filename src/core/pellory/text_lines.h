@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shared/text_codec.h"
+#include "core/shared/text_lines.h"
 
 #include <string>
 #include <string_view>
@@ -20,14 +21,19 @@ bool LoadLinesFile(const std::string& path, std::vector<std::string>& lines,
 void SaveLinesFile(const std::string& path, const std::vector<std::string>& lines,
                    core::TTextEncoding encoding);
 
-// A text area's text (lines joined by '\n') to the file and back.
-std::string TextFileContent(std::string_view areaText);
+// A text area's text (lines joined by '\n') to the file, each line ended by `lineBreak`, and
+// back.
+std::string TextFileContent(std::string_view areaText,
+                            core::TLineBreak lineBreak = core::TLineBreak::CrLf);
 std::string AreaTextOf(std::string_view fileContent);
 
 // Loads a text file into `areaText` as UTF-8, whichever encoding its bytes were in (see
 // core::DecodeText); false (and `areaText` empty, `encoding` UTF-8) when the file is missing.
 // Throws core::FileError when it exists but cannot be read or is larger than
 // core::kNoteFileLimit.
+// `lineBreak` is the file's first line break (CR LF for a file without one).
+bool LoadTextFile(const std::string& path, std::string& areaText, core::TTextEncoding& encoding,
+                  core::TLineBreak& lineBreak);
 bool LoadTextFile(const std::string& path, std::string& areaText, core::TTextEncoding& encoding);
 bool LoadTextFile(const std::string& path, std::string& areaText);
 // Writes the text area's lines with CR LF line ends, in the encoding the file was read in when
@@ -37,15 +43,17 @@ void SaveTextFile(const std::string& path, std::string_view areaText, core::TTex
 void SaveTextFile(const std::string& path, std::string_view areaText);
 
 // What a text file held when last read or written, so that a text that has not changed is not
-// written again (every save waits for the disk), and the encoding to write it back in.
+// written again (every save waits for the disk), and the encoding and line break to write it
+// back in. A file that was missing is not made for a text that is still empty.
 class TSavedText {
 public:
     // LoadTextFile, remembering what was read and how. When the file cannot be read (a damaged
     // or far too large file), FileError goes to the caller and that file is never replaced:
     // Save skips the text shown before (unchanged) and refuses any other.
     bool Load(const std::string& path, std::string& areaText);
-    // SaveTextFile in the encoding the file was read in, unless the file exists and already
-    // holds `areaText`. Throws core::FileError, also for a file whose Load failed.
+    // SaveTextFile in the encoding and with the line break the file was read in, unless the
+    // file exists and already holds `areaText`, or was missing and `areaText` is empty. Throws
+    // core::FileError, also for a file whose Load failed.
     void Save(const std::string& path, const std::string& areaText);
     void Remember(const std::string& areaText) {
         text_ = areaText;
@@ -60,6 +68,7 @@ private:
     bool known_ = false;
     std::string path_; // the file last loaded
     core::TTextEncoding encoding_ = core::TTextEncoding::Utf8;
+    core::TLineBreak lineBreak_ = core::TLineBreak::CrLf;
     std::string refused_; // a file whose Load failed
 };
 

@@ -18,6 +18,18 @@ std::string DateKey(TDateTime date) {
     return key;
 }
 
+namespace {
+
+std::string NoteContent(const std::vector<std::string>& lines, TLineBreak lineBreak) {
+    const std::string_view lineEnd = LineBreakText(lineBreak);
+    std::string content;
+    for (const std::string& line : lines)
+        content.append(line).append(lineEnd);
+    return content;
+}
+
+} // namespace
+
 TNoteText ReadNote(const std::string& fileName) {
     TNoteText note;
     std::string bytes;
@@ -27,6 +39,7 @@ TNoteText ReadNote(const std::string& fileName) {
     TDecodedText decoded = DecodeText(bytes);
     bytes = std::string();
     note.Encoding = decoded.Encoding;
+    note.LineBreak = FirstLineBreak(decoded.Text);
     note.Lines = SplitLines(decoded.Text);
     return note;
 }
@@ -37,10 +50,7 @@ std::vector<std::string> LoadNote(const std::string& fileName) {
 
 void SaveNote(const std::string& fileName, const std::vector<std::string>& lines,
               TTextEncoding encoding) {
-    std::string content;
-    for (const std::string& line : lines)
-        content += line + "\r\n";
-    SaveFileDurably(fileName, EncodeText(content, encoding));
+    SaveFileDurably(fileName, EncodeText(NoteContent(lines, TLineBreak::CrLf), encoding));
 }
 
 void SaveNote(const std::string& fileName, const std::vector<std::string>& lines) {
@@ -74,9 +84,8 @@ void TSavedNote::Save(const std::string& fileName, const std::vector<std::string
     // A day without a note that is still empty gets no file.
     if (same && !read_.Exists && lines.empty() && !FileExists(fileName))
         return;
-    std::string content;
-    for (const std::string& line : lines)
-        content += line + "\r\n";
+    const TLineBreak lineBreak = same ? read_.LineBreak : TLineBreak::CrLf;
+    const std::string content = NoteContent(lines, lineBreak);
     const TTextEncoding encoding =
         EncodingToWrite(content, same ? read_.Encoding : TTextEncoding::Utf8);
     SaveFileDurably(fileName, EncodeText(content, encoding));
@@ -84,6 +93,14 @@ void TSavedNote::Save(const std::string& fileName, const std::vector<std::string
     read_.Exists = true;
     read_.Lines = lines;
     read_.Encoding = encoding;
+    read_.LineBreak = lineBreak;
+}
+
+std::string TSavedNote::FileContent(const std::string& fileName,
+                                    const std::vector<std::string>& lines) const {
+    const bool same = fileName == fileName_;
+    return EncodeText(NoteContent(lines, same ? read_.LineBreak : TLineBreak::CrLf),
+                      same ? read_.Encoding : TTextEncoding::Utf8);
 }
 
 void RemoveNote(const std::string& fileName) {

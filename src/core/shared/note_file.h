@@ -2,6 +2,7 @@
 
 #include "core/shared/datetime.h"
 #include "core/shared/text_codec.h"
+#include "core/shared/text_lines.h"
 
 #include <string>
 #include <vector>
@@ -11,11 +12,13 @@ namespace core {
 // "Y2008M3D5" for 5 March 2008: the key of a day's note and of other per-day files.
 std::string DateKey(TDateTime date);
 
-// A note as read: its lines in UTF-8 and the encoding of the file's bytes (DecodeText).
+// A note as read: its lines in UTF-8, the encoding of the file's bytes (DecodeText) and the
+// line break it uses (the first one in the file).
 struct TNoteText {
     bool Exists = false;
     std::vector<std::string> Lines;
     TTextEncoding Encoding = TTextEncoding::Utf8;
+    TLineBreak LineBreak = TLineBreak::CrLf;
 };
 
 // Reads a note; a missing file gives none. Throws FileError when the file cannot be read or is
@@ -33,7 +36,8 @@ void SaveNote(const std::string& fileName, const std::vector<std::string>& lines
 void RemoveNote(const std::string& fileName);
 
 // The note shown, as its file held it: a note the user did not change is not written again, a
-// changed one keeps its file's encoding, and a file that could not be read is never replaced.
+// changed one keeps its file's encoding and line break (a new one gets CR LF), and a file that
+// could not be read is never replaced.
 class TSavedNote {
 public:
     // ReadNote, remembering the file. Throws FileError; that file is then never replaced.
@@ -42,6 +46,9 @@ public:
     // note shown before (untouched) or an empty one is skipped and any other refused with
     // FileError.
     void Save(const std::string& fileName, const std::vector<std::string>& lines);
+    // The bytes Save would write for these lines.
+    std::string FileContent(const std::string& fileName,
+                            const std::vector<std::string>& lines) const;
 
 private:
     std::string fileName_;

@@ -26,4 +26,12 @@ template <typename Fn> void ForEachLine(std::string_view text, Fn&& fn) {
 // The lines of ForEachLine as strings.
 std::vector<std::string> SplitLines(std::string_view text);
 
+// The line break a text file is written with. A changed file keeps the one it was read with, so
+// that a note brought from another system does not change its line ends when it is edited.
+enum class TLineBreak { CrLf, Lf, Cr };
+// The first line break of `text`; `none` when it has none.
+TLineBreak FirstLineBreak(std::string_view text, TLineBreak none = TLineBreak::CrLf);
+// "\r\n", "\n" or "\r".
+std::string_view LineBreakText(TLineBreak lineBreak);
+
 } // namespace core

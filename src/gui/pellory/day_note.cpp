@@ -6,6 +6,7 @@
 #include "gui/pellory/printing.h"
 #include "gui/pellory/unreadable_label.h"
 #include "gui/shared/message_box.h"
+#include "gui/shared/plain_text.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -117,7 +118,7 @@ void TEdit::BuildBottomBar() {
 }
 
 void TEdit::ShowNoteDate(core::TDateTime date) {
-    const std::string text = note_.ShowNoteDate(date, Memo1->toPlainText().toStdString(),
+    const std::string text = note_.ShowNoteDate(date, gui::ShownText(Memo1).toStdString(),
                                                 Memo1->document()->isModified());
     const QColor colour = IsWeekendDay(note_.NoteDate) ? kWeekendColour : QColor(Qt::white);
     QPalette memo = Memo1->palette();
@@ -139,16 +140,16 @@ void TEdit::ShowNoteDate(core::TDateTime date) {
 }
 
 void TEdit::SaveIfDue() {
-    note_.SaveIfDue(Memo1->toPlainText().toStdString(), Memo1->document()->isModified());
+    note_.SaveIfDue(gui::ShownText(Memo1).toStdString(), Memo1->document()->isModified());
     Memo1->document()->setModified(false);
 }
 
 void TEdit::SaveNote() {
-    note_.Save(Memo1->toPlainText().toStdString());
+    note_.Save(gui::ShownText(Memo1).toStdString());
 }
 
 std::string TEdit::FileContent() const {
-    return TextFileContent(Memo1->toPlainText().toStdString());
+    return TextFileContent(gui::ShownText(Memo1).toStdString());
 }
 
 void TEdit::ShowFolderPicture() {

@@ -17,12 +17,12 @@
 #include "gui/shared/message_box.h"
 #include "gui/shared/program_printer.h"
 #include "gui/shared/qt_dates.h"
+#include "gui/shared/unsaved_question.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateEdit>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -40,15 +40,6 @@
 namespace pellory {
 
 namespace {
-
-// Each text that could not be saved: its file, and why on the next line.
-QString UnsavedList(const std::vector<TUnsavedFile>& unsaved) {
-    QString list;
-    for (const TUnsavedFile& file : unsaved)
-        list += QStringLiteral("\n%1\n    %2")
-                    .arg(QString::fromStdString(file.Path), QString::fromStdString(file.Error));
-    return list;
-}
 
 using gui::FromQDate;
 using gui::ToQDate;
@@ -461,28 +452,14 @@ bool TForm1::ShutDown() {
 }
 
 bool TForm1::SettleUnsaved(const std::vector<TUnsavedFile>& unsaved) {
-    if (unsaved.empty())
-        return true;
-    const QString list = UnsavedList(unsaved);
-    for (;;) {
-        const QMessageBox::StandardButton answer = gui::ShowMessage(
-            this, QMessageBox::Warning, QStringLiteral("Pellory"),
-            QStringLiteral("These texts could not be saved:\n%1\n\nSave them in another folder, "
-                           "discard them, or cancel and keep Pellory open?")
-                .arg(list),
-            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-            {{QMessageBox::Save, QStringLiteral("Save elsewhere\u2026")}});
-        if (answer == QMessageBox::Discard)
-            return true;
-        if (answer != QMessageBox::Save)
-            return false;
-        const QString folder = QFileDialog::getExistingDirectory(
-            this, QStringLiteral("Save the texts in"), QString(), QFileDialog::DontUseNativeDialog);
-        if (folder.isEmpty())
-            continue;
-        if (gui::TryOrShowError(this, [&] { SaveFilesInto(folder.toStdString(), unsaved); }))
-            return true;
+    QString documents;
+    try {
+        if (dir_)
+            documents = QString::fromStdString(dir_->DocumentsFolder());
+    } catch (const std::exception&) {
+        // The folder dialog then opens in the home folder.
     }
+    return gui::SettleUnsaved(this, QStringLiteral("Pellory"), unsaved, documents);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -583,7 +560,7 @@ void TForm1::Export1Click() {
             this, QMessageBox::Warning, QStringLiteral("Pellory"),
             QStringLiteral("These texts could not be saved, so the export cannot hold them:\n%1"
                            "\n\nExport what is saved?")
-                .arg(UnsavedList(unsaved)),
+                .arg(gui::UnsavedList(unsaved)),
             QMessageBox::Yes | QMessageBox::No);
         settling_ = false;
         if (answer != QMessageBox::Yes)

@@ -5,6 +5,7 @@
 #include "core/shared/file_io.h"
 #include "gui/shared/dialog_frame.h"
 #include "gui/shared/message_box.h"
+#include "gui/shared/plain_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,12 +53,15 @@ TfrmProjCat::TfrmProjCat(const TDir& dir, const std::vector<std::string>& curren
     QStringList lines;
     for (const auto& entry : entries)
         lines << QString::fromStdString(entry);
-    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    shown_ = lines.join(QLatin1Char('\n'));
+    Memo1->setPlainText(shown_);
 }
 
 void TfrmProjCat::BitBtn1Click() {
-    if (gui::TryOrShowError(
-            this, [&] { SaveTextFile(ProjectListFile(dir_), Memo1->toPlainText().toStdString()); }))
+    // A list nobody edited stays as its file has it.
+    if (gui::ShownText(Memo1) == shown_ || gui::TryOrShowError(this, [&] {
+            SaveTextFile(ProjectListFile(dir_), gui::ShownText(Memo1).toStdString());
+        }))
         accept();
 }
 

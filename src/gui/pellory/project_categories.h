@@ -24,6 +24,7 @@ private slots:
 
 private:
     QPlainTextEdit* Memo1;
+    QString shown_; // the list as it was shown
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
     const TDir& dir_;

@@ -12,6 +12,7 @@
 #include "gui/pellory/unreadable_label.h"
 #include "gui/shared/elided_label.h"
 #include "gui/shared/message_box.h"
+#include "gui/shared/plain_text.h"
 #include "gui/shared/widget_builders.h"
 
 #include <QLabel>
@@ -225,14 +226,14 @@ void TProjectsView::ShowTab(int tab) {
 void TProjectsView::PullLists() {
     for (int i = 0; i < kProjectListCount; ++i)
         model_.ListText[static_cast<std::size_t>(i)] =
-            listTabs_[static_cast<std::size_t>(i)]->List()->toPlainText().toStdString();
+            gui::ShownText(listTabs_[static_cast<std::size_t>(i)]->List()).toStdString();
 }
 
 void TProjectsView::PushLists() {
     for (int i = 0; i < kProjectListCount; ++i) {
         const QString text = Q(model_.ListText[static_cast<std::size_t>(i)]);
         QPlainTextEdit* list = listTabs_[static_cast<std::size_t>(i)]->List();
-        if (list->toPlainText() != text)
+        if (gui::ShownText(list) != text)
             SetAreaText(list, text);
     }
 }

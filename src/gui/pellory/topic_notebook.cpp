@@ -8,6 +8,7 @@
 #include "gui/pellory/unreadable_label.h"
 #include "gui/shared/elided_label.h"
 #include "gui/shared/message_box.h"
+#include "gui/shared/plain_text.h"
 #include "gui/shared/widget_builders.h"
 
 #include <QEvent>
@@ -177,7 +178,7 @@ std::vector<TUnsavedFile> TTopicNotebookForm::CloseNotebook() {
 
 void TTopicNotebookForm::PullFields() {
     for (std::size_t i = 0; i < fields_.size() && i < model_.FieldText.size(); ++i)
-        model_.FieldText[i] = fields_[i]->toPlainText().toStdString();
+        model_.FieldText[i] = gui::ShownText(fields_[i]).toStdString();
 }
 
 void TTopicNotebookForm::PushFields() {

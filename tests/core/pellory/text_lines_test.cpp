@@ -74,8 +74,23 @@ TEST_F(TextFiles, SavedTextWritesChangesInTheEncodingItWasReadIn) {
          "\xEF\xBB\xBF"
          "a\r\nb\r\n"},
         {"UTF-8", "a\r\n", "a \xC3\xA9", "a \xC3\xA9\r\n"},
-        // Line ends the view does not show: a file with LF ends is the same text.
-        {"LF ends", "Caf\xE9\nb\n", "Caf\xC3\xA9\nb\nc", "Caf\xE9\r\nb\r\nc\r\n"},
+        // A changed file keeps its own line break (the first one it has) and its no-break spaces.
+        {"LF ends", "Caf\xE9\nb\n", "Caf\xC3\xA9\nb\nc", "Caf\xE9\nb\nc\n"},
+        {"CR ends",
+         "a\xC2\xA0"
+         "b\rc\r",
+         "a\xC2\xA0"
+         "b\nc\nd",
+         "a\xC2\xA0"
+         "b\rc\rd\r"},
+        {"mixed ends", "a\nb\r\nc\rd", "a\nb\nc\nd\ne", "a\nb\nc\nd\ne\n"},
+        {"no-break space in CP1252",
+         "a\xA0"
+         "b",
+         "a\xC2\xA0"
+         "b\nc",
+         "a\xA0"
+         "b\r\nc\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

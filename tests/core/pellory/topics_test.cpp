@@ -65,9 +65,11 @@ TEST_F(TopicFolder, OpeningATopicSavesThePreviousOneAndLoadsItsFields) {
     decisions.FieldText[0] = "cheaper to run";
     decisions.FieldText[2] = "yes";
     decisions.OpenTopic("Switch Job");
+    // Fields left empty get no files.
     const char* fields[] = {"plus", "minus", "made", "Done", "NextStep", "Links", "Other"};
     for (const char* field : fields)
-        EXPECT_TRUE(core::FileExists(dir->DecisionDir + "Buy a New car_" + field + ".txt"))
+        EXPECT_EQ(core::FileExists(dir->DecisionDir + "Buy a New car_" + field + ".txt"),
+                  field == std::string("plus") || field == std::string("made"))
             << field;
     EXPECT_EQ(Read(dir->DecisionDir + "Buy a New car_plus.txt"), "cheaper to run\r\n");
     EXPECT_EQ(decisions.FieldText[0], "");

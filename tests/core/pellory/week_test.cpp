@@ -75,8 +75,9 @@ TEST_F(WeekFolder, NoteFollowsItsDateAndKeepsTypedText) {
     // Once a file has been loaded, every move writes the text shown (an emptied note too).
     note.ShowNoteDate(45357, "", false);
     EXPECT_EQ(Read(dir->DBDir + "Mar-05-2024.txt"), "");
+    // A day without a file whose note stays empty still gets none.
     note.ShowNoteDate(45358, "", false);
-    EXPECT_TRUE(core::FileExists(dir->DBDir + "Mar-06-2024.txt"));
+    EXPECT_FALSE(core::FileExists(dir->DBDir + "Mar-06-2024.txt"));
 }
 
 TEST_F(WeekFolder, DayFolderIsMadeOneLevelOnDemand) {

@@ -173,7 +173,7 @@ private slots:
         {
             MessageCatcher catcher;
             Choose(department, 2);
-            QCOMPARE(Count(catcher, QMessageBox::Critical), 1);
+            QTRY_COMPARE(Count(catcher, QMessageBox::Critical), 1);
         }
         QCOMPARE(Find<QLabel>(view, "Projects_Label")->text(), QStringLiteral("Car"));
         QCOMPARE(Find<QLabel>(view, "Done_Label")->text(), QStringLiteral("\"Car\"  Done"));

@@ -123,7 +123,8 @@ private slots:
         QCOMPARE(notANumber.Heading(1), QStringLiteral("Sunday Dec 29"));
     }
 
-    void leavingANoteWritesAllSevenFiles() {
+    // Only the day typed into gets a file: the untouched days of the week get none.
+    void leavingANoteWritesTheTypedDayOnly() {
         Planner planner(Day(2024, 3, 5, 0.4));
         QPlainTextEdit* memo = planner.Memo(3);
         memo->setFocus();
@@ -137,10 +138,12 @@ private slots:
         const char* stems[] = {"Mar-05-2024", "Mar-06-2024", "Mar-07-2024", "Mar-08-2024",
                                "Mar-09-2024", "Mar-10-2024", "Mar-11-2024"};
         for (const char* stem : stems)
-            QVERIFY2(core::FileExists(planner.NotePath(stem)), stem);
+            QVERIFY2(core::FileExists(planner.NotePath(stem)) == (stem == stems[2]), stem);
         QCOMPARE(ReadFile(planner.NotePath("Mar-07-2024")),
                  std::string("call Anna\r\ndentist 3pm\r\n"));
-        QCOMPARE(ReadFile(planner.NotePath("Mar-05-2024")), std::string());
+        planner.window.close();
+        for (const char* stem : stems)
+            QVERIFY2(core::FileExists(planner.NotePath(stem)) == (stem == stems[2]), stem);
     }
 
     void arrowsAndPickerMoveEveryPanelWithoutLosingTypedText() {

@@ -2,6 +2,7 @@
 
 #include "core/shared/file_io.h"
 #include "core/vemora/journal.h"
+#include "gui/shared/plain_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,19 +50,40 @@ void TJournalPage::SetTitle(const QString& text) {
 }
 
 void TJournalPage::SaveNote() {
-    const QString text = ui_note->toPlainText();
-    if (noteKey_.isEmpty() || loadFailed_ || text == savedText_)
+    // Only the user's edits change a note: what was shown untouched is never written again.
+    if (noteKey_.isEmpty() || loadFailed_ || !ui_note->document()->isModified())
         return;
+    const QString text = gui::ShownText(ui_note);
+    if (text == savedText_) {
+        ui_note->document()->setModified(false);
+        return;
+    }
     const std::string fileName = NoteFileName(notesDir_, noteKey_.toStdString());
     if (text.isEmpty()) {
         RemoveNote(fileName); // the user emptied the day's note
     } else {
-        std::vector<std::string> lines;
-        for (const QString& line : text.split(QLatin1Char('\n')))
-            lines.push_back(line.toStdString());
-        saved_.Save(fileName, lines);
+        saved_.Save(fileName, NoteLines());
     }
     savedText_ = text;
+    ui_note->document()->setModified(false);
+}
+
+core::TUnsavedFile TJournalPage::UnsavedNote(const std::string& error) const {
+    const std::string fileName = NoteFileName(notesDir_, noteKey_.toStdString());
+    return {fileName, saved_.FileContent(fileName, NoteLines()), error};
+}
+
+void TJournalPage::DropEdit() {
+    ui_note->document()->setModified(false);
+}
+
+std::vector<std::string> TJournalPage::NoteLines() const {
+    std::vector<std::string> lines;
+    const QString text = gui::ShownText(ui_note);
+    if (!text.isEmpty())
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            lines.push_back(line.toStdString());
+    return lines;
 }
 
 void TJournalPage::ShowDay(core::TDateTime date) {
@@ -90,6 +112,7 @@ void TJournalPage::ShowDay(core::TDateTime date) {
     savedText_ = lines.join(QLatin1Char('\n'));
     if (!lines.isEmpty())
         ui_note->setPlainText(savedText_);
+    ui_note->document()->setModified(false);
 }
 
 } // namespace vemora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shared/datetime.h"
+#include "core/shared/unsaved_files.h"
 #include "core/vemora/journal.h"
 
 #include <QWidget>
@@ -24,8 +25,12 @@ public:
     // read-only memo that says why, and its file is never written).
     void ShowDay(core::TDateTime date);
     // Writes the note shown when the user changed it, or deletes the day's note when the user
-    // emptied it; throws core::FileError.
+    // emptied it; throws core::FileError. A note the user did not touch is never written.
     void SaveNote();
+    // The note shown as its file would hold it, for a note that could not be written.
+    core::TUnsavedFile UnsavedNote(const std::string& error) const;
+    // The edit shown is kept elsewhere or given up: it stays shown and is not written here.
+    void DropEdit();
     // The key of the day whose note is shown; empty before the first day.
     const QString& NoteKey() const { return noteKey_; }
 
@@ -33,6 +38,8 @@ signals:
     void MaximizeClicked();
 
 private:
+    std::vector<std::string> NoteLines() const;
+
     std::string notesDir_;
     QString noteKey_;
     QString savedText_; // the note as its file holds it

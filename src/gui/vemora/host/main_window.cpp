@@ -12,6 +12,7 @@
 #include "gui/shared/qt_sound_channel.h"
 #include "gui/shared/screen_placement.h"
 #include "gui/shared/theme.h"
+#include "gui/shared/unsaved_question.h"
 #include "gui/shared/widget_builders.h"
 #include "gui/vemora/host/calendar_page.h"
 #include "gui/vemora/host/date_bar.h"
@@ -444,7 +445,26 @@ void TForm1::EndProgram() {
         QCoreApplication::exit(0);
 }
 
+bool TForm1::SettleJournal() {
+    TJournalPage* journal = calendarPage_->Journal();
+    try {
+        journal->SaveNote();
+        return true;
+    } catch (const std::exception& error) {
+        const QString documents = QString::fromStdString(dir_->GetShell().DocumentsLocation());
+        if (!gui::SettleUnsaved(this, QStringLiteral("Vemora"),
+                                {journal->UnsavedNote(error.what())}, documents))
+            return false;
+        journal->DropEdit(); // saved elsewhere or discarded: nothing left to write here
+        return true;
+    }
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (!exitRoutineDone_ && !SettleJournal()) {
+        event->ignore();
+        return;
+    }
     ExitRoutine();
     event->accept();
     EndProgram();

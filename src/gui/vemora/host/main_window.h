@@ -144,6 +144,9 @@ private:
     void SavePendingEdits();
     // The window's edges into the settings, then the settings into their file.
     void SaveSettingsWithPlace();
+    // Writes the journal's edit before the window closes; when it cannot be written, the user
+    // saves it elsewhere, drops it, or keeps the window open (false).
+    bool SettleJournal();
     void TakeScreenshot();
     void CreateCalendar();
     void EndProgram();

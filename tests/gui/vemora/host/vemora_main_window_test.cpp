@@ -362,7 +362,9 @@ private slots:
         auto* memo = testsupport::Find<QPlainTextEdit>(window.get(), "ui_note");
         ClickDay(6);
         QCOMPARE(memo->toPlainText(), QStringLiteral("to be deleted"));
-        memo->clear();
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_Delete);
         ClickDay(7);
         QVERIFY(!std::filesystem::exists(note6));
         ClickDay(8);
@@ -409,7 +411,8 @@ private slots:
         Start();
         QTest::mouseClick(testsupport::Icon(window.get(), 10), Qt::LeftButton);
         auto* memo = testsupport::Find<QPlainTextEdit>(window.get(), "ui_note");
-        memo->setPlainText(QStringLiteral("fifth"));
+        memo->setFocus();
+        QTest::keyClicks(memo, QStringLiteral("fifth"));
         QTest::mouseClick(testsupport::Find<QToolButton>(window.get(), "ArrowRight"),
                           Qt::LeftButton);
         QCOMPARE(window->NoteKey(), QStringLiteral("Y2008M3D6"));
@@ -434,8 +437,11 @@ private slots:
 
     void noteOfTheDayOnScreenIsKeptAtExit() {
         Start();
-        testsupport::Find<QPlainTextEdit>(window.get(), "ui_note")
-            ->setPlainText(QStringLiteral("first\nsecond"));
+        auto* memo = testsupport::Find<QPlainTextEdit>(window.get(), "ui_note");
+        memo->setFocus();
+        QTest::keyClicks(memo, QStringLiteral("first"));
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClicks(memo, QStringLiteral("second"));
         window->close();
         QCOMPARE(testsupport::ReadFile(test->Path("Data/Notes/Y2008M3D5.txt")),
                  std::string("first\r\nsecond\r\n"));
@@ -444,8 +450,9 @@ private slots:
     void unwritableNoteIsReportedAndKept() {
         Start();
         std::filesystem::remove_all(test->Path("Data/Notes"));
-        testsupport::Find<QPlainTextEdit>(window.get(), "ui_note")
-            ->setPlainText(QStringLiteral("precious"));
+        auto* memo = testsupport::Find<QPlainTextEdit>(window.get(), "ui_note");
+        memo->setFocus();
+        QTest::keyClicks(memo, QStringLiteral("precious"));
         ClickDay(6);
         QCOMPARE(catcher->messages.size(), 1u);
         QCOMPARE(testsupport::Find<QPlainTextEdit>(window.get(), "ui_note")->toPlainText(),
