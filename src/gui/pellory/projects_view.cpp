@@ -310,7 +310,15 @@ void TProjectsView::DepartmentClick() {
         QMetaObject::invokeMethod(
             this,
             [this, message = Q(e.what())] {
-                SelectRowQuietly(shownRow_);
+                if (shownRow_ >= 0) {
+                    SelectRowQuietly(shownRow_);
+                } else {
+                    // No project is shown, so nothing is highlighted; the refused entry stays the
+                    // current one, or the list would make its first entry current (and ask to
+                    // open it) each time it gets the focus back, as it does when the box closes.
+                    const QSignalBlocker quiet(Department);
+                    Department->clearSelection();
+                }
                 gui::ShowError(this, message);
             },
             Qt::QueuedConnection);

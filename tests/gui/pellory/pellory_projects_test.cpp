@@ -6,6 +6,7 @@
 #include "gui/pellory/project_documents_tab.h"
 #include "gui/pellory/project_time_tab.h"
 #include "gui/pellory/projects_view.h"
+#include "gui/shared/message_box.h"
 #include "support/pdf_files.h"
 #include "support/test_support.h"
 
@@ -326,6 +327,44 @@ private slots:
         QVERIFY(trashed != planner.test.shell.calls.end());
         QVERIFY2(QString::fromStdString(trashed->target).endsWith(QStringLiteral("Gamma")),
                  trashed->target.c_str());
+    }
+
+    // A project whose folder cannot be made is said once per click, and the view goes on:
+    // when the box gives the focus back to the list, the list does not choose its first entry
+    // again (which asked again, for ever); another project opens and the window closes.
+    void aProjectFolderThatCannotBeMadeIsSaidOnceAndTheViewGoesOn() {
+        Planner planner("@Home\r\nCar\r\n");
+        QDir().mkpath(QString::fromStdString(planner.test.Path("Projects")));
+        WriteFile(planner.Projects("@Home"), "not a folder");
+        pellory::TProjectsView* view = planner.view;
+        QListWidget* list = Find<QListWidget>(view, "Department");
+        QStringList said;
+        gui::SetMessageHook([&](QMessageBox::Icon, const QString&, const QString& text,
+                                QMessageBox::StandardButtons) {
+            said << text;
+            // As a real box does: it takes the focus, and gives it back to the window's focus
+            // widget when it closes.
+            QWidget* focused = list;
+            focused->clearFocus();
+            focused->setFocus(Qt::ActiveWindowFocusReason);
+            return QMessageBox::Ok;
+        });
+        for (int click = 1; click <= 2; ++click) {
+            planner.Choose(QStringLiteral("@Home"));
+            QTRY_COMPARE(said.size(), click);
+            QTest::qWait(300);
+            QCOMPARE(said.size(), click);
+            QVERIFY(said.back().contains(QStringLiteral("cannot be made")));
+            // Highlighted is the project shown: none at first, then Car.
+            QCOMPARE(list->selectedItems(), click == 1 ? QList<QListWidgetItem*>()
+                                                       : QList<QListWidgetItem*>{list->item(1)});
+            planner.Choose(QStringLiteral("Car"));
+            QCOMPARE(Find<QLabel>(view, "Projects_Label")->text(), QStringLiteral("Car"));
+            QCOMPARE(said.size(), click);
+        }
+        gui::SetMessageHook(nullptr);
+        QVERIFY(planner.window->close());
+        QCOMPARE(ReadFile(planner.Projects("@Home")), std::string("not a folder"));
     }
 
     void editCategoriesWritesTheListAndReloadsIt() {
