@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace pellory {
@@ -149,6 +150,26 @@ std::string TTopicNotebook::TopicFile(const std::string& topic, const std::strin
     return folder_ + CleanTopicName(topic) + "_" + field + ".txt";
 }
 
+std::size_t TTopicNotebook::TopicNameLimit() const {
+    // What the field adds to the name: "_" + field + ".txt".
+    std::size_t ending = 0;
+    for (const std::string& field : fields_)
+        ending = std::max(ending, TopicFile("", field).size() - folder_.size());
+    return kFileNameLimit > ending ? kFileNameLimit - ending : 0;
+}
+
+std::string TTopicNotebook::TopicNameProblem(const std::string& topic) const {
+    const std::size_t bytes = CleanTopicName(topic).size();
+    const std::size_t limit = TopicNameLimit();
+    if (bytes <= limit)
+        return {};
+    return "This topic name is too long for its files: a topic name can take at most " +
+           std::to_string(limit) +
+           " bytes (a plain letter, digit or blank takes one, other characters two to four), "
+           "and this one takes " +
+           std::to_string(bytes) + ". Please choose a shorter name.";
+}
+
 std::string TTopicNotebook::ChosenTopic(int selected) const {
     if (selected >= 0 && selected < static_cast<int>(Topics.size()))
         return Topics[static_cast<std::size_t>(selected)];
@@ -188,6 +209,8 @@ void TTopicNotebook::SaveTopic(const std::string& topic) {
 }
 
 void TTopicNotebook::OpenTopic(const std::string& topic) {
+    if (const std::string problem = TopicNameProblem(topic); !problem.empty())
+        throw std::length_error(problem);
     if (!CurrentTopic.empty())
         SaveTopic(CurrentTopic);
     // Every field is read before any changes, so the notebook holds one topic or the other.
@@ -217,12 +240,11 @@ int TTopicNotebook::DeleteTopic(const std::string& topic, int selected) {
         ::unlink(TopicFile(topic, field).c_str());
     CurrentTopic.clear();
     FieldError.clear();
+    std::fill(FieldText.begin(), FieldText.end(), std::string());
     for (TShownFile& saved : saved_)
         saved.Forget();
-    if (Topics.empty()) {
-        std::fill(FieldText.begin(), FieldText.end(), std::string());
+    if (Topics.empty())
         return -1;
-    }
     OpenTopic(Topics.front());
     return 0;
 }
@@ -246,7 +268,7 @@ std::string TTopicNotebook::TopicSharingFiles(const std::string& text) const {
 bool TTopicNotebook::AddTopic(const std::string& text) {
     if (TrimText(text).empty())
         return false;
-    if (!TopicSharingFiles(text).empty())
+    if (!TopicSharingFiles(text).empty() || !TopicNameProblem(text).empty())
         return false;
     Topics.push_back(text);
     return true;

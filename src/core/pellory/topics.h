@@ -13,6 +13,9 @@ namespace pellory {
 // hold), for file names.
 std::string CleanTopicName(std::string_view topic);
 
+// The most bytes one name in a folder can take on the file systems the data lives on.
+inline constexpr std::size_t kFileNameLimit = 255;
+
 std::vector<std::string> JournalDefaultTopics();  // the lists notebook's 87 topics
 std::vector<std::string> DecisionDefaultTopics(); // the decisions notebook's 9 topics
 
@@ -37,6 +40,11 @@ public:
     const std::string& ListFile() const { return listFile_; }
     std::string TopicFile(const std::string& topic, const std::string& field) const;
     std::string Title(const std::string& topic) const { return topic + titleSuffix_; }
+    // How many bytes (UTF-8) of a file name the cleaned topic may take: what the longest
+    // "_field.txt" leaves of kFileNameLimit.
+    std::size_t TopicNameLimit() const;
+    // Why the topic's files cannot be made (its name too long for a file name); "" when they can.
+    std::string TopicNameProblem(const std::string& topic) const;
     // The selected entry, or the first when none is selected ("" for an empty list).
     std::string ChosenTopic(int selected) const;
 
@@ -52,17 +60,20 @@ public:
     // last read or written for the open topic is left alone.
     void SaveTopic(const std::string& topic);
     // Saves the open topic first, then loads the topic's fields. When the open topic cannot be
-    // written, nothing changes and the error is thrown: its text stays with it. A field that
-    // cannot be read is opened empty (see FieldError).
+    // written, or the topic's name is too long for its files (TopicNameProblem), nothing changes
+    // and the error is thrown: the open topic keeps its text. A field that cannot be read is
+    // opened empty (see FieldError).
     void OpenTopic(const std::string& topic);
     // Removes the entry `selected` and the topic's files, then opens the first topic. Returns
-    // the index of the topic opened (-1 when the list is empty).
+    // the index of the topic opened (-1 when the list is empty). When the first topic cannot be
+    // opened, none is open and its error is thrown.
     int DeleteTopic(const std::string& topic, int selected);
     void SwapTopics(int a, int b);
     // The listed topic whose files `text` would share (the same name letter case aside, or a
     // name that cleans to the same file name); "" when none.
     std::string TopicSharingFiles(const std::string& text) const;
-    // Appends the text unless it is blank or shares the files of a listed topic.
+    // Appends the text unless it is blank, shares the files of a listed topic or is too long for
+    // a file name.
     bool AddTopic(const std::string& text);
     // At close: the open topic and the list.
     void Close();

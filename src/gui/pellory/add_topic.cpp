@@ -1,6 +1,7 @@
 #include "gui/pellory/add_topic.h"
 
 #include "gui/shared/dialog_frame.h"
+#include "gui/shared/message_box.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,7 +12,8 @@
 
 namespace pellory {
 
-TAddTopic::TAddTopic(QWidget* parent) : QDialog(parent) {
+TAddTopic::TAddTopic(QWidget* parent, TNameCheck check)
+    : QDialog(parent), check_(std::move(check)) {
     setObjectName(QStringLiteral("AddTopic"));
     setWindowTitle(QStringLiteral("Add Topic"));
     gui::SetDialogFrame(this);
@@ -57,6 +59,17 @@ void TAddTopic::Timer1Timer() {
 
 QString TAddTopic::TopicName() const {
     return edit1->text();
+}
+
+void TAddTopic::accept() {
+    const QString problem = check_ ? check_(TopicName()) : QString();
+    if (problem.isEmpty()) {
+        QDialog::accept();
+        return;
+    }
+    gui::ShowMessage(this, QMessageBox::Warning, windowTitle(), problem);
+    edit1->setFocus();
+    edit1->selectAll();
 }
 
 } // namespace pellory

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -12,10 +14,17 @@ namespace pellory {
 class TAddTopic : public QDialog {
     Q_OBJECT
 public:
-    explicit TAddTopic(QWidget* parent);
+    // Why a name cannot be taken ("" when it can).
+    using TNameCheck = std::function<QString(const QString& name)>;
+
+    // OK keeps the dialog open while `check` refuses the name typed, saying why.
+    explicit TAddTopic(QWidget* parent, TNameCheck check = {});
 
     // The name typed for the new topic.
     QString TopicName() const;
+
+public slots:
+    void accept() override;
 
 private slots:
     void Timer1Timer(); // selects the name a second after the dialog opens
@@ -25,6 +34,7 @@ private:
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     QTimer* Timer1;
+    TNameCheck check_;
 };
 
 } // namespace pellory

@@ -43,6 +43,8 @@ QToolButton* TopicButton(const QString& name, const QString& text, const QString
     return button;
 }
 
+const QString kChooseATopic = QStringLiteral("Choose a topic from the list to write here.");
+
 QLabel* Heading(const QString& text, int larger, QWidget* parent) {
     auto* label = new gui::TElidedLabel(text, parent);
     QFont font = label->font();
@@ -125,6 +127,16 @@ QWidget* TTopicNotebookForm::BuildFieldArea(QWidget* parent) {
 
 void TTopicNotebookForm::SetFieldWidgets(std::vector<QPlainTextEdit*> fields) {
     fields_ = std::move(fields);
+    ShowWhetherOpen();
+}
+
+// Until a topic is open there is no file for text to go to: the fields take none and say so.
+void TTopicNotebookForm::ShowWhetherOpen() {
+    const bool open = !model_.CurrentTopic.empty();
+    for (QPlainTextEdit* field : fields_) {
+        field->setReadOnly(!open);
+        field->setPlaceholderText(open ? QString() : kChooseATopic);
+    }
 }
 
 void TTopicNotebookForm::DockNotebook(QWidget* panel) {
@@ -198,24 +210,48 @@ void TTopicNotebookForm::SaveTopicList() {
     gui::TryOrShowError(this, [&] { model_.SaveTopicList(); });
 }
 
+int TTopicNotebookForm::OpenRow() const {
+    if (model_.CurrentTopic.empty())
+        return -1;
+    const auto open = std::find(model_.Topics.begin(), model_.Topics.end(), model_.CurrentTopic);
+    return open == model_.Topics.end() ? -1 : static_cast<int>(open - model_.Topics.begin());
+}
+
+void TTopicNotebookForm::SelectRowQuietly(int row) {
+    const QSignalBlocker quiet(Topic_list);
+    Topic_list->setCurrentRow(row);
+}
+
+// The heading, the fields and what could not be read, for the topic now open.
+void TTopicNotebookForm::ShowOpenTopic() {
+    Title_Label->setText(model_.CurrentTopic.empty() ? QString()
+                                                     : Q(model_.Title(model_.CurrentTopic)));
+    PushFields();
+    ShowReadProblems();
+    ShowWhetherOpen();
+}
+
 void TTopicNotebookForm::OpenChosenTopic() {
     const std::string topic = model_.ChosenTopic(Topic_list->currentRow());
     if (QString::fromStdString(topic).trimmed().isEmpty())
         return;
     PullFields();
-    if (!gui::TryOrShowError(this, [&] { model_.OpenTopic(topic); })) {
-        // The topic shown could not be written: it stays open, with its text and its row.
-        const QSignalBlocker quiet(Topic_list);
-        const auto open =
-            std::find(model_.Topics.begin(), model_.Topics.end(), model_.CurrentTopic);
-        Topic_list->setCurrentRow(model_.CurrentTopic.empty() || open == model_.Topics.end()
-                                      ? -1
-                                      : static_cast<int>(open - model_.Topics.begin()));
+    try {
+        model_.OpenTopic(topic);
+    } catch (const std::exception& error) {
+        // Nothing switched: the page stays on the topic whose text it holds. The list is set
+        // back once this change of row is over, as a click would otherwise leave the refused
+        // entry highlighted over the text of another; and the message waits till then too.
+        QMetaObject::invokeMethod(
+            this,
+            [this, message = Q(error.what())] {
+                SelectRowQuietly(OpenRow());
+                gui::ShowError(this, message);
+            },
+            Qt::QueuedConnection);
         return;
     }
-    Title_Label->setText(Q(model_.Title(topic)));
-    PushFields();
-    ShowReadProblems();
+    ShowOpenTopic();
     if (!model_.FieldError.empty())
         gui::ShowError(this, Q(model_.FieldError));
 }
@@ -225,7 +261,9 @@ void TTopicNotebookForm::Topic_listClick() {
 }
 
 void TTopicNotebookForm::Topic_Add_ButtonClick() {
-    TAddTopic dialog(window());
+    TAddTopic dialog(window(), [this](const QString& name) {
+        return Q(model_.TopicNameProblem(name.toStdString()));
+    });
     if (dialog.exec() != QDialog::Accepted)
         return;
     const std::string name = dialog.TopicName().toStdString();
@@ -262,13 +300,10 @@ void TTopicNotebookForm::Topic_Delete_ButtonClick() {
                          QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     PullFields();
-    int opened = -1;
-    gui::TryOrShowError(this, [&] { opened = model_.DeleteTopic(topic, selected); });
-    ShowTopics(opened);
-    PushFields();
-    ShowReadProblems();
-    // The heading names the topic whose text is now shown.
-    Title_Label->setText(opened >= 0 ? Q(model_.Title(model_.CurrentTopic)) : QString());
+    gui::TryOrShowError(this, [&] { model_.DeleteTopic(topic, selected); });
+    // Deleted or not, the list shows the topic whose text the fields hold.
+    ShowTopics(OpenRow());
+    ShowOpenTopic();
     SaveTopicList();
 }
 

@@ -53,6 +53,11 @@ private:
     QWidget* BuildFieldArea(QWidget* parent);
     void PullFields();
     void PushFields();
+    void ShowOpenTopic();
+    void ShowWhetherOpen();
+    // The row of the open topic (-1 when none is open).
+    int OpenRow() const;
+    void SelectRowQuietly(int row);
     void ShowTopics(int selected);
     void SaveTopicList();
     void ShowReadProblems();

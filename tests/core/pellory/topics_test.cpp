@@ -187,6 +187,55 @@ TEST_F(TopicFolder, NamesThatShareAFileAreNotAdded) {
     EXPECT_EQ(notebook.Topics.size(), 3u);
 }
 
+// A topic's file names must fit the file system's 255 bytes, its longest "_field.txt" included;
+// what counts is the UTF-8 bytes of the cleaned name.
+TEST_F(TopicFolder, NamesTooLongForAFileAreNeitherAddedNorOpened) {
+    const std::string e = "\xC3\xA9"; // two bytes
+    const struct {
+        TTopicNotebook notebook;
+        std::size_t limit; // 255 less "_todo.txt", "_NextStep.txt"
+    } notebooks[] = {{TTopicNotebook::Journal(*dir), 246}, {TTopicNotebook::Decision(*dir), 242}};
+    for (auto n : notebooks) {
+        std::string twoByteName;
+        for (std::size_t i = 0; i < n.limit / 2; ++i)
+            twoByteName += e;
+        const struct {
+            std::string name;
+            bool fits;
+        } names[] = {{std::string(n.limit, 'a'), true},
+                     {std::string(n.limit, 'b') + "?.", true},
+                     {twoByteName, true},
+                     {std::string(n.limit + 1, 'c'), false},
+                     {"d" + twoByteName, false},
+                     {std::string(300, 'f'), false}};
+        for (const auto& c : names) {
+            SCOPED_TRACE(c.name.substr(0, 3) + " " + std::to_string(c.name.size()));
+            EXPECT_EQ(n.notebook.AddTopic(c.name), c.fits);
+            n.notebook.OpenTopic("Bucket List");
+            n.notebook.FieldText[0] = "kept";
+            if (c.fits) {
+                n.notebook.OpenTopic(c.name);
+                // Every field, so that the longest file name is made too.
+                std::fill(n.notebook.FieldText.begin(), n.notebook.FieldText.end(), "written");
+                n.notebook.SaveTopic(c.name);
+                for (const std::string& field : n.notebook.Fields())
+                    EXPECT_EQ(Read(n.notebook.TopicFile(c.name, field)), "written\r\n");
+                continue;
+            }
+            try {
+                n.notebook.OpenTopic(c.name);
+                ADD_FAILURE() << "opened";
+            } catch (const std::exception& error) {
+                EXPECT_NE(std::string(error.what()).find(std::to_string(n.limit)),
+                          std::string::npos)
+                    << error.what();
+            }
+            EXPECT_EQ(n.notebook.CurrentTopic, "Bucket List");
+            EXPECT_EQ(n.notebook.FieldText[0], "kept");
+        }
+    }
+}
+
 TEST_F(TopicFolder, AnOpenTopicThatCannotBeWrittenStaysOpen) {
     TTopicNotebook notebook = TTopicNotebook::Decision(*dir);
     notebook.OpenTopic("Buy a New car");

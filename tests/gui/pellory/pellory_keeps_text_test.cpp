@@ -211,7 +211,7 @@ private slots:
         {
             MessageCatcher catcher;
             Choose(topics, QStringLiteral("Foods I Love"));
-            QCOMPARE(Count(catcher, QMessageBox::Critical), 1);
+            QTRY_COMPARE(Count(catcher, QMessageBox::Critical), 1);
         }
         QCOMPARE(Find<QLabel>(journal, "Title_Label")->text(), QStringLiteral("Bucket List"));
         QCOMPARE(topics->currentItem()->text(), QStringLiteral("Bucket List"));

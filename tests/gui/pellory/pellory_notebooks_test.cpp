@@ -20,6 +20,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <QFile>
+#include <QMessageBox>
+
 #include <functional>
 #include <memory>
 
@@ -31,6 +34,34 @@ using testsupport::TestEnvironment;
 using testsupport::WriteFile;
 
 namespace {
+
+// One notebook as the tests reach it: the main window's button, the notebook, its topic folder,
+// the field whose "_field.txt" is the longest and a field the user types in.
+struct TNotebookCase {
+    const char* button;
+    const char* notebook;
+    const char* folder;
+    const char* longestField;
+    const char* typedField;
+};
+const TNotebookCase kNotebooks[] = {{"btnGoals", "Journal", "Journal", "todo", "todo"},
+                                    {"Image4", "Decision", "Decision", "NextStep", "plus"}};
+
+// The bytes of a file name left for the topic: 255 less "_" + field + ".txt".
+int NameLimit(const TNotebookCase& c) {
+    return 255 - static_cast<int>(std::string("_").size() + std::string(c.longestField).size() +
+                                  std::string(".txt").size());
+}
+
+pellory::TTopicNotebookForm* OpenNotebook(QWidget* window, const TNotebookCase& c) {
+    QTest::mouseClick(Find<QToolButton>(window, c.button), Qt::LeftButton);
+    return Find<pellory::TTopicNotebookForm>(window, c.notebook);
+}
+
+QStringList FilesIn(const std::string& folder) {
+    return QDir(QString::fromStdString(folder))
+        .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+}
 
 std::unique_ptr<pellory::TForm1> Start(TestEnvironment& test) {
     return testsupport::StartPlanner(test);
@@ -44,11 +75,25 @@ void Choose(QListWidget* list, const QString& entry) {
                       list->visualItemRect(items.front()).center());
 }
 
+// Typed at the end of the text.
+void Type(QPlainTextEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->moveCursor(QTextCursor::End);
+    QTest::keyClicks(edit, text);
+}
+
 QStringList Items(QListWidget* list) {
     QStringList items;
     for (int i = 0; i < list->count(); ++i)
         items << list->item(i)->text();
     return items;
+}
+
+QStringList Items(const QList<QListWidgetItem*>& items) {
+    QStringList texts;
+    for (const QListWidgetItem* item : items)
+        texts << item->text();
+    return texts;
 }
 
 } // namespace
@@ -271,6 +316,185 @@ private slots:
         QVERIFY2(title->text().contains(name), qPrintable(title->text()));
         QCOMPARE(window->width(), width);
         QVERIFY(window->minimumSizeHint().width() < 1000);
+    }
+
+    // Until a topic is open the fields take no typing and say why; nothing typed is lost on
+    // choosing a topic, and no file is made. Deleting the last topic brings that back.
+    void noTypingBeforeATopicIsChosen() {
+        for (const TNotebookCase& c : kNotebooks) {
+            TestEnvironment test(core::EncodeDate(2024, 3, 5));
+            QDir().mkpath(QString::fromStdString(test.Path("Config")));
+            WriteFile(test.Path(std::string("Config/") + c.notebook + "_Topics.txt"), "Travel\r\n");
+            auto window = Start(test);
+            auto* notebook = OpenNotebook(window.get(), c);
+            auto* field = Find<QPlainTextEdit>(notebook, c.typedField);
+            QVERIFY2(field->isReadOnly(), c.notebook);
+            QVERIFY2(field->placeholderText().startsWith(QStringLiteral("Choose a topic")),
+                     qPrintable(field->placeholderText()));
+            Type(field, QStringLiteral("lost"));
+            QCOMPARE(field->toPlainText(), QString());
+
+            Choose(Find<QListWidget>(notebook, "Topic_list"), QStringLiteral("Travel"));
+            QVERIFY(!field->isReadOnly());
+            QCOMPARE(field->placeholderText(), QString());
+            Type(field, QStringLiteral("Lisbon"));
+            QCOMPARE(field->toPlainText(), QStringLiteral("Lisbon"));
+            {
+                MessageCatcher yes(QMessageBox::Yes);
+                QTest::mouseClick(Find<QToolButton>(notebook, "Topic_Delete_Button"),
+                                  Qt::LeftButton);
+            }
+            QCOMPARE(Find<QListWidget>(notebook, "Topic_list")->count(), 0);
+            QVERIFY(field->isReadOnly());
+            QVERIFY(field->placeholderText().startsWith(QStringLiteral("Choose a topic")));
+            Type(field, QStringLiteral("lost"));
+            QCOMPARE(field->toPlainText(), QString());
+            window->close();
+            QCOMPARE(FilesIn(test.Path(c.folder)), QStringList());
+        }
+    }
+
+    // A name whose file name would pass the file system's 255 bytes is refused in the dialog,
+    // counted in bytes of UTF-8; the longest that fits is taken and its files are written.
+    void aTopicNameTooLongForAFileIsRefusedWhereItIsTyped() {
+        const QString twoBytes = QString::fromUtf8("\xC3\xA9"); // é
+        for (const TNotebookCase& c : kNotebooks) {
+            const int limit = NameLimit(c);
+            const struct {
+                QString name;
+                bool refused;
+            } names[] = {{QString(300, QLatin1Char('x')), true},
+                         {QStringLiteral("x") + twoBytes.repeated(limit / 2), true},
+                         {twoBytes.repeated(limit / 2) + QStringLiteral("?."), false}};
+            TestEnvironment test(core::EncodeDate(2024, 3, 5));
+            auto window = Start(test);
+            auto* notebook = OpenNotebook(window.get(), c);
+            auto* topics = Find<QListWidget>(notebook, "Topic_list");
+            for (const auto& n : names) {
+                const QStringList before = Items(topics);
+                MessageCatcher catcher;
+                bool stayedOpen = false;
+                OnNextDialog([&](QWidget* dialog) {
+                    dialog->findChild<QLineEdit*>(QStringLiteral("edit1"))->setText(n.name);
+                    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("OKBtn")),
+                                      Qt::LeftButton);
+                    stayedOpen = dialog->isVisible();
+                    if (stayedOpen)
+                        QTest::mouseClick(
+                            dialog->findChild<QPushButton*>(QStringLiteral("CancelBtn")),
+                            Qt::LeftButton);
+                });
+                QTest::mouseClick(Find<QToolButton>(notebook, "Topic_Add_Button"), Qt::LeftButton);
+                QApplication::processEvents();
+                QCOMPARE(stayedOpen, n.refused);
+                if (!n.refused) {
+                    QVERIFY(catcher.messages.empty());
+                    QCOMPARE(Items(topics), before + QStringList{n.name});
+                    continue;
+                }
+                QCOMPARE(Items(topics), before);
+                QCOMPARE(catcher.messages.size(), std::size_t(1));
+                const QString& text = catcher.messages.front().text;
+                QVERIFY2(text.contains(QString::number(limit)), qPrintable(text));
+                QVERIFY2(text.contains(QStringLiteral("too long")), qPrintable(text));
+            }
+            // The longest name that fits is open: its longest file name is written.
+            Find<QPlainTextEdit>(notebook, c.longestField)->setPlainText(QStringLiteral("soon"));
+            window->close();
+            const std::string file = test.Path(std::string(c.folder) + "/") +
+                                     twoBytes.repeated(limit / 2).toStdString() + "_" +
+                                     c.longestField + ".txt";
+            QCOMPARE(ReadFile(file), std::string("soon\r\n"));
+        }
+    }
+
+    // A name too long for a file that came in with the topic list is not opened: the open topic
+    // stays, its row chosen, with a message that names the limit.
+    void aListedTopicTooLongForAFileIsNotOpened() {
+        TestEnvironment test(core::EncodeDate(2024, 3, 5));
+        QDir().mkpath(QString::fromStdString(test.Path("Config")));
+        const std::string tooLong(300, 'x');
+        WriteFile(test.Path("Config/Journal_Topics.txt"), "Travel\r\n" + tooLong + "\r\n");
+        auto window = Start(test);
+        auto* journal = OpenNotebook(window.get(), kNotebooks[0]);
+        auto* topics = Find<QListWidget>(journal, "Topic_list");
+        Choose(topics, QStringLiteral("Travel"));
+        Type(Find<QPlainTextEdit>(journal, "todo"), QStringLiteral("Lisbon"));
+        {
+            MessageCatcher catcher;
+            Choose(topics, QString::fromStdString(tooLong));
+            QTRY_COMPARE(catcher.messages.size(), std::size_t(1));
+            QVERIFY2(
+                catcher.messages.front().text.contains(QString::number(NameLimit(kNotebooks[0]))),
+                qPrintable(catcher.messages.front().text));
+        }
+        QCOMPARE(topics->currentItem()->text(), QStringLiteral("Travel"));
+        QCOMPARE(Items(topics->selectedItems()), QStringList{QStringLiteral("Travel")});
+        QCOMPARE(journal->Model().CurrentTopic, std::string("Travel"));
+        QCOMPARE(Find<QPlainTextEdit>(journal, "todo")->toPlainText(), QStringLiteral("Lisbon"));
+        window->close();
+        QCOMPARE(FilesIn(test.Path("Journal")), QStringList{QStringLiteral("Travel_todo.txt")});
+    }
+
+    // When the open topic cannot be written on leaving it, list and page stay on it together,
+    // and what is typed next goes into that topic only.
+    void aTopicThatFailsToSaveKeepsListAndPageTogether() {
+        const struct {
+            const char* blocker;
+            std::function<void(const QString& file)> block;
+            std::function<void(const QString& file)> unblock;
+        } blockers[] = {
+            {"a folder in place of the file",
+             [](const QString& file) {
+                 QVERIFY(QFile::remove(file));
+                 QVERIFY(QDir().mkpath(file + QStringLiteral("/in")));
+             },
+             [](const QString& file) { QVERIFY(QDir(file).removeRecursively()); }},
+            {"a read-only file",
+             [](const QString& file) {
+                 QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner));
+             },
+             [](const QString& file) {
+                 QVERIFY(
+                     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+             }},
+        };
+        for (const auto& b : blockers) {
+            TestEnvironment test(core::EncodeDate(2024, 3, 5));
+            auto window = Start(test);
+            auto* journal = OpenNotebook(window.get(), kNotebooks[0]);
+            auto* topics = Find<QListWidget>(journal, "Topic_list");
+            auto* todo = Find<QPlainTextEdit>(journal, "todo");
+            Choose(topics, QStringLiteral("Diseases I Fear Most"));
+            Type(todo, QStringLiteral("flu"));
+            Choose(topics, QStringLiteral("Best Childhood Memories"));
+            Choose(topics, QStringLiteral("Diseases I Fear Most"));
+            Type(todo, QStringLiteral(", measles"));
+            const QString file =
+                QString::fromStdString(test.Path("Journal/Diseases I Fear Most_todo.txt"));
+            b.block(file);
+            {
+                MessageCatcher catcher;
+                Choose(topics, QStringLiteral("Foods I Love"));
+                QTRY_COMPARE(catcher.messages.size(), std::size_t(1));
+                QCOMPARE(catcher.messages.front().icon, QMessageBox::Critical);
+            }
+            QCOMPARE(topics->currentItem()->text(), QStringLiteral("Diseases I Fear Most"));
+            QCOMPARE(Items(topics->selectedItems()),
+                     QStringList{QStringLiteral("Diseases I Fear Most")});
+            QCOMPARE(Find<QLabel>(journal, "Title_Label")->text(),
+                     QStringLiteral("Diseases I Fear Most"));
+            QCOMPARE(journal->Model().CurrentTopic, std::string("Diseases I Fear Most"));
+            // Typed now, it belongs to the topic shown and chosen.
+            Type(todo, QStringLiteral(", mumps"));
+            b.unblock(file);
+            Choose(topics, QStringLiteral("Foods I Love"));
+            QCOMPARE(topics->currentItem()->text(), QStringLiteral("Foods I Love"));
+            QCOMPARE(ReadFile(file.toStdString()), std::string("flu, measles, mumps\r\n"));
+            QCOMPARE(todo->toPlainText(), QString());
+            window->close();
+            QVERIFY2(!core::FileExists(test.Path("Journal/Foods I Love_todo.txt")), b.blocker);
+        }
     }
 
     void movingTopicsUpAndDown() {
