@@ -127,8 +127,25 @@ bool FitsWindows1252(std::string_view utf8) {
     return true;
 }
 
+namespace {
+
+// True when the Windows-1252 bytes of a text that fits hold more than ASCII and are valid UTF-8:
+// the file would then read back as other characters than were written.
+bool ReadsAsUtf8In1252(std::string_view utf8) {
+    std::string bytes;
+    bool wide = false;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const int byte = ByteOf1252(NextChar(utf8, pos));
+        wide = wide || byte >= 0x80;
+        bytes.push_back(static_cast<char>(byte));
+    }
+    return wide && IsValidUtf8(bytes);
+}
+
+} // namespace
+
 TTextEncoding EncodingToWrite(std::string_view utf8, TTextEncoding readIn) {
-    if (readIn == TTextEncoding::Windows1252 && !FitsWindows1252(utf8))
+    if (readIn == TTextEncoding::Windows1252 && (!FitsWindows1252(utf8) || ReadsAsUtf8In1252(utf8)))
         return TTextEncoding::Utf8;
     return readIn;
 }

@@ -32,7 +32,8 @@ TDecodedText DecodeText(std::string_view bytes);
 bool FitsWindows1252(std::string_view utf8);
 
 // The encoding a changed text is written in: the one it was read in when every character fits,
-// otherwise UTF-8 (keeping a byte-order mark the file had).
+// otherwise UTF-8 (keeping a byte-order mark the file had). A Windows-1252 text whose bytes would
+// read as UTF-8 (once the text that made them no UTF-8 is gone) is written in UTF-8 too.
 TTextEncoding EncodingToWrite(std::string_view utf8, TTextEncoding readIn);
 
 // The bytes of a UTF-8 text in the encoding EncodingToWrite picks: a text that decoded from

@@ -75,6 +75,9 @@ TEST(TextCodec, AChangedTextKeepsItsEncodingWhenEveryCharacterFits) {
         {"Japanese does not fit CP1252", "caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC",
          TTextEncoding::Windows1252, "caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC"},
         {"a C1 control CP1252 has no byte for", "\xC2\x80", TTextEncoding::Windows1252, "\xC2\x80"},
+        // "M\xC3\x83\xC2\xA4" in CP1252 is M C3 A4, which would read back as UTF-8 "M\xC3\xA4".
+        {"CP1252 bytes that would read as UTF-8", "M\xC3\x83\xC2\xA4", TTextEncoding::Windows1252,
+         "M\xC3\x83\xC2\xA4"},
         {"UTF-8 stays UTF-8", "caf\xC3\xA9", TTextEncoding::Utf8, "caf\xC3\xA9"},
         {"byte-order mark kept", "caf\xC3\xA9", TTextEncoding::Utf8WithBom,
          "\xEF\xBB\xBF"

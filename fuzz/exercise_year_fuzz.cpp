@@ -1,0 +1,62 @@
+// Any bytes read as an exercise year file give a workout for every day and the totals. A day
+// only looked at changes nothing; a workout written is saved and read back, and every other day
+// reads as before.
+#include "core/vemora/trackers/exercise/exercise.h"
+#include "scratch_file.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int kYear = 2024;
+
+std::vector<vemora::TWorkout> YearOf(vemora::TExerciseLog& log) {
+    std::vector<vemora::TWorkout> days;
+    const core::TDateTime newYear = core::EncodeDate(kYear, 1, 1);
+    for (int n = 0; n < 366; ++n)
+        days.push_back(log.Read(core::IncDay(newYear, n)));
+    return days;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::string& folder = fuzz::FreshFolder("exercise");
+    vemora::TExerciseLog log(folder);
+    const std::string yearFile = log.FileName(kYear);
+    fuzz::WriteFile(yearFile, bytes);
+    const int day = static_cast<int>(size % 366);
+    const core::TDateTime date = core::IncDay(core::EncodeDate(kYear, 1, 1), day);
+
+    const std::vector<vemora::TWorkout> read = YearOf(log);
+    (void)log.WeekCalories(date);
+    (void)vemora::CaloriesGrid(log, date);
+    (void)vemora::CardioGrid(log, date);
+    (void)vemora::JoinActivities(read[static_cast<std::size_t>(day)].Activities);
+    log.Write(date, read[static_cast<std::size_t>(day)]);
+    log.Save();
+    if (fuzz::ReadFile(yearFile) != bytes)
+        std::abort();
+
+    vemora::TWorkout typed;
+    typed.Hours = 1;
+    typed.Minutes = read[static_cast<std::size_t>(day)].Minutes == 15 ? 20 : 15;
+    typed.Intensity = 4;
+    typed.Activities = {"Running", "Boxing, light"};
+    typed.Calories = vemora::EstimateCalories(typed.Hours, typed.Minutes, typed.Intensity);
+    typed.Workout = "Park loop, \"hills\"";
+    typed.Run = 3.5;
+    typed.Swim = 200;
+    log.Write(date, typed);
+    log.Save();
+    vemora::TExerciseLog again(folder);
+    std::vector<vemora::TWorkout> expected = read;
+    expected[static_cast<std::size_t>(day)] = typed;
+    if (YearOf(again) != expected)
+        std::abort();
+    return 0;
+}
