@@ -78,13 +78,13 @@ function(organizer_qt_pch target)
     endif()
 endfunction()
 
-# organizer_test_options(TARGET LEVEL): a test's own code runs once, so an optimized build compiles
-# it at LEVEL: -O0 for the model tests, in half the time; -O1 for the view tests, which keeps
-# __OPTIMIZE__ defined as the Qt headers they share with the libraries were precompiled. The code
-# under test keeps the build type's optimization.
+# organizer_test_options(TARGET LEVEL): a test's own code runs once, so a Release or RelWithDebInfo
+# build compiles it at LEVEL: -O0 for the model tests, in half the time; -O1 for the view tests,
+# which keeps __OPTIMIZE__ defined as the Qt headers they share with the libraries were
+# precompiled. The code under test keeps the build type's optimization.
 option(ORGANIZER_OPTIMIZE_TESTS "Compile the tests' own code with the optimization of the build type" OFF)
 function(organizer_test_options target level)
-    if(NOT ORGANIZER_OPTIMIZE_TESTS AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+    if(NOT ORGANIZER_OPTIMIZE_TESTS AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")
         target_compile_options(${target} PRIVATE ${level})
     endif()
 endfunction()
