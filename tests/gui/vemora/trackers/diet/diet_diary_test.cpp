@@ -208,8 +208,8 @@ private slots:
     // their names as written, and only looking at them rewrites neither; the shelves the user
     // never had are not made.
     void eightBitMealsAndShelvesShowTheirNamesAndAreNotRewritten() {
-        const std::string meal = "Food,Amount,Calories,\"Carbs g\",\"Prot g\",\"Fat g\"\r\n"
-                                 "\"Caf\xe9 cr\xe8me\",1,120,10,4,6\r\n";
+        const std::string meal = "Food,Calories,\"Carbs g\",\"Prot g\",\"Fat g\"\r\n"
+                                 "\"Caf\xe9 cr\xe8me\",120,10,4,6\r\n";
         const std::string shelf =
             "\"Other foods\",Amount,Calories,\"Carbs g\",\"Prot g\",\"Fat g\"\r\n"
             "\"Cr\xe8me br\xfbl\xe9"
