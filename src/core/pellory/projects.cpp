@@ -310,10 +310,14 @@ void TProjectsModel::SaveLedger() {
     std::string text = core::GridFileText(Ledger);
     if (ledgerKnown_ && text == savedLedger_ && core::FileExists(file))
         return;
+    core::TGrid empty(4, kLedgerRows);
+    SetLedgerTitles(empty);
+    const bool blank = text == core::GridFileText(empty);
+    // A project without a ledger gets none for a ledger nobody typed into.
+    if (!ledgerKnown_ && !ledgerUnreadable_ && blank && !core::FileExists(file))
+        return;
     if (ledgerUnreadable_) {
-        core::TGrid empty(4, kLedgerRows);
-        SetLedgerTitles(empty);
-        if (text == core::GridFileText(empty))
+        if (blank)
             return;
         if (core::FileExists(file))
             throw core::FileError("Cannot write file \"" + file +

@@ -5,16 +5,15 @@
 
 namespace pellory {
 
-std::string LinesFileText(const std::vector<std::string>& lines) {
+std::string LinesFileText(const std::vector<std::string>& lines, core::TLineBreak lineBreak) {
+    const std::string_view lineEnd = core::LineBreakText(lineBreak);
     std::string text;
     std::size_t size = 0;
     for (const auto& line : lines)
-        size += line.size() + 2;
+        size += line.size() + lineEnd.size();
     text.reserve(size);
-    for (const auto& line : lines) {
-        text += line;
-        text += "\r\n";
-    }
+    for (const auto& line : lines)
+        text.append(line).append(lineEnd);
     return text;
 }
 
@@ -35,6 +34,28 @@ bool LoadLinesFile(const std::string& path, std::vector<std::string>& lines,
 void SaveLinesFile(const std::string& path, const std::vector<std::string>& lines,
                    core::TTextEncoding encoding) {
     core::SaveFileDurably(path, core::EncodeText(LinesFileText(lines), encoding));
+}
+
+bool TSavedLines::Load(const std::string& path, std::vector<std::string>& lines) {
+    known_ = false;
+    std::string content;
+    const bool found = core::ReadWholeFile(path, content);
+    if (found)
+        lines = core::SplitLines(content);
+    lineBreak_ = core::FirstLineBreak(content);
+    lines_ = lines;
+    known_ = true;
+    missing_ = !found;
+    return found;
+}
+
+void TSavedLines::Save(const std::string& path, const std::vector<std::string>& lines) {
+    if (known_ && lines == lines_ && (missing_ || core::FileExists(path)))
+        return;
+    core::SaveFileDurably(path, LinesFileText(lines, lineBreak_));
+    lines_ = lines;
+    known_ = true;
+    missing_ = false;
 }
 
 std::string TextFileContent(std::string_view areaText, core::TLineBreak lineBreak) {

@@ -9,8 +9,9 @@
 
 namespace pellory {
 
-// Every line followed by CR LF (core::SplitLines reads it back).
-std::string LinesFileText(const std::vector<std::string>& lines);
+// Every line followed by `lineBreak` (core::SplitLines reads it back).
+std::string LinesFileText(const std::vector<std::string>& lines,
+                          core::TLineBreak lineBreak = core::TLineBreak::CrLf);
 
 // A list file (the project list, a topic list) as UTF-8 lines and the encoding its bytes were in
 // (core::DecodeText); false, the lines untouched and `encoding` UTF-8 when the file is missing.
@@ -20,6 +21,28 @@ bool LoadLinesFile(const std::string& path, std::vector<std::string>& lines,
 // LinesFileText in `encoding` when every character fits, else UTF-8; throws core::FileError.
 void SaveLinesFile(const std::string& path, const std::vector<std::string>& lines,
                    core::TTextEncoding encoding);
+
+// A list file as last read or written, so that a list nobody changed is not written again, and
+// a changed one keeps the file's line break. Its entries name files and folders, so their bytes
+// are kept as they are, in whatever encoding the file has. A file that was missing is not made
+// for the list shown in its place until that list changes.
+class TSavedLines {
+public:
+    // The file's lines, remembering what was read; for a missing file, the lines left in
+    // `lines`. Throws core::FileError (and remembers nothing) when the file cannot be read.
+    bool Load(const std::string& path, std::vector<std::string>& lines);
+    // Writes the lines unless they are those last loaded or saved. Throws core::FileError.
+    void Save(const std::string& path, const std::vector<std::string>& lines);
+    std::string FileText(const std::vector<std::string>& lines) const {
+        return LinesFileText(lines, lineBreak_);
+    }
+
+private:
+    std::vector<std::string> lines_;
+    bool known_ = false;
+    bool missing_ = false; // the file did not exist when loaded
+    core::TLineBreak lineBreak_ = core::TLineBreak::CrLf;
+};
 
 // A text area's text (lines joined by '\n') to the file, each line ended by `lineBreak`, and
 // back.

@@ -177,11 +177,9 @@ std::string TTopicNotebook::ChosenTopic(int selected) const {
 }
 
 void TTopicNotebook::LoadTopicList() {
-    std::string content;
     ListError.clear();
     try {
-        if (core::ReadWholeFile(listFile_, content))
-            Topics = core::SplitLines(content);
+        savedList_.Load(listFile_, Topics);
         listUnreadable_ = false;
     } catch (const core::FileError& error) {
         ListError = error.what();
@@ -190,11 +188,11 @@ void TTopicNotebook::LoadTopicList() {
     }
 }
 
-void TTopicNotebook::SaveTopicList() const {
+void TTopicNotebook::SaveTopicList() {
     if (listUnreadable_)
         return;
     if (core::FileExists(listFile_) || Topics != defaults_)
-        core::SaveFileDurably(listFile_, LinesFileText(Topics));
+        savedList_.Save(listFile_, Topics);
 }
 
 void TTopicNotebook::SaveTopic(const std::string& topic) {

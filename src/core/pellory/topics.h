@@ -54,7 +54,10 @@ public:
     void LoadTopicList();
     // Writes the list when its file exists or the list is no longer the built-in one, so that
     // added, removed and moved topics outlive the run without a file being made for nothing.
-    void SaveTopicList() const;
+    // A list that is as last read or written is left alone.
+    void SaveTopicList();
+    // The list as its file would hold it.
+    std::string ListFileText() const { return savedList_.FileText(Topics); }
     bool TopicListUnreadable() const { return listUnreadable_; }
     // Writes every field to the topic's files; a file that already holds the field's text as
     // last read or written for the open topic is left alone.
@@ -86,6 +89,7 @@ private:
     std::string titleSuffix_;
     std::vector<TShownFile> saved_; // the open topic's files
     bool listUnreadable_ = false;
+    TSavedLines savedList_; // the list file as last read or written
 };
 
 } // namespace pellory

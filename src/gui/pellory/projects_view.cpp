@@ -264,7 +264,7 @@ void TProjectsView::LoadStartLists() {
 void TProjectsView::LoadProjectListFile() {
     std::vector<std::string> entries = entries_;
     try {
-        if (LoadProjectList(dir_, entries))
+        if (savedEntries_.Load(ProjectListFile(dir_), entries))
             SetEntries(entries);
         projectListError_.clear();
     } catch (const std::exception& error) {
@@ -279,9 +279,10 @@ std::vector<TUnsavedFile> TProjectsView::SaveOnClose() {
     std::vector<TUnsavedFile> unsaved;
     if (projectListError_.empty()) {
         try {
-            SaveProjectList(dir_, entries_);
+            savedEntries_.Save(ProjectListFile(dir_), entries_);
         } catch (const std::exception& error) {
-            unsaved.push_back({ProjectListFile(dir_), LinesFileText(entries_), error.what()});
+            unsaved.push_back(
+                {ProjectListFile(dir_), savedEntries_.FileText(entries_), error.what()});
         }
     }
     // The lists and the ledger shown are kept too, so that nothing typed is lost at close;

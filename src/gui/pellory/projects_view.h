@@ -83,6 +83,7 @@ private:
     gui::Environment env_;
     TProjectsModel model_;
     std::vector<std::string> entries_;
+    TSavedLines savedEntries_; // the project list file as last read or written
     // Why the project list file could not be read ("" when it was); it is then not written.
     std::string projectListError_;
     int shownRow_ = -1; // the entry whose project the lists show

@@ -183,7 +183,7 @@ std::vector<TUnsavedFile> TTopicNotebookForm::CloseNotebook() {
     try {
         model_.SaveTopicList();
     } catch (const std::exception& error) {
-        unsaved.push_back({model_.ListFile(), LinesFileText(model_.Topics), error.what()});
+        unsaved.push_back({model_.ListFile(), model_.ListFileText(), error.what()});
     }
     return unsaved;
 }

@@ -133,6 +133,34 @@ TEST_F(TextFiles, ListFilesReadAndWriteInTheirEncoding) {
     EXPECT_EQ(encoding, TTextEncoding::Utf8);
 }
 
+// A list file is written only once its lines change, then with its own line break and its
+// bytes as they were; a missing one is not made for the list shown in its place.
+TEST_F(TextFiles, SavedListsAreWrittenOnlyWhenChanged) {
+    const std::string list = folder_.File("Journal_Topics.txt");
+    WriteBytes(list, "Caf\xE9\nBig\xA0Trip");
+    TSavedLines saved;
+    std::vector<std::string> lines;
+    ASSERT_TRUE(saved.Load(list, lines));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Caf\xE9", "Big\xA0Trip"}));
+    core::testing::FailWritesAfter(0); // any write would fail the save
+    EXPECT_NO_THROW(saved.Save(list, lines));
+    core::testing::FailWritesAfter(-1);
+    EXPECT_EQ(ReadBytes(list), "Caf\xE9\nBig\xA0Trip");
+    lines.push_back("Travel");
+    saved.Save(list, lines);
+    EXPECT_EQ(ReadBytes(list), "Caf\xE9\nBig\xA0Trip\nTravel\n");
+
+    const std::string missing = folder_.File("departments.txt");
+    TSavedLines fresh;
+    std::vector<std::string> defaults = {"@Home", "Car"};
+    EXPECT_FALSE(fresh.Load(missing, defaults));
+    fresh.Save(missing, defaults);
+    EXPECT_FALSE(core::FileExists(missing));
+    defaults.push_back("Garden");
+    fresh.Save(missing, defaults);
+    EXPECT_EQ(ReadBytes(missing), "@Home\r\nCar\r\nGarden\r\n");
+}
+
 // A note that became UTF-8 stays UTF-8, even when the character that needed it goes again.
 TEST_F(TextFiles, ANoteThatBecameUtf8StaysUtf8) {
     WriteBytes(note_, "Caf\xE9\r\n");
