@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QTest>
 #include <QTimer>
 
 #include <fstream>
@@ -43,6 +44,14 @@ void OnNextDialog(std::function<void(QWidget*)> answer) {
         }
         answer(dialog);
     });
+}
+
+void AddUnsavedAnswerRows() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("cancel keeps the window and the edit") << int(QMessageBox::Cancel) << false;
+    QTest::newRow("discard closes") << int(QMessageBox::Discard) << true;
+    QTest::newRow("save elsewhere writes the text") << int(QMessageBox::Save) << true;
 }
 
 std::string ReadFile(const std::string& path) {

@@ -54,6 +54,10 @@ public:
 // Runs `answer` on the next modal dialog once it is shown (a dialog's exec() blocks the test).
 void OnNextDialog(std::function<void(QWidget*)> answer);
 
+// The rows of a test of the question asked when text cannot be written at close: each answer
+// (column "answer", a QMessageBox::StandardButton) and whether the window then closes ("closes").
+void AddUnsavedAnswerRows();
+
 // The control named `name` under `root` (the window's own children, its menus and actions
 // included). A test that names a control the window does not have stops there, saying which.
 template <class T = QWidget> T* Find(const QObject* root, const QString& name) {

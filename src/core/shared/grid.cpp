@@ -137,9 +137,8 @@ std::string GridFileText(const TGrid& grid) {
 }
 
 void ParseGridText(std::string_view bytes, TGrid& grid) {
-    const TDecodedText decoded = DecodeText(bytes);
-    grid.encoding_ = decoded.Encoding;
-    const std::string_view text = decoded.Text;
+    std::string decoded;
+    const std::string_view text = Utf8TextOf(bytes, grid.encoding_, decoded);
     // A NUL byte is a character like any other: stopping there would lose the rows after it at
     // the next save.
     // The rows are read into the grid's own row storage, so a table loaded again and again

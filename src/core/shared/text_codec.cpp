@@ -98,20 +98,31 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
-TDecodedText DecodeText(std::string_view bytes) {
-    TDecodedText decoded;
+std::string_view Utf8TextOf(std::string_view bytes, TTextEncoding& encoding, std::string& storage) {
     if (IsValidUtf8(bytes)) {
+        encoding = TTextEncoding::Utf8;
         if (bytes.starts_with(kByteOrderMark)) {
             bytes.remove_prefix(kByteOrderMark.size());
-            decoded.Encoding = TTextEncoding::Utf8WithBom;
+            encoding = TTextEncoding::Utf8WithBom;
         }
-        decoded.Text.assign(bytes);
-        return decoded;
+        return bytes;
     }
-    decoded.Encoding = TTextEncoding::Windows1252;
-    decoded.Text.reserve(bytes.size() + bytes.size() / 2);
+    encoding = TTextEncoding::Windows1252;
+    storage.clear();
+    storage.reserve(bytes.size() + bytes.size() / 2);
     for (const char byte : bytes)
-        AppendUtf8(decoded.Text, CharOf1252(static_cast<unsigned char>(byte)));
+        AppendUtf8(storage, CharOf1252(static_cast<unsigned char>(byte)));
+    return storage;
+}
+
+TDecodedText DecodeText(std::string_view bytes) {
+    TDecodedText decoded;
+    std::string storage;
+    const std::string_view text = Utf8TextOf(bytes, decoded.Encoding, storage);
+    if (decoded.Encoding == TTextEncoding::Windows1252)
+        decoded.Text = std::move(storage);
+    else
+        decoded.Text.assign(text);
     return decoded;
 }
 

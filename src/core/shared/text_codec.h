@@ -28,6 +28,10 @@ bool IsValidUtf8(std::string_view bytes);
 // encode back unchanged.
 TDecodedText DecodeText(std::string_view bytes);
 
+// DecodeText without a copy where the bytes already are UTF-8: the text is a view of `bytes`
+// (less a byte-order mark), or of `storage`, which holds the decoded Windows-1252 text.
+std::string_view Utf8TextOf(std::string_view bytes, TTextEncoding& encoding, std::string& storage);
+
 // True when every character of the UTF-8 text has a Windows-1252 byte.
 bool FitsWindows1252(std::string_view utf8);
 

@@ -257,13 +257,7 @@ private slots:
         QCOMPARE(ReadFile(blocker.toStdString()), std::string("plans\r\n"));
     }
 
-    void closingWithTextThatCannotBeWrittenAsksOnce_data() {
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<bool>("closes");
-        QTest::newRow("cancel keeps the program open") << int(QMessageBox::Cancel) << false;
-        QTest::newRow("discard closes") << int(QMessageBox::Discard) << true;
-        QTest::newRow("save elsewhere writes the texts") << int(QMessageBox::Save) << true;
-    }
+    void closingWithTextThatCannotBeWrittenAsksOnce_data() { testsupport::AddUnsavedAnswerRows(); }
 
     void closingWithTextThatCannotBeWrittenAsksOnce() {
         QFETCH(int, answer);

@@ -273,13 +273,7 @@ private slots:
         QCOMPARE(ReadFile(path), std::string("@Home\nGarden\n"));
     }
 
-    void aFullDiskAtCloseOffersTheChoice_data() {
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<bool>("closes");
-        QTest::newRow("cancel keeps the window and the edit") << int(QMessageBox::Cancel) << false;
-        QTest::newRow("discard closes") << int(QMessageBox::Discard) << true;
-        QTest::newRow("save elsewhere writes the note") << int(QMessageBox::Save) << true;
-    }
+    void aFullDiskAtCloseOffersTheChoice_data() { testsupport::AddUnsavedAnswerRows(); }
 
     // A day note that cannot be written at close is not lost without the user's word.
     void aFullDiskAtCloseOffersTheChoice() {

@@ -106,13 +106,7 @@ private slots:
         QVERIFY(testsupport::ReadFile(notes + "Y2008M3D5.txt") == bytes);
     }
 
-    void aFullDiskAtCloseOffersTheChoice_data() {
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<bool>("closes");
-        QTest::newRow("cancel keeps the window and the edit") << int(QMessageBox::Cancel) << false;
-        QTest::newRow("discard closes") << int(QMessageBox::Discard) << true;
-        QTest::newRow("save elsewhere writes the note") << int(QMessageBox::Save) << true;
-    }
+    void aFullDiskAtCloseOffersTheChoice_data() { testsupport::AddUnsavedAnswerRows(); }
 
     void aFullDiskAtCloseOffersTheChoice() {
         QFETCH(int, answer);
