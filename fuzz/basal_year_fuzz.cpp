@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const core::TDateTime date = core::EncodeDate(kYear, 1 + static_cast<int>(size % 12), 15);
 
     vemora::TBasalChart chart(folder, locale);
-    chart.Load(date);
+    if (fuzz::Refused([&] { chart.Load(date); }))
+        return 0;
     if (chart.Changed())
         std::abort();
     for (int k = 1; k <= vemora::kBasalDays; ++k) {

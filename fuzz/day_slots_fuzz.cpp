@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const core::TDateTime date = core::EncodeDate(kYear, 1 + static_cast<int>(size % 12), 10);
 
     core::TDaySlots slots(layout, locale);
-    slots.ShowDate(date);
+    if (fuzz::Refused([&] { slots.ShowDate(date); }))
+        return 0;
     if (slots.HasChanges())
         std::abort();
     for (int k = 1; k <= core::kWindowDays; ++k) {

@@ -32,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int day = static_cast<int>(size % 366);
     const core::TDateTime date = core::IncDay(core::EncodeDate(kYear, 1, 1), day);
 
-    const std::vector<vemora::TWorkout> read = YearOf(log);
+    std::vector<vemora::TWorkout> read;
+    if (fuzz::Refused([&] { read = YearOf(log); }))
+        return 0;
     (void)log.WeekCalories(date);
     (void)vemora::CaloriesGrid(log, date);
     (void)vemora::CardioGrid(log, date);

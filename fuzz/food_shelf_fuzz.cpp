@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const core::Locale& locale = core::Locale::English();
 
     vemora::TFoodList list;
-    list.Load(folder);
+    if (fuzz::Refused([&] { list.Load(folder); }))
+        return 0;
     list.Save(folder);
     const std::filesystem::directory_iterator files(folder);
     if (fuzz::ReadFile(file) != bytes || std::distance(begin(files), end(files)) != 1)

@@ -8,12 +8,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     core::TGrid grid;
-    core::ParseGridText(text, grid);
+    try {
+        core::ParseGridText(text, grid);
+    } catch (const core::GridTextError&) {
+        return 0;
+    }
     if (grid.RowCount() < 1 || grid.ColCount() < 1)
         std::abort();
-    // Keep the written text bounded: a sparse grid with a very wide row writes every column.
-    if (static_cast<long long>(grid.RowCount()) * grid.ColCount() > 1'000'000)
-        return 0;
     const std::string saved = core::GridFileText(grid);
     core::TGrid again;
     core::ParseGridText(saved, again);

@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WriteFile(file, bytes);
 
     vemora::TMealDay day;
-    day.Load(folder, date);
+    if (fuzz::Refused([&] { day.Load(folder, date); }))
+        return 0;
     day.Save(folder);
     if (fuzz::ReadFile(file) != bytes || FileCount(folder) != 1)
         std::abort();

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const core::TDateTime date = core::IncDay(core::EncodeDate(kYear, 1, 1), dayOfYear - 1);
 
     vemora::TMealDay day(locale);
-    day.Load(folder, date);
+    if (fuzz::Refused([&] { day.Load(folder, date); }))
+        return 0;
     if (day.History.RowCount() != 367)
         std::abort();
     if (vemora::YearAverage(day.History, locale) < 0)

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const core::Locale& locale = core::Locale::English();
 
     vemora::TPressureLog log;
-    log.Load(file);
+    if (fuzz::Refused([&] { log.Load(file); }))
+        return 0;
     const core::TGrid& table = log.Table();
     if (table.RowCount() < 2 || table.ColCount() < vemora::kPressureCols ||
         table.Cell(vemora::kBpSystolic, 0) != "Systolic")

@@ -2,6 +2,7 @@
 // /tmp, emptied for each input, and the grids compared as the grid file keeps them.
 #pragma once
 
+#include "core/shared/file_io.h"
 #include "core/shared/grid.h"
 
 #include <cstdlib>
@@ -65,12 +66,23 @@ inline bool SameCells(const core::TGrid& a, const core::TGrid& b) {
     const int cols = std::max(a.ColCount(), b.ColCount());
     for (int r = 0; r < a.RowCount(); ++r)
         for (int c = 0; c < cols; ++c) {
-            const bool blank = core::IsBlankCell(a.Cell(c, r));
-            if (blank != core::IsBlankCell(b.Cell(c, r)) ||
-                (!blank && a.Cell(c, r) != b.Cell(c, r)))
+            const std::string& x = a.Cell(c, r);
+            const std::string& y = b.Cell(c, r);
+            if (x != y && !(core::IsBlankCell(x) && core::IsBlankCell(y)))
                 return false;
         }
     return true;
+}
+
+// Runs the first read of an input; true when the reader refused the bytes with a FileError, its
+// answer to text that is no file of its kind (too large, or not text at all).
+template <class Read> bool Refused(Read&& read) {
+    try {
+        read();
+        return false;
+    } catch (const core::FileError&) {
+        return true;
+    }
 }
 
 } // namespace fuzz

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         core::EncodeDate(kYear, 1 + static_cast<int>(size % 12), 1 + static_cast<int>(size % 28));
 
     vemora::TWeightLog log(folder, locale);
-    log.Load(date);
+    if (fuzz::Refused([&] { log.Load(date); }))
+        return 0;
     const double weight = log.DayWeight();
     if (weight < 0 || weight > vemora::kMaxWeight || log.HasWeight(date) != (weight > 0))
         std::abort();

@@ -70,7 +70,7 @@ std::string ProjectListFile(const TDir& dir) {
 
 bool LoadProjectList(const TDir& dir, std::vector<std::string>& entries) {
     std::string content;
-    if (!core::ReadWholeFile(ProjectListFile(dir), content))
+    if (!core::ReadTextFile(ProjectListFile(dir), content))
         return false;
     entries = core::SplitLines(content);
     return true;
@@ -363,8 +363,8 @@ void TProjectsModel::BuildSummary(int list, const std::vector<std::string>& entr
             continue;
         std::string content;
         try {
-            if (!core::ReadWholeFile(ProjectFolder(dir_, name) + kListStems[index] + ".txt",
-                                     content))
+            if (!core::ReadTextFile(ProjectFolder(dir_, name) + kListStems[index] + ".txt",
+                                    content))
                 continue;
         } catch (const core::FileError& error) {
             // A list that cannot be read is left out; the user is told which.

@@ -20,7 +20,7 @@ std::string LinesFileText(const std::vector<std::string>& lines, core::TLineBrea
 bool LoadLinesFile(const std::string& path, std::vector<std::string>& lines,
                    core::TTextEncoding& encoding) {
     std::string content;
-    if (!core::ReadWholeFile(path, content, core::kDataFileLimit)) {
+    if (!core::ReadTextFile(path, content)) {
         encoding = core::TTextEncoding::Utf8;
         return false;
     }
@@ -39,7 +39,7 @@ void SaveLinesFile(const std::string& path, const std::vector<std::string>& line
 bool TSavedLines::Load(const std::string& path, std::vector<std::string>& lines) {
     known_ = false;
     std::string content;
-    const bool found = core::ReadWholeFile(path, content);
+    const bool found = core::ReadTextFile(path, content);
     if (found)
         lines = core::SplitLines(content);
     lineBreak_ = core::FirstLineBreak(content);
@@ -101,7 +101,7 @@ bool LoadTextFile(const std::string& path, std::string& areaText, core::TTextEnc
     std::string content;
     encoding = core::TTextEncoding::Utf8;
     lineBreak = core::TLineBreak::CrLf;
-    if (!core::ReadWholeFile(path, content, core::kNoteFileLimit)) {
+    if (!core::ReadTextFile(path, content)) {
         areaText.clear();
         return false;
     }

@@ -15,7 +15,7 @@ std::string LinesFileText(const std::vector<std::string>& lines,
 
 // A list file (the project list, a topic list) as UTF-8 lines and the encoding its bytes were in
 // (core::DecodeText); false, the lines untouched and `encoding` UTF-8 when the file is missing.
-// Throws core::FileError when it cannot be read or is larger than core::kDataFileLimit.
+// Throws core::FileError when it cannot be read or is beyond what core::ReadTextFile takes.
 bool LoadLinesFile(const std::string& path, std::vector<std::string>& lines,
                    core::TTextEncoding& encoding);
 // LinesFileText in `encoding` when every character fits, else UTF-8; throws core::FileError.
@@ -52,8 +52,8 @@ std::string AreaTextOf(std::string_view fileContent);
 
 // Loads a text file into `areaText` as UTF-8, whichever encoding its bytes were in (see
 // core::DecodeText); false (and `areaText` empty, `encoding` UTF-8) when the file is missing.
-// Throws core::FileError when it exists but cannot be read or is larger than
-// core::kNoteFileLimit.
+// Throws core::FileError when it exists but cannot be read or is beyond what core::ReadTextFile
+// takes.
 // `lineBreak` is the file's first line break (CR LF for a file without one).
 bool LoadTextFile(const std::string& path, std::string& areaText, core::TTextEncoding& encoding,
                   core::TLineBreak& lineBreak);

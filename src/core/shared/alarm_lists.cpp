@@ -25,7 +25,7 @@ std::vector<std::string> TAlarmLists::Load() {
             // A missing file is an empty list; anything else in its place is a failure.
             if (!ReadWholeFile(list.File.FileName, bytes, kDataFileLimit))
                 continue;
-            list.Data = ParseListFile(bytes);
+            list.Data = ReadListFile(list.File.FileName, bytes);
             list.Saved = list.Data;
             list.Unreadable = false;
         } catch (const FileError& error) {

@@ -54,7 +54,7 @@ std::string WriteCommaText(const std::vector<std::string>& fields) {
     return out;
 }
 
-void ReadCommaText(std::string_view line, std::vector<std::string>& fields) {
+void ReadCommaText(std::string_view line, std::vector<std::string>& fields, std::size_t maxFields) {
     fields.clear();
     const std::size_t n = line.size();
     std::size_t i = 0;
@@ -62,9 +62,9 @@ void ReadCommaText(std::string_view line, std::vector<std::string>& fields) {
         ++i;
     if (i >= n)
         return;
-    fields.reserve(static_cast<std::size_t>(
-                       std::count(line.begin() + static_cast<std::ptrdiff_t>(i), line.end(), ',')) +
-                   1);
+    const auto commas = static_cast<std::size_t>(
+        std::count(line.begin() + static_cast<std::ptrdiff_t>(i), line.end(), ','));
+    fields.reserve(std::min(commas, maxFields) + 1);
     for (;;) {
         std::string field;
         if (line[i] == '"') {
@@ -92,6 +92,8 @@ void ReadCommaText(std::string_view line, std::vector<std::string>& fields) {
             field.assign(line.substr(start, i - start));
         }
         fields.push_back(std::move(field));
+        if (fields.size() > maxFields)
+            return;
         while (i < n && IsBlankOrControl(line[i]))
             ++i;
         if (i >= n)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +14,9 @@ namespace core {
 std::string WriteCommaText(const std::vector<std::string>& fields);
 void AppendCommaText(std::string& out, const std::vector<std::string>& fields);
 std::vector<std::string> ReadCommaText(std::string_view line);
-void ReadCommaText(std::string_view line, std::vector<std::string>& fields);
+// Stops after maxFields + 1 fields: enough for a caller to see that the line has too many.
+void ReadCommaText(std::string_view line, std::vector<std::string>& fields,
+                   std::size_t maxFields = SIZE_MAX);
 
 // Appends one field as it appears in comma text (quoted when it must be).
 void AppendCommaField(std::string& out, std::string_view field);

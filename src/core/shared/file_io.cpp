@@ -1,6 +1,8 @@
 #include "core/shared/file_io.h"
 
 #include "core/shared/file_write.h"
+#include "core/shared/text_codec.h"
+#include "core/shared/text_lines.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -222,6 +224,31 @@ bool ReadWholeFile(const std::string& path, std::string& content, std::size_t li
     }
     ::close(fd);
     content = std::move(result);
+    return true;
+}
+
+bool ReadTextFile(const std::string& path, std::string& content) {
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes, kNoteFileLimit))
+        return false;
+    std::size_t lines = 0;
+    std::size_t longest = 0;
+    ForEachLine(bytes, [&](std::string_view line) {
+        ++lines;
+        longest = std::max(longest, line.size());
+    });
+    const auto refuse = [&](const std::string& reason) {
+        throw FileError("Cannot open file \"" + path + "\". " + reason, path, reason);
+    };
+    if (LooksLikeBinary(bytes))
+        refuse(std::string(kNotTextReason));
+    if (lines > kMaxNoteLines)
+        refuse("It has " + std::to_string(lines) + " lines, more than the " +
+               std::to_string(kMaxNoteLines) + " a text is opened with.");
+    if (longest > kMaxNoteLineBytes)
+        refuse("It has a line of " + std::to_string(longest) + " bytes, longer than the " +
+               std::to_string(kMaxNoteLineBytes) + " a text is opened with.");
+    content = std::move(bytes);
     return true;
 }
 

@@ -66,6 +66,17 @@ inline constexpr std::size_t kNoteFileLimit = std::size_t{16} << 20; // 16 MiB
 bool ReadWholeFile(const std::string& path, std::string& content,
                    std::size_t limit = kDataFileLimit);
 
+// A note or a list of lines is shown whole in a text field or a list, whose cost grows with its
+// lines and its longest line (a paragraph is laid out at once): at these limits a view opens in
+// about a second. Lines are counted as ForEachLine counts them, lengths in bytes.
+inline constexpr std::size_t kMaxNoteLines = 100'000;
+inline constexpr std::size_t kMaxNoteLineBytes = std::size_t{256} << 10; // 256 KiB
+
+// ReadWholeFile for a text shown whole in a view: a note, a list of lines (kNoteFileLimit). Bytes
+// that are no text (LooksLikeBinary), and a text of more lines or with a longer line than the
+// limits above, throw FileError naming the file and saying which.
+bool ReadTextFile(const std::string& path, std::string& content);
+
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 

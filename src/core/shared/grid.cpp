@@ -137,31 +137,53 @@ std::string GridFileText(const TGrid& grid) {
 }
 
 void ParseGridText(std::string_view bytes, TGrid& grid) {
+    auto& rows = grid.rows_;
+    const auto refuse = [&](const std::string& reason) {
+        rows.assign(1, {});
+        grid.colCount_ = 1;
+        grid.fixedRows_ = grid.fixedCols_ = grid.row_ = 0;
+        throw GridTextError(reason);
+    };
+    if (LooksLikeBinary(bytes))
+        refuse(std::string(kNotTextReason));
     std::string decoded;
     const std::string_view text = Utf8TextOf(bytes, grid.encoding_, decoded);
     // A NUL byte is a character like any other: stopping there would lose the rows after it at
     // the next save.
     // The rows are read into the grid's own row storage, so a table loaded again and again
     // (every date change of a tracker) reuses its memory instead of building it anew.
-    auto& rows = grid.rows_;
     // Room for exactly the rows the text has, so that a long file does not cost the spare half
     // of a doubled row list.
     std::size_t lines = 0;
     ForEachLine(text, [&](std::string_view) { ++lines; });
+    if (lines > kMaxGridRows)
+        refuse("It has " + std::to_string(lines) + " lines, more than the " +
+               std::to_string(kMaxGridRows) + " rows a table is read with.");
     if (lines > rows.size())
         rows.reserve(lines);
     std::size_t count = 0;
     std::size_t widest = 1;
+    bool tooLarge = false;
     ForEachLine(text, [&](std::string_view line) {
+        if (tooLarge)
+            return;
         if (count == rows.size())
             rows.emplace_back();
         auto& fields = rows[count++];
-        ReadCommaText(line, fields);
+        ReadCommaText(line, fields, kMaxGridColumns);
         for (auto& field : fields)
             if (field.empty())
                 field.push_back(' ');
         widest = std::max(widest, fields.size());
+        // Every row is written with the widest row's columns.
+        tooLarge = widest > kMaxGridColumns || count * widest > kMaxGridCells;
     });
+    if (widest > kMaxGridColumns)
+        refuse("Line " + std::to_string(count) + " has more than the " +
+               std::to_string(kMaxGridColumns) + " fields (columns) a table is read with.");
+    if (count * widest > kMaxGridCells)
+        refuse("Its rows and columns make more than the " + std::to_string(kMaxGridCells) +
+               " cells a table is read with.");
     if (count == 0) {
         rows.resize(1);
         rows[0].clear();
@@ -170,17 +192,27 @@ void ParseGridText(std::string_view bytes, TGrid& grid) {
     }
     // The column count passes through 1, so the fixed columns go; fixed rows stay while the new
     // content has more rows than them.
-    grid.colCount_ = static_cast<int>(std::min<std::size_t>(widest, INT_MAX));
+    grid.colCount_ = static_cast<int>(widest);
     grid.fixedCols_ = 0;
     grid.fixedRows_ = std::min(grid.fixedRows_, grid.RowCount() - 1);
     grid.row_ = std::min(grid.row_, grid.RowCount() - 1);
 }
 
-void LoadGridFromFile(TGrid& grid, const std::string& fileName) {
+bool ReadGridFile(const std::string& fileName, TGrid& grid) {
     std::string text;
     if (!ReadWholeFile(fileName, text, kDataFileLimit))
+        return false;
+    try {
+        ParseGridText(text, grid);
+    } catch (const GridTextError& e) {
+        throw FileError("Cannot read file \"" + fileName + "\". " + e.what(), fileName, e.what());
+    }
+    return true;
+}
+
+void LoadGridFromFile(TGrid& grid, const std::string& fileName) {
+    if (!ReadGridFile(fileName, grid))
         throw FileError("Cannot open file \"" + fileName + "\". No such file or directory");
-    ParseGridText(text, grid);
 }
 
 void SaveGridToFile(const TGrid& grid, const std::string& fileName) {

@@ -2,6 +2,8 @@
 
 #include "core/shared/text_codec.h"
 
+#include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,14 +60,34 @@ private:
     TTextEncoding encoding_ = TTextEncoding::Utf8;
 };
 
+// The most a grid file holds. The largest tables kept (a ledger of many years, a food list) stay
+// far below; a file beyond them is damaged or no table, and taking it in would cost memory and
+// time out of all proportion.
+inline constexpr std::size_t kMaxGridRows = 100'000;
+inline constexpr std::size_t kMaxGridColumns = 1'000;
+// Rows times the widest row's columns: every row is written that wide.
+inline constexpr std::size_t kMaxGridCells = 2'000'000;
+
+// Text that is no grid file: too many rows, columns or cells, or bytes that are not text. The
+// message is the reason, for the user.
+class GridTextError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Grid files: one comma-text line a row, CR LF after every line, in the grid's encoding. The
 // cells hold UTF-8 whatever the file's bytes were: a file from an older Windows installation
 // (Windows-1252) reads as text and writes back byte for byte.
 std::string GridFileText(const TGrid& grid);
+// Throws GridTextError for bytes beyond the limits above or that are not text
+// (LooksLikeBinary); the grid is left empty then.
 void ParseGridText(std::string_view bytes, TGrid& grid);
 
-// Replaces the grid's content by the file. The file must exist: a missing or unreadable file
-// throws FileError and leaves the grid as it was.
+// Replaces the grid's content by the file. Returns false, the grid unchanged, when the file does
+// not exist. A file that cannot be read, or whose text ParseGridText refuses, throws FileError
+// naming the file and the reason.
+bool ReadGridFile(const std::string& fileName, TGrid& grid);
+// ReadGridFile for a file that must exist: a missing file throws FileError too.
 void LoadGridFromFile(TGrid& grid, const std::string& fileName);
 void SaveGridToFile(const TGrid& grid, const std::string& fileName);
 

@@ -2,6 +2,7 @@
 
 #include "core/shared/file_io.h"
 #include "core/shared/format.h"
+#include "core/shared/text_codec.h"
 #include "core/shared/text_lines.h"
 
 #include <algorithm>
@@ -54,8 +55,12 @@ bool SameText(std::string_view a, std::string_view b) {
 
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
     std::string text;
-    if (ReadWholeFile(fileName_, text, kSettingsFileLimit))
-        SetText(text);
+    if (!ReadWholeFile(fileName_, text, kSettingsFileLimit))
+        return;
+    if (LooksLikeBinary(text))
+        throw FileError("Cannot read file \"" + fileName_ + "\". " + std::string(kNotTextReason),
+                        fileName_, std::string(kNotTextReason));
+    SetText(text);
 }
 
 void TIniFile::SetText(std::string_view text) {

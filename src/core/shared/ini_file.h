@@ -15,7 +15,8 @@ namespace core {
 class TIniFile {
 public:
     TIniFile() = default;
-    // Loads the file. A missing file gives an empty one; an unreadable one throws FileError.
+    // Loads the file. A missing file gives an empty one; an unreadable one, or one that does not
+    // hold text (LooksLikeBinary), throws FileError.
     explicit TIniFile(std::string fileName);
 
     const std::string& FileName() const { return fileName_; }

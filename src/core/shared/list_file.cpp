@@ -27,7 +27,10 @@ public:
     bool Flag() {
         if (pos_ >= bytes_.size())
             return false;
-        return bytes_[pos_++] != 0;
+        const char flag = bytes_[pos_++];
+        if (flag != 0 && flag != 1)
+            badFlag_ = true;
+        return flag != 0;
     }
 
     std::int32_t Int() {
@@ -55,10 +58,13 @@ public:
     }
 
     std::size_t Left() const { return bytes_.size() - pos_; }
+    // A flag byte was neither 0 nor 1, which no list file holds.
+    bool BadFlag() const { return badFlag_; }
 
 private:
     std::string_view bytes_;
     std::size_t pos_ = 0;
+    bool badFlag_ = false;
 };
 
 } // namespace
@@ -79,6 +85,12 @@ std::string ListFileBytes(const TListViewData& list) {
 }
 
 TListViewData ParseListFile(std::string_view bytes) {
+    std::string damage;
+    return ParseListFile(bytes, damage);
+}
+
+TListViewData ParseListFile(std::string_view bytes, std::string& damage) {
+    damage.clear();
     Reader reader(bytes);
     TListViewData list;
     list.Checkboxes = reader.Flag();
@@ -107,6 +119,26 @@ TListViewData ParseListFile(std::string_view bytes) {
             item.SubItems.push_back(reader.String());
         list.Items.push_back(std::move(item));
     }
+    if (reader.BadFlag())
+        damage = "A check mark is neither set nor clear.";
+    else if (count < 0 && bytes.size() >= 5)
+        damage = "The count of its entries is below zero.";
+    else if (count > kMaxListItems)
+        damage = "It counts " + std::to_string(count) + " entries, more than the " +
+                 std::to_string(kMaxListItems) + " a list holds.";
+    else if (reader.Left() > 0)
+        damage = "It goes on for " + std::to_string(reader.Left()) +
+                 " bytes after its last entry.";
+    return list;
+}
+
+TListViewData ReadListFile(const std::string& fileName, std::string_view bytes) {
+    std::string damage;
+    TListViewData list = ParseListFile(bytes, damage);
+    if (!damage.empty()) {
+        const std::string reason = "It is no list of alarms, or it is damaged: " + damage;
+        throw FileError("Cannot read file \"" + fileName + "\". " + reason, fileName, reason);
+    }
     return list;
 }
 
@@ -118,7 +150,7 @@ void LoadListViewFromFile(TListViewData& list, const std::string& fileName) {
     std::string bytes;
     if (!ReadWholeFile(fileName, bytes, kDataFileLimit))
         throw FileError("Cannot open file \"" + fileName + "\". No such file or directory");
-    list = ParseListFile(bytes);
+    list = ReadListFile(fileName, bytes);
 }
 
 } // namespace core

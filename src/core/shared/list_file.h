@@ -32,9 +32,16 @@ std::string ListFileBytes(const TListViewData& list);
 // that would start after the last byte are not made up: a count larger than the bytes can hold
 // gives the items the bytes have.
 TListViewData ParseListFile(std::string_view bytes);
+// The same, and in `damage` why the bytes cannot be a list file (empty when they can): a flag byte
+// other than 0 and 1, a negative or too large item count, or bytes after the last item. A file
+// cut short is not damaged in this sense: its items read as above.
+TListViewData ParseListFile(std::string_view bytes, std::string& damage);
+// ParseListFile of the bytes of `fileName`; throws FileError naming the file for damage.
+TListViewData ReadListFile(const std::string& fileName, std::string_view bytes);
 
 void SaveListViewToFile(const TListViewData& list, const std::string& fileName);
-// The file must exist: a missing or unreadable file throws FileError and leaves `list` as it was.
+// The file must exist: a missing, unreadable or damaged file throws FileError and leaves `list` as
+// it was.
 void LoadListViewFromFile(TListViewData& list, const std::string& fileName);
 
 } // namespace core

@@ -33,7 +33,7 @@ std::string NoteContent(const std::vector<std::string>& lines, TLineBreak lineBr
 TNoteText ReadNote(const std::string& fileName) {
     TNoteText note;
     std::string bytes;
-    if (!ReadWholeFile(fileName, bytes, kNoteFileLimit))
+    if (!ReadTextFile(fileName, bytes))
         return note;
     note.Exists = true;
     TDecodedText decoded = DecodeText(bytes);

@@ -22,7 +22,7 @@ struct TNoteText {
 };
 
 // Reads a note; a missing file gives none. Throws FileError when the file cannot be read or is
-// larger than kNoteFileLimit.
+// beyond what ReadTextFile takes.
 TNoteText ReadNote(const std::string& fileName);
 // The lines of a note; a missing file gives none.
 std::vector<std::string> LoadNote(const std::string& fileName);

@@ -182,4 +182,15 @@ std::string EncodeText(std::string_view utf8, TTextEncoding readIn) {
     return out;
 }
 
+bool LooksLikeBinary(std::string_view bytes) {
+    std::size_t controls = 0;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\f' && byte != '\r') ||
+            byte == 0x7F)
+            ++controls;
+    }
+    return controls >= 8 && controls > bytes.size() / 32;
+}
+
 } // namespace core

@@ -48,9 +48,7 @@ TYearTables::Year& TYearTables::Load(int year) {
     if (year < 1 || year > 9999)
         throw std::invalid_argument("No year table for the year " + std::to_string(year));
     Year loaded{TGrid(layout_.ColCount, kYearTableRows), false};
-    std::string text;
-    if (ReadWholeFile(FileName(year), text, kDataFileLimit))
-        ParseGridText(text, loaded.Table);
+    ReadGridFile(FileName(year), loaded.Table);
     Complete(loaded.Table, year);
     return years_.emplace(year, std::move(loaded)).first->second;
 }

@@ -48,19 +48,25 @@ TfrmProjCat::TfrmProjCat(const TDir& dir, const std::vector<std::string>& curren
     connect(BitBtn1, &QPushButton::clicked, this, &TfrmProjCat::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
-    std::vector<std::string> entries = current;
-    gui::TryOrShowError(this, [&] { LoadProjectList(dir_, entries); });
-    QStringList lines;
-    for (const auto& entry : entries)
-        lines << QString::fromStdString(entry);
-    shown_ = lines.join(QLatin1Char('\n'));
+    // The file's text as it stands, with its encoding and line break kept when it is saved.
+    std::string text;
+    bool found = false;
+    gui::TryOrShowError(this, [&] { found = file_.Load(ProjectListFile(dir_), text); });
+    if (found) {
+        shown_ = QString::fromStdString(text);
+    } else {
+        QStringList lines;
+        for (const auto& entry : current)
+            lines << QString::fromStdString(entry);
+        shown_ = lines.join(QLatin1Char('\n'));
+    }
     Memo1->setPlainText(shown_);
 }
 
 void TfrmProjCat::BitBtn1Click() {
     // A list nobody edited stays as its file has it.
     if (gui::ShownText(Memo1) == shown_ || gui::TryOrShowError(this, [&] {
-            SaveTextFile(ProjectListFile(dir_), gui::ShownText(Memo1).toStdString());
+            file_.Save(ProjectListFile(dir_), gui::ShownText(Memo1).toStdString());
         }))
         accept();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pellory/dir.h"
+#include "core/pellory/text_lines.h"
 
 #include <QDialog>
 
@@ -25,6 +26,7 @@ private slots:
 private:
     QPlainTextEdit* Memo1;
     QString shown_; // the list as it was shown
+    TSavedText file_;
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
     const TDir& dir_;

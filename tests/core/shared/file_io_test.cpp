@@ -24,6 +24,13 @@ using testfiles::TempFolder;
 using testfiles::Tree;
 using testfiles::WriteBytes;
 
+std::string Repeat(std::string_view text, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i)
+        out.append(text);
+    return out;
+}
+
 class FileIo : public ::testing::Test {
 protected:
     void TearDown() override { testing::FailWritesAfter(-1); }
@@ -150,6 +157,43 @@ TEST_F(FileIo, ReadWholeFile) {
 
     std::filesystem::create_directory(folder_.Path() / "sub");
     EXPECT_THROW(ReadWholeFile(folder_.File("sub"), content), FileError);
+}
+
+// A text shown whole in a view (a note, a list of lines) is refused, naming the file, when its
+// lines or its longest line are beyond what a view opens in good time; up to them it reads.
+TEST_F(FileIo, ReadTextFileRefusesTextsTooLargeToShow) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* reason; // nullptr: read
+    } cases[] = {
+        {"as many lines as a note holds", std::string(kMaxNoteLines, '\n'), nullptr},
+        {"the same in CR LF", Repeat("\r\n", kMaxNoteLines), nullptr},
+        {"a line as long as a note holds", std::string(kMaxNoteLineBytes, 'a') + "\r\nb", nullptr},
+        {"one line more", std::string(kMaxNoteLines + 1, '\r'), "100001 lines"},
+        {"one byte more in a line", "a\n" + std::string(kMaxNoteLineBytes + 1, 'a'), "a line of"},
+        {"UTF-16", std::string("N\0o\0t\0e\0\r\0\n\0", 12) + std::string(20, '\0'), "not hold text"},
+        {"a stray NUL", std::string("a\0b\r\n", 5), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = folder_.File("note.txt");
+        WriteBytes(file, c.bytes);
+        std::string content = "unchanged";
+        if (!c.reason) {
+            ASSERT_TRUE(ReadTextFile(file, content));
+            EXPECT_EQ(content, c.bytes);
+            continue;
+        }
+        try {
+            ReadTextFile(file, content);
+            ADD_FAILURE() << "read";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.Path(), file);
+            EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << e.Reason();
+        }
+        EXPECT_EQ(content, "unchanged");
+    }
 }
 
 TEST_F(FileIo, ExistenceTests) {

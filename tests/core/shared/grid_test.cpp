@@ -231,6 +231,98 @@ TEST(Grid, FileThatCannotBeOpenedThrowsAndLeavesTheGridAlone) {
     }
 }
 
+// ---- Texts beyond what a table holds, or no text at all: refused with the reason, never read
+// in part (a part saved back would cost the rest).
+std::string Lines(std::size_t count, std::string_view line) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i)
+        text.append(line).append("\r\n");
+    return text;
+}
+
+std::string RandomBytes(std::size_t size) {
+    std::string bytes(size, '\0');
+    unsigned state = 12345;
+    for (char& c : bytes) {
+        state = state * 1103515245 + 12345;
+        c = static_cast<char>(state >> 16);
+    }
+    return bytes;
+}
+
+TEST(Grid, TextsBeyondATablesLimitsOrNotTextAreRefused) {
+    const std::string wideRow = std::string(kMaxGridColumns - 1, ',');
+    const struct {
+        const char* name;
+        std::string text;
+        const char* reason;
+    } refused[] = {
+        {"random bytes", RandomBytes(4096), "does not hold text"},
+        {"UTF-16 text", std::string("a\0b\0c\0,\0d\0\r\0\n\0", 14) + std::string(20, '\0'),
+         "does not hold text"},
+        {"line ends only", std::string(kMaxGridRows + 1, '\n'), "100001 lines"},
+        {"one line of commas", std::string(kMaxGridColumns, ','), "Line 1 has more than"},
+        {"a wide row among many", wideRow + "\r\n" + Lines(kMaxGridCells / kMaxGridColumns, "x"),
+         "cells"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        TGrid grid = GridOf({{"old", "cells"}});
+        try {
+            ParseGridText(c.text, grid);
+            ADD_FAILURE() << "accepted";
+        } catch (const GridTextError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(grid.RowCount(), 1);
+        EXPECT_EQ(grid.ColCount(), 1);
+    }
+
+    const struct {
+        const char* name;
+        std::string text;
+        int rows;
+        int cols;
+    } accepted[] = {
+        {"as many rows as a table holds", std::string(kMaxGridRows, '\n'),
+         static_cast<int>(kMaxGridRows), 1},
+        {"as many columns", std::string(kMaxGridColumns - 1, ','), 1,
+         static_cast<int>(kMaxGridColumns)},
+        {"as many cells", wideRow + "\r\n" + Lines(kMaxGridCells / kMaxGridColumns - 1, "x"),
+         static_cast<int>(kMaxGridCells / kMaxGridColumns), static_cast<int>(kMaxGridColumns)},
+        {"a stray NUL and a few controls",
+         std::string("a,b\r\nc\0d,\x01" "e\x1b\r\n", 14) + Lines(10, "1,97.5"), 12, 2},
+    };
+    for (const auto& c : accepted) {
+        SCOPED_TRACE(c.name);
+        TGrid grid;
+        ParseGridText(c.text, grid);
+        EXPECT_EQ(grid.RowCount(), c.rows);
+        EXPECT_EQ(grid.ColCount(), c.cols);
+        // What was taken in is taken in again once written.
+        TGrid again;
+        EXPECT_NO_THROW(ParseGridText(GridFileText(grid), again));
+    }
+}
+
+TEST(Grid, AFileThatIsNoTableIsRefusedNamingItAndKept) {
+    TempFolder folder;
+    const std::string file = folder.File("2026-Basal.txt");
+    const std::string bytes = RandomBytes(2000);
+    WriteBytes(file, bytes);
+    TGrid grid;
+    try {
+        ReadGridFile(file, grid);
+        ADD_FAILURE() << "accepted";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.Path(), file);
+        EXPECT_NE(std::string(e.what()).find(file), std::string::npos);
+        EXPECT_NE(e.Reason().find("does not hold text"), std::string::npos);
+    }
+    EXPECT_EQ(ReadBytes(file), bytes);
+    EXPECT_FALSE(ReadGridFile(folder.File("missing.txt"), grid));
+}
+
 TEST(Grid, SaveIntoAMissingFolderThrowsFileError) {
     TempFolder folder;
     EXPECT_THROW(SaveGridToFile(TGrid(), folder.File("no/such/folder.txt")), FileError);

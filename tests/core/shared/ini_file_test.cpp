@@ -61,6 +61,31 @@ TEST(IniFile, UnreadableFileThrows) {
     EXPECT_THROW(TIniFile(folder.File("dir.ini")), FileError);
 }
 
+// Random bytes or a UTF-16 file read as no keys at all: refused, naming the file; a stray control
+// character in a hand-edited file is not.
+TEST(IniFile, BytesThatAreNoTextAreRefused) {
+    TempFolder folder;
+    std::string random(1000, '\0');
+    unsigned state = 3;
+    for (char& c : random)
+        c = static_cast<char>((state = state * 1103515245 + 12345) >> 16);
+    const std::string utf16("[\0S\0]\0\r\0\n\0a\0=\0\x31\0\r\0\n\0", 20);
+    for (const std::string& bytes : {random, utf16}) {
+        const std::string file = folder.File("Y2024M5.ini");
+        WriteBytes(file, bytes);
+        try {
+            TIniFile ini(file);
+            ADD_FAILURE() << "read";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.Path(), file);
+            EXPECT_NE(e.Reason().find("does not hold text"), std::string::npos);
+        }
+        EXPECT_EQ(ReadBytes(file), bytes);
+    }
+    WriteBytes(folder.File("hand.ini"), std::string("[S]\r\na=1\x01\r\nb=\0\r\n", 16));
+    EXPECT_EQ(TIniFile(folder.File("hand.ini")).ReadString("S", "a", ""), "1\x01");
+}
+
 TEST(IniFile, ValuesAreReadLikeTheClassicFiles) {
     TIniFile ini;
     ini.SetText("[S]\n"

@@ -162,6 +162,53 @@ TEST(ListFile, FileThatCannotBeOpenedThrowsAndLeavesTheListAlone) {
     EXPECT_EQ(list, CheckedTwoItems());
 }
 
+// Bytes that no list file holds are refused, naming the file; a list cut short still reads.
+TEST(ListFile, BytesThatAreNoListFileAreRefusedAndKept) {
+    const std::string whole = ListFileBytes(CheckedTwoItems());
+    std::string random(4096, '\0');
+    unsigned state = 7;
+    for (char& c : random)
+        c = static_cast<char>((state = state * 1103515245 + 12345) >> 16);
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } damaged[] = {
+        {"random bytes", random, "damaged"},
+        {"line ends", std::string(1000, '\n'), "check mark"},
+        {"text", "Bedtime,6:30 AM\r\n", "check mark"},
+        {"a check mark of 2", std::string("\x01\x01\x00\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00\x00", 14),
+         "check mark"},
+        {"bytes after the last entry", whole + "tail", "4 bytes after"},
+        {"a negative count", std::string("\x00\xff\xff\xff\xff", 5), "below zero"},
+        {"too many entries", std::string("\x00\x11\x27\x00\x00", 5) + std::string(80020, '\0'),
+         "10001 entries"},
+    };
+    TempFolder folder;
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.name);
+        const std::string file = folder.File("wakeuptimes.txt");
+        WriteBytes(file, c.bytes);
+        TListViewData list = PlainList();
+        try {
+            LoadListViewFromFile(list, file);
+            ADD_FAILURE() << "accepted";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.Path(), file);
+            EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << e.Reason();
+        }
+        EXPECT_EQ(list, PlainList());
+        EXPECT_EQ(ReadBytes(file), c.bytes);
+    }
+    for (std::size_t length : {std::size_t{0}, std::size_t{1}, whole.size() - 3, whole.size()}) {
+        SCOPED_TRACE("cut to " + std::to_string(length));
+        const std::string file = folder.File("cut.txt");
+        WriteBytes(file, whole.substr(0, length));
+        TListViewData list;
+        EXPECT_NO_THROW(LoadListViewFromFile(list, file));
+    }
+}
+
 TEST(ListFile, SaveThatFailsPartWayKeepsTheOldFile) {
     TempFolder folder;
     const std::string file = folder.File("Alarms.txt");

@@ -402,6 +402,27 @@ private slots:
                  std::string("@Hobby\r\nGuitar\r\n\r\nBoat\r\n"));
     }
 
+    // The list a user brought keeps its 8-bit names and its own line break when edited there.
+    void editCategoriesKeepsTheFilesEncodingAndLineBreak() {
+        Planner planner;
+        const std::string list = planner.test.Path("Config/departments.txt");
+        std::filesystem::create_directories(std::filesystem::path(list).parent_path());
+        WriteFile(list, "@Home\nCaf\xe9\n");
+        OnNextDialog([](QWidget* dialog) {
+            auto* memo = dialog->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+            QCOMPARE(memo->toPlainText(), QStringLiteral("@Home\nCaf\u00e9"));
+            memo->moveCursor(QTextCursor::End);
+            QTest::keyClick(memo, Qt::Key_Return);
+            QTest::keyClicks(memo, QStringLiteral("Boat"));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1")),
+                              Qt::LeftButton);
+        });
+        QTest::mouseClick(Find<QPushButton>(planner.view, "btnEdit"), Qt::LeftButton);
+        QCOMPARE(ReadFile(list), std::string("@Home\nCaf\xe9\nBoat\n"));
+        planner.window->close();
+        QCOMPARE(ReadFile(list), std::string("@Home\nCaf\xe9\nBoat\n"));
+    }
+
     void linksClearTextAndPrinting() {
         Planner planner;
         pellory::TProjectsView* view = planner.view;

@@ -1,3 +1,5 @@
+#include "core/shared/file_io.h"
+#include "core/shared/grid.h"
 #include "core/vemora/views.h"
 #include "gui/shared/read_failure.h"
 #include "gui/vemora/host/main_window.h"
@@ -246,6 +248,44 @@ private slots:
         LeaveField();
         window->close();
         QVERIFY(std::filesystem::is_fifo(pipe));
+    }
+
+    // Bytes that are no file of the tracker's kind (random bytes), and a file with more lines
+    // than the tracker opens, are said as a folder is, take no change and are kept as they are.
+    void aFileThatIsNoFileOfItsKindIsSaidAndKept_data() {
+        QTest::addColumn<int>("damage");
+        QTest::addColumn<bool>("random");
+        for (std::size_t i = 0; i < std::size(kDamages); ++i) {
+            QTest::addRow("%s, random bytes", kDamages[i].Form) << int(i) << true;
+            // A month file of the weight tracker holds keys, not lines.
+            if (kDamages[i].View != TView::Weight)
+                QTest::addRow("%s, too many lines", kDamages[i].Form) << int(i) << false;
+        }
+    }
+
+    void aFileThatIsNoFileOfItsKindIsSaidAndKept() {
+        QFETCH(int, damage);
+        QFETCH(bool, random);
+        const TDamage& row = kDamages[damage];
+        test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2024, 5, 7) + 0.5);
+        catcher = std::make_unique<testsupport::MessageCatcher>();
+        std::string bytes(std::max(core::kMaxGridRows, core::kMaxNoteLines) + 1, '\n');
+        if (random) {
+            bytes.assign(4096, '\0');
+            unsigned state = 11;
+            for (char& c : bytes)
+                c = static_cast<char>((state = state * 1103515245 + 12345) >> 16);
+        }
+        const std::string file = test->Path(row.File);
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+        testsupport::WriteFile(file, bytes);
+        Start(row.View);
+        SaysSoOnce(row);
+        row.Edit(Form(row));
+        LeaveField();
+        QCOMPARE(row.Shown(Form(row)), QString());
+        window->close();
+        QVERIFY(testsupport::ReadFile(file) == bytes);
     }
 
 private:

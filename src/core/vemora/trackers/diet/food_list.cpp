@@ -71,8 +71,8 @@ void TFoodList::Load(const std::string& folder) {
         readable_[i] = false;
         const std::string file = ShelfFileName(folder, i);
         try {
-            if (core::FileExists(file)) {
-                core::LoadGridFromFile(Shelves[i], file);
+            // A folder in a shelf's place is a shelf that cannot be read, not a missing one.
+            if (core::ReadGridFile(file, Shelves[i])) {
                 WriteHeaders(Shelves[i], kShelves[i].FileWord);
                 Shelves[i].SetFixedRows(1);
             }

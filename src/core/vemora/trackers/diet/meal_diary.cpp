@@ -41,9 +41,7 @@ core::TGrid EmptyTable(int dataRows) {
 core::TGrid LoadTable(const std::string& fileName, int dataRows) {
     core::TGrid grid(kMealColumns, dataRows + 1);
     // A folder in a file's place is no missing file: it cannot be read, and cannot be written.
-    std::string text;
-    if (core::ReadWholeFile(fileName, text, core::kDataFileLimit))
-        core::ParseGridText(text, grid);
+    core::ReadGridFile(fileName, grid);
     WriteHeaders(grid);
     grid.SetFixedRows(1);
     return grid;
@@ -129,8 +127,7 @@ void TMealDay::Load(const std::string& folder, core::TDateTime date) {
         Totals = LoadTable(treat, 7);
         Sums = LoadTable(treat, 1);
         const std::string history = HistoryFileName(folder, year);
-        if (std::string text; core::ReadWholeFile(history, text, core::kDataFileLimit)) {
-            core::ParseGridText(text, History);
+        if (core::ReadGridFile(history, History)) {
             if (History.ColCount() < kMealColumns)
                 History.SetColCount(kMealColumns);
         }

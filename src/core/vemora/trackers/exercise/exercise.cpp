@@ -152,7 +152,7 @@ const std::vector<std::string>& TActivityList::BuiltIn() {
 
 void TActivityList::Load(const std::string& fileName) {
     std::string bytes;
-    if (!core::ReadWholeFile(fileName, bytes, core::kDataFileLimit))
+    if (!core::ReadTextFile(fileName, bytes))
         return;
     core::TDecodedText decoded = core::DecodeText(bytes);
     encoding_ = decoded.Encoding;

@@ -46,7 +46,7 @@ void WriteBloodType(const std::string& iniFile, int index) {
 
 std::vector<TContact> TContactsFile::Load(const std::string& fileName) {
     std::string bytes;
-    exists_ = core::ReadWholeFile(fileName, bytes, core::kDataFileLimit);
+    exists_ = core::ReadTextFile(fileName, bytes);
     if (!exists_) {
         savedText_.clear();
         encoding_ = core::TTextEncoding::Utf8;

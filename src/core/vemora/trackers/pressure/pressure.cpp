@@ -74,13 +74,11 @@ void TPressureLog::Complete() {
 }
 
 void TPressureLog::Load(const std::string& fileName) {
-    std::string text;
-    if (!core::ReadWholeFile(fileName, text, core::kDataFileLimit)) {
+    core::TGrid read(kPressureCols, 1);
+    if (!core::ReadGridFile(fileName, read)) {
         *this = TPressureLog();
         return;
     }
-    core::TGrid read(kPressureCols, 1);
-    core::ParseGridText(text, read);
     table_ = std::move(read);
     Complete();
     savedText_ = core::GridFileText(table_);

@@ -138,7 +138,7 @@ std::string ToDoText(const std::vector<TToDoItem>& items) {
 TToDoFile ReadToDoFile(const std::string& fileName) {
     TToDoFile file;
     std::string bytes;
-    if (!core::ReadWholeFile(fileName, bytes, core::kNoteFileLimit))
+    if (!core::ReadTextFile(fileName, bytes))
         return file;
     file.Exists = true;
     const core::TDecodedText decoded = core::DecodeText(bytes);

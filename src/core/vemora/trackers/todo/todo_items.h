@@ -80,7 +80,7 @@ std::vector<TToDoItem> ParseToDoText(std::string_view text);
 std::string ToDoText(const std::vector<TToDoItem>& items);
 
 // Reads a list file; a missing file gives none. Throws
-// core::FileError when the file cannot be read or is larger than core::kNoteFileLimit.
+// core::FileError when the file cannot be read or is beyond what core::ReadTextFile takes.
 TToDoFile ReadToDoFile(const std::string& fileName);
 // The whole list, one line an item, CR LF after each, in `encoding` when every character fits
 // and in UTF-8 otherwise; returns the encoding written. Throws core::FileError.
