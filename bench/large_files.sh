@@ -36,32 +36,44 @@ make_shape todo 'F=x\r\n'
 make_shape ini 'k=v\r\n'
 make_shape rows '"Mar 10",1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\r\n'
 head -c "$size" /dev/urandom > "$work/shape.random"
+# The largest files the readers still take: a table of 100,000 rows of 20 cells; a note of
+# 100,000 lines filling the size limit; a note of 256 KiB lines filling it.
+head -n 100000 "$work/shape.rows" > "$work/shape.grid_max"
+python3 - "$work" "$size" <<'EOF'
+import sys
+work, size = sys.argv[1], int(sys.argv[2])
+line = (b'A line of a note, ' * 10)[: size // 100000 - 2] + b'\r\n'
+open(work + '/shape.note_max', 'wb').write(line * 100000)
+words = (b'word ' * (256 << 10))[: (256 << 10) - 2] + b'\r\n'
+open(work + '/shape.note_long', 'wb').write((words * (size // len(words)))[:size])
+EOF
 common="lf crlf commas long random"
+notes="$common note_max note_long"
 
 # program view file shapes...
 cases=(
-    "vemora basal Data/Basal/2026-Basal.txt $common comma_lines rows"
-    "vemora weight Data/Weight/2026.txt $common comma_lines rows"
+    "vemora basal Data/Basal/2026-Basal.txt $common comma_lines rows grid_max"
+    "vemora weight Data/Weight/2026.txt $common comma_lines rows grid_max"
     "vemora weight Data/Weight/Y2026M3.ini $common ini"
-    "vemora exercise Data/Exercise/2026.txt $common comma_lines rows"
-    "vemora exercise Data/Exercise/Y2026M3D10.txt $common"
-    "vemora sleep Data/Sleep/2026-Sleep.txt $common comma_lines rows"
-    "vemora sleep Data/Sleep/Y2026M3D10-note.txt $common"
+    "vemora exercise Data/Exercise/2026.txt $common comma_lines rows grid_max"
+    "vemora exercise Data/Exercise/Y2026M3D10.txt $notes"
+    "vemora sleep Data/Sleep/2026-Sleep.txt $common comma_lines rows grid_max"
+    "vemora sleep Data/Sleep/Y2026M3D10-note.txt $notes"
     "vemora sleep Data/Sleep/bedtimes.txt $common"
     "vemora kids Data/Baby/2026-Sleep.txt $common comma_lines"
-    "vemora heart Data/Heart/Y2026-pressure.txt $common comma_lines rows"
-    "vemora eat Data/Food/Y2026M3D10-Lunch.txt $common comma_lines rows"
+    "vemora heart Data/Heart/Y2026-pressure.txt $common comma_lines rows grid_max"
+    "vemora eat Data/Food/Y2026M3D10-Lunch.txt $common comma_lines rows grid_max"
     "vemora eat Data/Food/Y2026M3D10-Treat.txt $common comma_lines"
-    "vemora eat Data/Food/2026History.txt $common comma_lines rows"
-    "vemora todo Data/ToDo/TodayY2026M3D10.txt $common todo"
-    "vemora calendar Data/Notes/Y2026M3D10.txt $common"
+    "vemora eat Data/Food/2026History.txt $common comma_lines rows grid_max"
+    "vemora todo Data/ToDo/TodayY2026M3D10.txt $notes todo"
+    "vemora calendar Data/Notes/Y2026M3D10.txt $notes"
     "vemora calendar Config/application.ini $common ini"
     "vemora health Data/Health/contacts.txt $common comma_lines"
-    "vemora health Data/Health/Alergies.txt $common"
-    "pellory week DB/Mar-10-2026.txt $common"
-    "pellory projects Config/departments.txt $common"
-    "pellory projects Projects/Car/Projects.txt $common"
-    "pellory projects Projects/Car/money.txt $common comma_lines rows"
+    "vemora health Data/Health/Alergies.txt $notes"
+    "pellory week DB/Mar-10-2026.txt $notes"
+    "pellory projects Config/departments.txt $notes"
+    "pellory projects Projects/Car/Projects.txt $notes"
+    "pellory projects Projects/Car/money.txt $common comma_lines rows grid_max"
     "pellory time Projects/Car/2026-time.txt $common comma_lines"
 )
 

@@ -15,6 +15,7 @@ constexpr int kYear = 2024;
 
 std::vector<vemora::TWorkout> YearOf(vemora::TExerciseLog& log) {
     std::vector<vemora::TWorkout> days;
+    days.reserve(366);
     const core::TDateTime newYear = core::EncodeDate(kYear, 1, 1);
     for (int n = 0; n < 366; ++n)
         days.push_back(log.Read(core::IncDay(newYear, n)));

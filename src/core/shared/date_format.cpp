@@ -245,6 +245,17 @@ std::string FormatDateTime(std::string_view pattern, TDateTime value, const Loca
     return out;
 }
 
+std::string LongMonthDay(TDateTime day, const Locale& loc) {
+    if (!IsValidDateTime(day)) {
+        return {};
+    }
+    const YMD date = DecodeDate(day);
+    std::string out = loc.LongMonthNames[static_cast<size_t>(date.month - 1)];
+    out += ' ';
+    AppendNumber(out, date.day, 1);
+    return out;
+}
+
 std::string DateToStr(TDateTime value, const Locale& loc) {
     return FormatDateTime(loc.ShortDateFormat, value, loc);
 }

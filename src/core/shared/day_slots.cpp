@@ -46,7 +46,7 @@ TYearTableLayout SlotYearLayout(const std::string& folder, const std::string& su
     layout.Suffix = suffix;
     layout.ColCount = kSlotTableCols;
     layout.Header = {"Date", "Farenheit", "Celsius", "BarHeight", "Time"};
-    layout.DayLabel = [&locale](TDateTime day) { return FormatDateTime("mmmm d", day, locale); };
+    layout.DayLabel = [&locale](TDateTime day) { return LongMonthDay(day, locale); };
     return layout;
 }
 

@@ -227,7 +227,7 @@ bool ReadWholeFile(const std::string& path, std::string& content, std::size_t li
     return true;
 }
 
-bool ReadTextFile(const std::string& path, std::string& content) {
+bool ReadTextFile(const std::string& path, std::string& content, TTextLimits limits) {
     std::string bytes;
     if (!ReadWholeFile(path, bytes, kNoteFileLimit))
         return false;
@@ -242,12 +242,12 @@ bool ReadTextFile(const std::string& path, std::string& content) {
     };
     if (LooksLikeBinary(bytes))
         refuse(std::string(kNotTextReason));
-    if (lines > kMaxNoteLines)
+    if (lines > limits.Lines)
         refuse("It has " + std::to_string(lines) + " lines, more than the " +
-               std::to_string(kMaxNoteLines) + " a text is opened with.");
-    if (longest > kMaxNoteLineBytes)
+               std::to_string(limits.Lines) + " a text of its kind is opened with.");
+    if (longest > limits.LineBytes)
         refuse("It has a line of " + std::to_string(longest) + " bytes, longer than the " +
-               std::to_string(kMaxNoteLineBytes) + " a text is opened with.");
+               std::to_string(limits.LineBytes) + " a text of its kind is opened with.");
     content = std::move(bytes);
     return true;
 }

@@ -72,10 +72,15 @@ bool ReadWholeFile(const std::string& path, std::string& content,
 inline constexpr std::size_t kMaxNoteLines = 100'000;
 inline constexpr std::size_t kMaxNoteLineBytes = std::size_t{256} << 10; // 256 KiB
 
+struct TTextLimits {
+    std::size_t Lines = kMaxNoteLines;
+    std::size_t LineBytes = kMaxNoteLineBytes;
+};
+
 // ReadWholeFile for a text shown whole in a view: a note, a list of lines (kNoteFileLimit). Bytes
 // that are no text (LooksLikeBinary), and a text of more lines or with a longer line than the
-// limits above, throw FileError naming the file and saying which.
-bool ReadTextFile(const std::string& path, std::string& content);
+// limits, throw FileError naming the file and saying which.
+bool ReadTextFile(const std::string& path, std::string& content, TTextLimits limits = {});
 
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);

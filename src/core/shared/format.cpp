@@ -309,6 +309,10 @@ std::string FloatToStr(double value, const Locale& loc) {
 }
 
 bool TryStrToFloat(std::string_view text, double& out, const Locale& loc) {
+    return TryStrToFloat(text, out, loc.DecimalSeparator);
+}
+
+bool TryStrToFloat(std::string_view text, double& out, char decimalSeparator) {
     text = Trim(text);
     size_t i = 0;
     bool negative = false;
@@ -324,7 +328,7 @@ bool TryStrToFloat(std::string_view text, double& out, const Locale& loc) {
         if (IsDigit(text[i])) {
             normal += text[i];
             ++mantissaDigits;
-        } else if (text[i] == loc.DecimalSeparator && !point) {
+        } else if (text[i] == decimalSeparator && !point) {
             point = true;
             normal += '.';
         } else {

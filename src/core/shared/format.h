@@ -22,6 +22,9 @@ namespace core {
 // An invalid value (see IsValidDateTime) gives an empty text.
 std::string FormatDateTime(std::string_view pattern, TDateTime value,
                            const Locale& loc = Locale::English());
+// FormatDateTime("mmmm d", day, loc) ("January 5") without reading a pattern: year tables
+// label every row of a year with it.
+std::string LongMonthDay(TDateTime day, const Locale& loc = Locale::English());
 
 // Formats with the classic number pattern language: 0 (digit always shown), # (optional digit),
 // . (decimal separator), , before the decimal point (thousands grouping), quoted literal text and
@@ -45,6 +48,9 @@ std::string FloatToStr(double value, const Locale& loc = Locale::English());
 // an optional exponent (e or E, optional sign, digits). Anything else, the empty text and values
 // out of the double range (overflow and underflow) give false.
 bool TryStrToFloat(std::string_view text, double& out, const Locale& loc = Locale::English());
+// The same with `decimalSeparator` in place of the locale's, for a number that may have been
+// written under another locale.
+bool TryStrToFloat(std::string_view text, double& out, char decimalSeparator);
 
 // 32-bit signed decimal, optional sign, blanks around allowed; overflow gives false.
 bool TryStrToInt(std::string_view text, int& out);

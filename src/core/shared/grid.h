@@ -62,11 +62,11 @@ private:
 
 // The most a grid file holds. The largest tables kept (a ledger of many years, a food list) stay
 // far below; a file beyond them is damaged or no table, and taking it in would cost memory and
-// time out of all proportion.
+// time out of all proportion (a table view shown whole costs some 350 bytes a cell).
 inline constexpr std::size_t kMaxGridRows = 100'000;
 inline constexpr std::size_t kMaxGridColumns = 1'000;
 // Rows times the widest row's columns: every row is written that wide.
-inline constexpr std::size_t kMaxGridCells = 2'000'000;
+inline constexpr std::size_t kMaxGridCells = 500'000;
 
 // Text that is no grid file: too many rows, columns or cells, or bytes that are not text. The
 // message is the reason, for the user.

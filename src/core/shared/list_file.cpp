@@ -127,8 +127,7 @@ TListViewData ParseListFile(std::string_view bytes, std::string& damage) {
         damage = "It counts " + std::to_string(count) + " entries, more than the " +
                  std::to_string(kMaxListItems) + " a list holds.";
     else if (reader.Left() > 0)
-        damage = "It goes on for " + std::to_string(reader.Left()) +
-                 " bytes after its last entry.";
+        damage = "It goes on for " + std::to_string(reader.Left()) + " bytes after its last entry.";
     return list;
 }
 

@@ -7,6 +7,7 @@
 #include "gui/pellory/unreadable_label.h"
 #include "gui/shared/message_box.h"
 #include "gui/shared/plain_text.h"
+#include "gui/shared/read_failure.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -135,8 +136,10 @@ void TEdit::ShowNoteDate(core::TDateTime date) {
     Unreadable_Label->setVisible(!note_.LoadError.empty());
     // A note whose file could not be read takes no typing: nothing could be saved over it.
     Memo1->setReadOnly(!note_.LoadError.empty());
+    // Said in a box once a session, however often the week comes back to the day; the label
+    // says it every time.
     if (!note_.LoadError.empty())
-        gui::ShowError(this, QString::fromStdString(note_.LoadError));
+        gui::TReadFailureNotice::Of(window()).Show({{}, note_.LoadError});
 }
 
 void TEdit::SaveIfDue() {

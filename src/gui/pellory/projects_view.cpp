@@ -13,6 +13,7 @@
 #include "gui/shared/elided_label.h"
 #include "gui/shared/message_box.h"
 #include "gui/shared/plain_text.h"
+#include "gui/shared/read_failure.h"
 #include "gui/shared/widget_builders.h"
 
 #include <QLabel>
@@ -326,8 +327,9 @@ void TProjectsView::DepartmentClick() {
         return;
     }
     shownRow_ = row;
+    // A list that cannot be read is said in a box once a session; its page says it each time.
     if (!model_.LoadError.empty())
-        gui::ShowError(this, Q(model_.LoadError));
+        gui::TReadFailureNotice::Of(window()).Show({{}, model_.LoadError});
     ShowReadProblems();
     Projects_Label->setText(Q(name));
     SetHeadings(Q(name));

@@ -9,6 +9,7 @@
 #include "gui/shared/elided_label.h"
 #include "gui/shared/message_box.h"
 #include "gui/shared/plain_text.h"
+#include "gui/shared/read_failure.h"
 #include "gui/shared/widget_builders.h"
 
 #include <QEvent>
@@ -252,8 +253,9 @@ void TTopicNotebookForm::OpenChosenTopic() {
         return;
     }
     ShowOpenTopic();
+    // A page that cannot be read is said in a box once a session; the page says it each time.
     if (!model_.FieldError.empty())
-        gui::ShowError(this, Q(model_.FieldError));
+        gui::TReadFailureNotice::Of(window()).Show({{}, model_.FieldError});
 }
 
 void TTopicNotebookForm::Topic_listClick() {

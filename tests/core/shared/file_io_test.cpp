@@ -172,7 +172,8 @@ TEST_F(FileIo, ReadTextFileRefusesTextsTooLargeToShow) {
         {"a line as long as a note holds", std::string(kMaxNoteLineBytes, 'a') + "\r\nb", nullptr},
         {"one line more", std::string(kMaxNoteLines + 1, '\r'), "100001 lines"},
         {"one byte more in a line", "a\n" + std::string(kMaxNoteLineBytes + 1, 'a'), "a line of"},
-        {"UTF-16", std::string("N\0o\0t\0e\0\r\0\n\0", 12) + std::string(20, '\0'), "not hold text"},
+        {"UTF-16", std::string("N\0o\0t\0e\0\r\0\n\0", 12) + std::string(20, '\0'),
+         "not hold text"},
         {"a stray NUL", std::string("a\0b\r\n", 5), nullptr},
     };
     for (const auto& c : cases) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace core {
 namespace {
@@ -196,6 +197,17 @@ TEST(FormatDateTime, InvalidValueGivesEmptyText) {
     EXPECT_EQ(FormatDateTime("dddddd", std::numeric_limits<double>::quiet_NaN()), "");
     EXPECT_EQ(FormatDateTime("d", kMaxDayNumber + 1.0), "");
     EXPECT_EQ(DateToStr(std::numeric_limits<double>::infinity()), "");
+}
+
+TEST(FormatDateTime, LongMonthDayIsTheMonthDayPattern) {
+    std::vector<TDateTime> values = {EncodeDate(1, 1, 1), EncodeDate(9999, 12, 31), -1.25,
+                                     kMaxDayNumber + 1.0, std::numeric_limits<double>::quiet_NaN()};
+    for (int n = 0; n < 366; ++n)
+        values.push_back(EncodeDate(2024, 1, 1) + n + 0.75);
+    for (const Locale& loc : {Locale::English(), German()})
+        for (const TDateTime value : values)
+            ASSERT_EQ(LongMonthDay(value, loc), FormatDateTime("mmmm d", value, loc)) << value;
+    EXPECT_EQ(LongMonthDay(EncodeDate(2024, 3, 5), German()), "März 5");
 }
 
 // ---- FormatFloat / FormatFixed ----

@@ -291,7 +291,11 @@ TEST(Grid, TextsBeyondATablesLimitsOrNotTextAreRefused) {
         {"as many cells", wideRow + "\r\n" + Lines(kMaxGridCells / kMaxGridColumns - 1, "x"),
          static_cast<int>(kMaxGridCells / kMaxGridColumns), static_cast<int>(kMaxGridColumns)},
         {"a stray NUL and a few controls",
-         std::string("a,b\r\nc\0d,\x01" "e\x1b\r\n", 14) + Lines(10, "1,97.5"), 12, 2},
+         std::string("a,b\r\nc\0d,\x01"
+                     "e\x1b\r\n",
+                     14) +
+             Lines(10, "1,97.5"),
+         12, 2},
     };
     for (const auto& c : accepted) {
         SCOPED_TRACE(c.name);

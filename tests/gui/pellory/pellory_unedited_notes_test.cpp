@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <sys/stat.h>
 
 using testsupport::Find;
 using testsupport::ReadFile;
@@ -154,6 +155,56 @@ private slots:
             QCOMPARE(message.icon, QMessageBox::Question);
         catcher.reset();
         test.reset();
+    }
+
+    void aNoteThatCannotBeShownIsSaidOnceAndKept_data() {
+        QTest::addColumn<int>("place");
+        QTest::addColumn<int>("damage");
+        const std::pair<TPlace, const char*> places[] = {
+            {DayNote, "day note"}, {ProjectPage, "project list"}, {TopicPage, "topic page"}};
+        const char* damages[] = {"named pipe", "random bytes", "too many lines"};
+        for (const auto& [place, where] : places)
+            for (int damage = 0; damage < 3; ++damage)
+                QTest::addRow("%s, %s", where, damages[damage]) << int(place) << damage;
+    }
+
+    // A named pipe (which would hang a reader that waits for a writer), bytes that are no text
+    // and a note too long to show are each said once, naming the file; typing and closing
+    // leave the file as it was.
+    void aNoteThatCannotBeShownIsSaidOnceAndKept() {
+        QFETCH(int, place);
+        QFETCH(int, damage);
+        const auto where = static_cast<TPlace>(place);
+        const std::string file = test->Path(ShownNote::File(where));
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+        std::string bytes(core::kMaxNoteLines + 1, '\n');
+        if (damage == 0) {
+            QCOMPARE(::mkfifo(file.c_str(), 0600), 0);
+        } else {
+            if (damage == 1) {
+                bytes.assign(4096, '\0');
+                unsigned state = 5;
+                for (char& c : bytes)
+                    c = static_cast<char>((state = state * 1103515245 + 12345) >> 16);
+            }
+            WriteFile(file, bytes);
+        }
+        {
+            ShownNote note(*test, where);
+            QCOMPARE(catcher->messages.size(), std::size_t(1));
+            QVERIFY2(catcher->messages[0].text.contains(QString::fromStdString(file)),
+                     qPrintable(catcher->messages[0].text));
+            note.TypeAtEnd(QStringLiteral("typed"));
+            note.LookElsewhere();
+            QCOMPARE(catcher->messages.size(), std::size_t(1));
+            catcher->answer = QMessageBox::Discard;
+            note.Close();
+        }
+        if (damage == 0)
+            QVERIFY(std::filesystem::is_fifo(file));
+        else
+            QVERIFY(ReadFile(file) == bytes);
+        catcher->messages.clear();
     }
 
     void notesAreKeptByteForByte_data() {

@@ -170,7 +170,7 @@ TBasalChart::TBasalChart(const std::string& basalDir, const core::Locale& locale
           "-Basal.txt",
           kBasalColumnCount,
           {"Date", "Farenheit", "Celsius", "BarHeight", "Cycle Day"},
-          [this](core::TDateTime day) { return core::FormatDateTime("mmmm d", day, locale_); }}) {}
+          [this](core::TDateTime day) { return core::LongMonthDay(day, locale_); }}) {}
 
 void TBasalChart::Load(core::TDateTime date) {
     // Years read before are read again, so that a file changed meanwhile shows as it is now.

@@ -77,7 +77,7 @@ void TFoodList::Load(const std::string& folder) {
                 Shelves[i].SetFixedRows(1);
             }
             readable_[i] = true;
-            stored_[i] = core::GridFileText(Shelves[i]);
+            stored_[i].Remember(Shelves[i]);
         } catch (const std::exception&) {
             Shelves[i] = EmptyShelf(kShelves[i].FileWord);
             if (!first)
@@ -94,11 +94,11 @@ void TFoodList::Save(const std::string& folder) {
         if (!readable_[i])
             continue;
         try {
-            std::string text = core::GridFileText(Shelves[i]);
-            if (text == stored_[i])
+            const std::optional<std::string> text = stored_[i].ChangedText(Shelves[i]);
+            if (!text)
                 continue;
-            core::SaveFileDurably(ShelfFileName(folder, i), text);
-            stored_[i] = std::move(text);
+            core::SaveFileDurably(ShelfFileName(folder, i), *text);
+            stored_[i].Remember(Shelves[i]);
         } catch (const std::exception&) {
             if (!first)
                 first = std::current_exception();

@@ -2,6 +2,7 @@
 
 #include "core/shared/grid.h"
 #include "core/shared/locale.h"
+#include "core/shared/stored_grid.h"
 #include "core/vemora/trackers/diet/chosen_food.h"
 
 #include <array>
@@ -71,8 +72,8 @@ public:
 
 private:
     std::array<bool, kShelfCount> readable_{};
-    // Each shelf's file text as read or last written.
-    std::array<std::string, kShelfCount> stored_;
+    // Each shelf as its file was read or last written.
+    std::array<core::TStoredGrid, kShelfCount> stored_;
 };
 
 // The lines of every shelf, in order, whose food name holds `text` (letter case ignored), under

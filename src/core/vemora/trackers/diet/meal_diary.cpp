@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace vemora {
 
@@ -30,7 +31,7 @@ void WriteHeaders(core::TGrid& grid) {
         grid.SetCell(c, 0, std::string(kMealHeaders[c]));
 }
 
-// An empty table of `dataRows` rows, or the file's rows when it exists.
+// An empty table of `dataRows` rows under the headers.
 core::TGrid EmptyTable(int dataRows) {
     core::TGrid grid(kMealColumns, dataRows + 1);
     WriteHeaders(grid);
@@ -38,13 +39,21 @@ core::TGrid EmptyTable(int dataRows) {
     return grid;
 }
 
-core::TGrid LoadTable(const std::string& fileName, int dataRows) {
-    core::TGrid grid(kMealColumns, dataRows + 1);
+// The file's table under the meal headers; nothing when there is no file.
+std::optional<core::TGrid> ReadTable(const std::string& fileName) {
+    core::TGrid grid(kMealColumns, 1);
     // A folder in a file's place is no missing file: it cannot be read, and cannot be written.
-    core::ReadGridFile(fileName, grid);
+    if (!core::ReadGridFile(fileName, grid))
+        return std::nullopt;
     WriteHeaders(grid);
     grid.SetFixedRows(1);
     return grid;
+}
+
+// The file's table, or an empty one of `dataRows` rows when there is no file.
+core::TGrid LoadTable(const std::string& fileName, int dataRows) {
+    std::optional<core::TGrid> read = ReadTable(fileName);
+    return read ? std::move(*read) : EmptyTable(dataRows);
 }
 
 } // namespace
@@ -98,7 +107,7 @@ void TMealDay::ResetHistory(int year) {
     History.SetCell(0, 0, "Date");
     const core::TDateTime first = core::EncodeDate(year, 1, 1);
     for (int n = 1; n <= days; ++n)
-        History.SetCell(0, n, core::FormatDateTime("mmmm d", first + n - 1, locale_));
+        History.SetCell(0, n, core::LongMonthDay(first + n - 1, locale_));
 }
 
 void TMealDay::Clear(core::TDateTime date) {
@@ -112,56 +121,61 @@ void TMealDay::Clear(core::TDateTime date) {
     historyReadable_ = false;
     // Empty as its files are taken to be: a save writes nothing until something is typed.
     for (int m = 0; m < kMealCount; ++m)
-        stored_[m] = core::GridFileText(Meals[m]);
-    stored_[kMealCount] = core::GridFileText(Sums);
-    stored_[kMealCount + 1].clear();
+        stored_[m].Remember(Meals[m]);
+    stored_[kMealCount].Remember(Sums);
+    stored_[kMealCount + 1].Forget();
 }
 
 void TMealDay::Load(const std::string& folder, core::TDateTime date) {
-    Clear(date);
+    date_ = core::DateOf(date);
     const int year = core::DecodeDate(date_).year;
     try {
         for (int m = 0; m < kMealCount; ++m)
             Meals[m] = LoadTable(MealFileName(folder, date_, m), kEmptyMealRows);
-        const std::string treat = TreatFileName(folder, date_);
-        Totals = LoadTable(treat, 7);
-        Sums = LoadTable(treat, 1);
-        const std::string history = HistoryFileName(folder, year);
-        if (core::ReadGridFile(history, History)) {
-            if (History.ColCount() < kMealColumns)
-                History.SetColCount(kMealColumns);
+        // The totals and the calorie sources both start from the "Treat" file.
+        if (std::optional<core::TGrid> treat = ReadTable(TreatFileName(folder, date_))) {
+            Totals = *treat;
+            Sums = std::move(*treat);
+        } else {
+            Totals = EmptyTable(7);
+            Sums = EmptyTable(1);
         }
-    } catch (const core::FileError&) {
+        History = core::TGrid(kMealColumns, 1);
+        if (core::ReadGridFile(HistoryFileName(folder, year), History) &&
+            History.ColCount() < kMealColumns)
+            History.SetColCount(kMealColumns);
+    } catch (...) {
+        // Tables half read are never saved over the files of the day.
         Clear(date);
         throw;
     }
     ResetHistory(year);
     historyReadable_ = true;
     for (int m = 0; m < kMealCount; ++m)
-        stored_[m] = core::GridFileText(Meals[m]);
-    stored_[kMealCount] = core::GridFileText(Sums);
-    stored_[kMealCount + 1] = core::GridFileText(History);
+        stored_[m].Remember(Meals[m]);
+    stored_[kMealCount].Remember(Sums);
+    stored_[kMealCount + 1].Remember(History);
 }
 
 void TMealDay::Save(const std::string& folder) {
-    bool dayHasFiles = false;
     auto write = [&](int slot, const core::TGrid& grid, const std::string& file) {
-        std::string text = core::GridFileText(grid);
-        const bool exists = core::FileExists(file);
-        if (text != stored_[slot]) {
-            core::SaveFileDurably(file, text);
-            stored_[slot] = std::move(text);
-            dayHasFiles = true;
-        } else {
-            dayHasFiles = dayHasFiles || exists;
-        }
+        const std::optional<std::string> text = stored_[slot].ChangedText(grid);
+        if (!text)
+            return false;
+        core::SaveFileDurably(file, *text);
+        stored_[slot].Remember(grid);
+        return true;
     };
+    bool mealsWritten = false;
     for (int m = 0; m < kMealCount; ++m)
-        write(m, Meals[m], MealFileName(folder, date_, m));
-    // The "Treat" file has always ended up holding the calorie sources; the day totals are
-    // worked out again from the meals. A day without meal files gets none.
-    if (dayHasFiles)
-        write(kMealCount, Sums, TreatFileName(folder, date_));
+        mealsWritten = write(m, Meals[m], MealFileName(folder, date_, m)) || mealsWritten;
+    // The "Treat" file (which has always ended up holding the calorie sources) and the year's
+    // history row follow from the meals: they are worked out again and written with a change
+    // to the meals, and a day only looked at writes nothing.
+    if (!mealsWritten)
+        return;
+    Recalculate();
+    write(kMealCount, Sums, TreatFileName(folder, date_));
     if (historyReadable_)
         write(kMealCount + 1, History, HistoryFileName(folder, core::DecodeDate(date_).year));
 }
@@ -220,7 +234,7 @@ TDayFigures TMealDay::Recalculate(bool toHistory) {
     if (nothing && core::IsBlankCell(History.Cell(1, row)))
         toHistory = false;
     if (toHistory && row >= 1 && row < History.RowCount()) {
-        History.SetCell(0, row, core::FormatDateTime("mmmm d", date_, locale_));
+        History.SetCell(0, row, core::LongMonthDay(date_, locale_));
         History.SetCell(1, row, Num(f.Calories));
         History.SetCell(2, row, Num(f.Carbs));
         History.SetCell(3, row, Num(f.Protein));

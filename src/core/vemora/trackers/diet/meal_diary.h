@@ -3,6 +3,7 @@
 #include "core/shared/datetime.h"
 #include "core/shared/grid.h"
 #include "core/shared/locale.h"
+#include "core/shared/stored_grid.h"
 #include "core/vemora/trackers/diet/chosen_food.h"
 
 #include <array>
@@ -76,8 +77,9 @@ public:
     void Load(const std::string& folder, core::TDateTime date);
     // Empty tables for `date`, as a day without files shows; its history is never written.
     void Clear(core::TDateTime date);
-    // Writes the four meals, the "Treat" file and the history table, each only when it differs
-    // from what was read, so that a day that was only looked at leaves no files behind.
+    // Writes the meals that differ from what was read. When one was written, the "Treat" file
+    // and the history table are worked out again (Recalculate) and written where they differ;
+    // a day that was only looked at leaves no file behind and changes none.
     void Save(const std::string& folder);
 
     // Fills the totals, the calorie sources and, with `toHistory`, the date's history row from
@@ -94,7 +96,8 @@ private:
     core::Locale locale_;
     core::TDateTime date_ = 0;
     bool historyReadable_ = true;
-    std::array<std::string, kMealCount + 2> stored_; // the file text of each table as read
+    // Each table as its file was read or last written.
+    std::array<core::TStoredGrid, kMealCount + 2> stored_;
 };
 
 // A food put into a meal table: as a new line 1, the table growing by a row, or over columns

@@ -32,8 +32,7 @@ double Decimal(const std::string& cell, const core::Locale& locale) {
     double value = 0;
     if (core::TryStrToFloat(cell, value, locale) && std::isfinite(value))
         return value;
-    core::Locale other = locale;
-    other.DecimalSeparator = locale.DecimalSeparator == '.' ? ',' : '.';
+    const char other = locale.DecimalSeparator == '.' ? ',' : '.';
     if (core::TryStrToFloat(cell, value, other) && std::isfinite(value))
         return value;
     return 0;
@@ -195,7 +194,7 @@ TExerciseLog::TExerciseLog(std::string exerciseDir, core::Locale locale)
     : locale_(std::move(locale)),
       tables_(core::TYearTableLayout{
           std::move(exerciseDir), ".txt", kExerciseCols, kHeader,
-          [this](core::TDateTime day) { return core::FormatDateTime("mmmm d", day, locale_); }}) {}
+          [this](core::TDateTime day) { return core::LongMonthDay(day, locale_); }}) {}
 
 std::string TExerciseLog::FileName(int year) const {
     return tables_.FileName(year);
@@ -203,19 +202,25 @@ std::string TExerciseLog::FileName(int year) const {
 
 TWorkout TExerciseLog::Read(core::TDateTime date) {
     TWorkout workout;
-    workout.Hours = WholeNumber(tables_.Cell(date, kExHours));
-    workout.Minutes = WholeNumber(tables_.Cell(date, kExMinutes));
-    workout.Intensity = WholeNumber(tables_.Cell(date, kExIntensity));
-    for (std::string& name : core::ReadCommaText(tables_.Cell(date, kExActivities))) {
+    if (!core::IsValidDateTime(date))
+        return workout;
+    // The row is looked up once, not once for each of its cells.
+    const core::TGrid& table = tables_.Table(core::DecodeDate(date).year);
+    const int row = core::YearTableRow(date);
+    const auto cell = [&](int col) -> const std::string& { return table.Cell(col, row); };
+    workout.Hours = WholeNumber(cell(kExHours));
+    workout.Minutes = WholeNumber(cell(kExMinutes));
+    workout.Intensity = WholeNumber(cell(kExIntensity));
+    for (std::string& name : core::ReadCommaText(cell(kExActivities))) {
         if (!Trim(name).empty())
             workout.Activities.push_back(std::move(name));
     }
-    workout.Calories = WholeNumber(tables_.Cell(date, kExCalories));
-    workout.Workout = std::string(Trim(tables_.Cell(date, kExWorkout)));
-    workout.Run = Decimal(tables_.Cell(date, kExRun), locale_);
-    workout.Bike = Decimal(tables_.Cell(date, kExBike), locale_);
-    workout.Swim = Decimal(tables_.Cell(date, kExSwim), locale_);
-    workout.Climb = Decimal(tables_.Cell(date, kExClimb), locale_);
+    workout.Calories = WholeNumber(cell(kExCalories));
+    workout.Workout = std::string(Trim(cell(kExWorkout)));
+    workout.Run = Decimal(cell(kExRun), locale_);
+    workout.Bike = Decimal(cell(kExBike), locale_);
+    workout.Swim = Decimal(cell(kExSwim), locale_);
+    workout.Climb = Decimal(cell(kExClimb), locale_);
     return workout;
 }
 

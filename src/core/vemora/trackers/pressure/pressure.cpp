@@ -63,7 +63,7 @@ std::optional<core::TDateTime> ReadPressureDate(const std::string& text,
 
 TPressureLog::TPressureLog() : table_(kPressureCols, kEmptyReadings + 1) {
     Complete();
-    savedText_ = core::GridFileText(table_);
+    saved_.Remember(table_);
 }
 
 void TPressureLog::Complete() {
@@ -81,15 +81,15 @@ void TPressureLog::Load(const std::string& fileName) {
     }
     table_ = std::move(read);
     Complete();
-    savedText_ = core::GridFileText(table_);
+    saved_.Remember(table_);
 }
 
 void TPressureLog::Save(const std::string& fileName) {
-    const std::string text = core::GridFileText(table_);
-    if (text == savedText_)
+    const std::optional<std::string> text = saved_.ChangedText(table_);
+    if (!text)
         return;
-    core::SaveFileDurably(fileName, text);
-    savedText_ = text;
+    core::SaveFileDurably(fileName, *text);
+    saved_.Remember(table_);
 }
 
 void TPressureLog::SetCell(int col, int row, std::string text) {

@@ -3,6 +3,7 @@
 #include "core/shared/datetime.h"
 #include "core/shared/grid.h"
 #include "core/shared/locale.h"
+#include "core/shared/stored_grid.h"
 
 #include <optional>
 #include <string>
@@ -62,7 +63,7 @@ private:
     void Complete();
 
     core::TGrid table_;
-    std::string savedText_; // the table as it was read or last written
+    core::TStoredGrid saved_; // the table as it was read or last written
 };
 
 } // namespace vemora

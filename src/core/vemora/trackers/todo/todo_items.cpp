@@ -138,7 +138,7 @@ std::string ToDoText(const std::vector<TToDoItem>& items) {
 TToDoFile ReadToDoFile(const std::string& fileName) {
     TToDoFile file;
     std::string bytes;
-    if (!core::ReadTextFile(fileName, bytes))
+    if (!core::ReadTextFile(fileName, bytes, kToDoFileLimits))
         return file;
     file.Exists = true;
     const core::TDecodedText decoded = core::DecodeText(bytes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shared/datetime.h"
+#include "core/shared/file_io.h"
 #include "core/shared/text_codec.h"
 
 #include <string>
@@ -79,8 +80,13 @@ std::vector<TToDoItem> ParseToDoText(std::string_view text);
 // The text of a list file: one line an item, CR LF after each.
 std::string ToDoText(const std::vector<TToDoItem>& items);
 
+// A to-do list is a table of one row an item, each laid out whole: more items, or a longer item,
+// than this is no list a person keeps, and would take long to show.
+inline constexpr core::TTextLimits kToDoFileLimits{10'000, std::size_t{16} << 10};
+
 // Reads a list file; a missing file gives none. Throws
-// core::FileError when the file cannot be read or is beyond what core::ReadTextFile takes.
+// core::FileError when the file cannot be read or is beyond what core::ReadTextFile takes
+// within kToDoFileLimits.
 TToDoFile ReadToDoFile(const std::string& fileName);
 // The whole list, one line an item, CR LF after each, in `encoding` when every character fits
 // and in UTF-8 otherwise; returns the encoding written. Throws core::FileError.

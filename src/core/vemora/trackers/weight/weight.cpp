@@ -20,10 +20,8 @@ std::optional<double> ReadDecimal(const std::string& text, const core::Locale& l
     double value = 0;
     if (core::TryStrToFloat(text, value, locale))
         return value;
-    core::Locale other = locale;
     for (char separator : {'.', ','}) {
-        other.DecimalSeparator = separator;
-        if (separator != locale.DecimalSeparator && core::TryStrToFloat(text, value, other))
+        if (separator != locale.DecimalSeparator && core::TryStrToFloat(text, value, separator))
             return value;
     }
     return std::nullopt;
@@ -91,7 +89,7 @@ TWeightLog::TWeightLog(const std::string& weightDir, const core::Locale& locale)
     : dir_(weightDir), locale_(locale),
       tables_(core::TYearTableLayout{
           weightDir, ".txt", 10, {"Weight", "Hours", "Minutes"}, [this](core::TDateTime day) {
-              return core::FormatDateTime("mmmm d", day, locale_);
+              return core::LongMonthDay(day, locale_);
           }}) {}
 
 void TWeightLog::Load(core::TDateTime date) {

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+#include <utility>
+
 namespace vemora {
 namespace {
 
@@ -111,6 +115,35 @@ TEST_F(MealDay, LookingAtADayLeavesNoFilesAndNoHistoryRow) {
     Line(day, 0, 1, {"", ""});
     day.Recalculate();
     EXPECT_EQ(day.History.Cell(1, 60), "0");
+}
+
+TEST_F(MealDay, ADayReadFromItsFilesAndOnlyLookedAtKeepsThem) {
+    // An 8-bit lunch, a "Treat" file of other rows than the day gives, and a history.
+    const std::pair<std::string, std::string> files[] = {
+        {"Y2024M5D7-Lunch.txt", "Food,Calories\r\n\"Caf\xE9 au lait\",120\r\n"},
+        {"Y2024M5D7-Treat.txt", "Food,Calories\r\nTOTAL,999\r\nextra,1\r\n"},
+        {"2024History.txt", "Date\r\n\"January 1\",1800\r\n"},
+    };
+    for (const auto& [name, bytes] : files)
+        testfiles::WriteBytes(folder.File(name), bytes);
+    day.Load(folder.Slash(), EncodeDate(2024, 5, 7));
+    EXPECT_EQ(day.Meals[1].Cell(0, 1), "Caf\xC3\xA9 au lait");
+    // The totals and the calorie sources both start from the "Treat" file.
+    for (const core::TGrid* table : {&day.Totals, &day.Sums}) {
+        EXPECT_EQ(table->RowCount(), 3);
+        EXPECT_EQ(table->RowCells(1), (std::vector<std::string>{"TOTAL", "999", "", "", ""}));
+    }
+    EXPECT_EQ(day.History.RowCells(1), (std::vector<std::string>{"January 1", "1800", "", "", ""}));
+
+    // The view works the figures out when it shows the day and when a table loses the focus.
+    day.Recalculate(false);
+    day.Recalculate();
+    day.Save(folder.Slash());
+    for (const auto& [name, bytes] : files)
+        EXPECT_EQ(testfiles::ReadBytes(folder.File(name)), bytes) << name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              3);
 }
 
 TEST_F(MealDay, AnUnreadableHistoryIsNeverWrittenOver) {

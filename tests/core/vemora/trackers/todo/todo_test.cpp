@@ -254,6 +254,42 @@ TEST_F(ToDoListsTest, UnreadableListIsShownEmptyAndNeverWritten) {
     EXPECT_NE(ReadBytes(lists.ReportFileName()).find("keep me"), std::string::npos);
 }
 
+// A list of more items, or a longer item, than a person keeps takes long to show: refused,
+// naming the file, and never written; up to the limits it reads.
+TEST_F(ToDoListsTest, ListsBeyondWhatAViewShowsAreRefused) {
+    std::string items;
+    for (std::size_t i = 0; i < kToDoFileLimits.Lines; ++i)
+        items += "F=x\r\n";
+    const std::string longItem = "F=" + std::string(kToDoFileLimits.LineBytes - 2, 'x') + "\r\n";
+    const struct {
+        std::string bytes;
+        bool read;
+    } cases[] = {
+        {items, true},
+        {items + "F=one more\r\n", false},
+        {longItem, true},
+        {"F=" + std::string(kToDoFileLimits.LineBytes - 1, 'x') + "\r\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.size());
+        Write("@Home.txt", c.bytes);
+        lists.Select(IndexOf("@Home"));
+        if (c.read) {
+            EXPECT_NO_THROW(lists.LoadCurrentList());
+            continue;
+        }
+        try {
+            lists.LoadCurrentList();
+            ADD_FAILURE() << "read";
+        } catch (const core::FileError& e) {
+            EXPECT_EQ(e.Path(), ToDo("@Home.txt"));
+        }
+        EXPECT_FALSE(lists.Editable());
+        lists.SaveCurrentList();
+        EXPECT_EQ(Read("@Home.txt"), c.bytes);
+    }
+}
+
 TEST_F(ToDoListsTest, HandEditedNamesNeverLeaveTheFolder) {
     lists.InitLists("Today,../escape,a/b,@Home");
     lists.ShowDate(day);
