@@ -176,7 +176,7 @@ void TProjectsView::SetEntries(const std::vector<std::string>& entries) {
     const QSignalBlocker quiet(Department);
     Department->clear();
     for (const auto& entry : entries_)
-        Department->addItem(Q(entry));
+        Department->addItem(gui::QName(entry));
     Department->setCurrentRow(-1);
     shownRow_ = -1;
 }
@@ -331,8 +331,8 @@ void TProjectsView::DepartmentClick() {
     if (!model_.LoadError.empty())
         gui::TReadFailureNotice::Of(window()).Show({{}, model_.LoadError});
     ShowReadProblems();
-    Projects_Label->setText(Q(name));
-    SetHeadings(Q(name));
+    Projects_Label->setText(gui::QName(name));
+    SetHeadings(gui::QName(name));
     PushLists();
     costsTab_->PushLedger();
     ShowDocuments();
@@ -397,7 +397,7 @@ void TProjectsView::SpeedButton5Click() {
     if (gui::ShowMessage(this, QMessageBox::Question, QStringLiteral("Confirm"),
                          QStringLiteral("Are you sure you want to delete this project, \"%1\"? All "
                                         "project data will be deleted. ")
-                             .arg(Q(name)),
+                             .arg(gui::QName(name)),
                          QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
     try {

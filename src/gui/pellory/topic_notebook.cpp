@@ -203,7 +203,7 @@ void TTopicNotebookForm::ShowTopics(int selected) {
     const QSignalBlocker quiet(Topic_list);
     Topic_list->clear();
     for (const std::string& topic : model_.Topics)
-        Topic_list->addItem(Q(topic));
+        Topic_list->addItem(gui::QName(topic));
     Topic_list->setCurrentRow(selected);
 }
 
@@ -225,8 +225,8 @@ void TTopicNotebookForm::SelectRowQuietly(int row) {
 
 // The heading, the fields and what could not be read, for the topic now open.
 void TTopicNotebookForm::ShowOpenTopic() {
-    Title_Label->setText(model_.CurrentTopic.empty() ? QString()
-                                                     : Q(model_.Title(model_.CurrentTopic)));
+    Title_Label->setText(
+        model_.CurrentTopic.empty() ? QString() : gui::QName(model_.Title(model_.CurrentTopic)));
     PushFields();
     ShowReadProblems();
     ShowWhetherOpen();
@@ -295,7 +295,7 @@ void TTopicNotebookForm::Topic_Delete_ButtonClick() {
     const std::string topic = model_.ChosenTopic(selected);
     if (topic.empty())
         return;
-    QString quoted = Q(topic);
+    QString quoted = gui::QName(topic);
     quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
     if (gui::ShowMessage(this, QMessageBox::Warning, QStringLiteral("Confirm"),
                          QStringLiteral("Are you sure you want to delete '%1'").arg(quoted),

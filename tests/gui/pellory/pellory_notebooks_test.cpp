@@ -318,6 +318,27 @@ private slots:
         QVERIFY(window->minimumSizeHint().width() < 1000);
     }
 
+    // Topic names of a list from an older installation show as text, in the list and the heading.
+    void eightBitTopicNamesShowAsText() {
+        for (const TNotebookCase& c : kNotebooks) {
+            TestEnvironment test(core::EncodeDate(2024, 3, 5));
+            QDir().mkpath(QString::fromStdString(test.Path("Config")));
+            const std::string list = test.Path(std::string("Config/") + c.notebook + "_Topics.txt");
+            WriteFile(list, "Caf\xe9s\r\n");
+            auto window = Start(test);
+            auto* notebook = OpenNotebook(window.get(), c);
+            auto* topics = Find<QListWidget>(notebook, "Topic_list");
+            QCOMPARE(topics->item(0)->text(), QStringLiteral("Caf\u00e9s"));
+            Choose(topics, QStringLiteral("Caf\u00e9s"));
+            QVERIFY2(Find<QLabel>(notebook, "Title_Label")
+                         ->text()
+                         .contains(QStringLiteral("Caf\u00e9s")),
+                     qPrintable(Find<QLabel>(notebook, "Title_Label")->text()));
+            window->close();
+            QCOMPARE(ReadFile(list), std::string("Caf\xe9s\r\n"));
+        }
+    }
+
     // Until a topic is open the fields take no typing and say why; nothing typed is lost on
     // choosing a topic, and no file is made. Deleting the last topic brings that back.
     void noTypingBeforeATopicIsChosen() {

@@ -423,6 +423,20 @@ private slots:
         QCOMPARE(ReadFile(list), std::string("@Home\nCaf\xe9\nBoat\n"));
     }
 
+    // The names of a list from an older installation show as the text they are; their bytes still
+    // name the project (and its folder) as the list holds them.
+    void eightBitProjectNamesShowAsText() {
+        Planner planner("@Home\r\nCaf\xe9 cr\xe8me\r\nGarden\r\n");
+        auto* department = Find<QListWidget>(planner.view, "Department");
+        QCOMPARE(department->item(1)->text(), QStringLiteral("Caf\u00e9 cr\u00e8me"));
+        planner.Choose(QStringLiteral("Caf\u00e9 cr\u00e8me"));
+        QCOMPARE(Find<QLabel>(planner.view, "Projects_Label")->text(),
+                 QStringLiteral("Caf\u00e9 cr\u00e8me"));
+        planner.window->close();
+        QCOMPARE(ReadFile(planner.test.Path("Config/departments.txt")),
+                 std::string("@Home\r\nCaf\xe9 cr\xe8me\r\nGarden\r\n"));
+    }
+
     void linksClearTextAndPrinting() {
         Planner planner;
         pellory::TProjectsView* view = planner.view;
