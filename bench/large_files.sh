@@ -36,9 +36,9 @@ make_shape todo 'F=x\r\n'
 make_shape ini 'k=v\r\n'
 make_shape rows '"Mar 10",1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\r\n'
 head -c "$size" /dev/urandom > "$work/shape.random"
-# The largest files the readers still take: a table of 100,000 rows of 20 cells; a note of
-# 100,000 lines filling the size limit; a note of 256 KiB lines filling it.
-head -n 100000 "$work/shape.rows" > "$work/shape.grid_max"
+# The largest files the readers still take: a table of 23,800 rows of 21 cells (500,000 cells);
+# a note of 100,000 lines filling the size limit; a note of 256 KiB lines filling it.
+head -n 23800 "$work/shape.rows" > "$work/shape.grid_max"
 python3 - "$work" "$size" <<'EOF'
 import sys
 work, size = sys.argv[1], int(sys.argv[2])

@@ -70,7 +70,7 @@ std::string ProjectListFile(const TDir& dir) {
 
 bool LoadProjectList(const TDir& dir, std::vector<std::string>& entries) {
     std::string content;
-    if (!core::ReadTextFile(ProjectListFile(dir), content))
+    if (!core::ReadTextFile(ProjectListFile(dir), content, kNameListLimits))
         return false;
     entries = core::SplitLines(content);
     return true;

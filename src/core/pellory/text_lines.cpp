@@ -39,7 +39,7 @@ void SaveLinesFile(const std::string& path, const std::vector<std::string>& line
 bool TSavedLines::Load(const std::string& path, std::vector<std::string>& lines) {
     known_ = false;
     std::string content;
-    const bool found = core::ReadTextFile(path, content);
+    const bool found = core::ReadTextFile(path, content, kNameListLimits);
     if (found)
         lines = core::SplitLines(content);
     lineBreak_ = core::FirstLineBreak(content);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/file_io.h"
 #include "core/shared/text_codec.h"
 #include "core/shared/text_lines.h"
 
@@ -22,6 +23,11 @@ bool LoadLinesFile(const std::string& path, std::vector<std::string>& lines,
 void SaveLinesFile(const std::string& path, const std::vector<std::string>& lines,
                    core::TTextEncoding encoding);
 
+// A list of names (projects, topics), each also the name of a folder or file, so never longer
+// than a file name can be by much: a longer line, or more lines than anyone keeps, is no list of
+// ours, and a list view would take long to show it.
+inline constexpr core::TTextLimits kNameListLimits{10'000, 1'024};
+
 // A list file as last read or written, so that a list nobody changed is not written again, and
 // a changed one keeps the file's line break. Its entries name files and folders, so their bytes
 // are kept as they are, in whatever encoding the file has. A file that was missing is not made
@@ -29,7 +35,8 @@ void SaveLinesFile(const std::string& path, const std::vector<std::string>& line
 class TSavedLines {
 public:
     // The file's lines, remembering what was read; for a missing file, the lines left in
-    // `lines`. Throws core::FileError (and remembers nothing) when the file cannot be read.
+    // `lines`. Throws core::FileError (and remembers nothing) when the file cannot be read or is
+    // beyond kNameListLimits.
     bool Load(const std::string& path, std::vector<std::string>& lines);
     // Writes the lines unless they are those last loaded or saved. Throws core::FileError.
     void Save(const std::string& path, const std::vector<std::string>& lines);

@@ -161,6 +161,31 @@ TEST_F(TextFiles, SavedListsAreWrittenOnlyWhenChanged) {
     EXPECT_EQ(ReadBytes(missing), "@Home\r\nCar\r\nGarden\r\n");
 }
 
+// A list of names longer than a name can be, or of more names than anyone keeps, is refused and
+// never written; up to the limits it reads.
+TEST_F(TextFiles, NameListsBeyondTheirLimitsAreRefused) {
+    const std::string list = folder_.File("departments.txt");
+    const std::string longest(kNameListLimits.LineBytes, 'n');
+    std::string most;
+    for (std::size_t i = 0; i < kNameListLimits.Lines; ++i)
+        most += "@Home\r\n";
+    for (const auto& [bytes, read] :
+         {std::pair{longest + "\r\n", true}, std::pair{most, true},
+          std::pair{longest + "n\r\n", false}, std::pair{most + "Car\r\n", false}}) {
+        SCOPED_TRACE(bytes.size());
+        WriteBytes(list, bytes);
+        TSavedLines saved;
+        std::vector<std::string> lines = {"shown"};
+        if (read) {
+            EXPECT_TRUE(saved.Load(list, lines));
+            continue;
+        }
+        EXPECT_THROW(saved.Load(list, lines), core::FileError);
+        EXPECT_EQ(lines, std::vector<std::string>{"shown"});
+        EXPECT_EQ(ReadBytes(list), bytes);
+    }
+}
+
 // A note that became UTF-8 stays UTF-8, even when the character that needed it goes again.
 TEST_F(TextFiles, ANoteThatBecameUtf8StaysUtf8) {
     WriteBytes(note_, "Caf\xE9\r\n");
