@@ -1,5 +1,7 @@
 #include "core/shared/comma_text.h"
 
+#include "core/shared/text_codec.h"
+
 #include <algorithm>
 
 namespace core {
@@ -116,6 +118,20 @@ std::vector<std::string> ReadCommaText(std::string_view line) {
     std::vector<std::string> fields;
     ReadCommaText(line, fields);
     return fields;
+}
+
+bool CommaTextLooksLikeBinary(std::string_view bytes) {
+    std::size_t controls = 0;
+    bool quoted = false;
+    for (const char c : bytes) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == '\r' || c == '\n')
+            quoted = false; // a line ends every field
+        else if (!quoted && IsBinaryControl(c))
+            ++controls;
+    }
+    return TooManyControls(controls, bytes.size());
 }
 
 } // namespace core

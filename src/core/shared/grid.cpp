@@ -144,7 +144,7 @@ void ParseGridText(std::string_view bytes, TGrid& grid) {
         grid.fixedRows_ = grid.fixedCols_ = grid.row_ = 0;
         throw GridTextError(reason);
     };
-    if (LooksLikeBinary(bytes))
+    if (CommaTextLooksLikeBinary(bytes))
         refuse(std::string(kNotTextReason));
     std::string decoded;
     const std::string_view text = Utf8TextOf(bytes, grid.encoding_, decoded);

@@ -80,7 +80,7 @@ public:
 // (Windows-1252) reads as text and writes back byte for byte.
 std::string GridFileText(const TGrid& grid);
 // Throws GridTextError for bytes beyond the limits above or that are not text
-// (LooksLikeBinary); the grid is left empty then.
+// (CommaTextLooksLikeBinary); the grid is left empty then.
 void ParseGridText(std::string_view bytes, TGrid& grid);
 
 // Replaces the grid's content by the file. Returns false, the grid unchanged, when the file does

@@ -1,5 +1,6 @@
 #include "core/shared/text_codec.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -182,15 +183,20 @@ std::string EncodeText(std::string_view utf8, TTextEncoding readIn) {
     return out;
 }
 
+bool IsBinaryControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\f' && byte != '\r') ||
+           byte == 0x7F;
+}
+
+bool TooManyControls(std::size_t controls, std::size_t size) {
+    return controls >= 8 && controls > size / 32;
+}
+
 bool LooksLikeBinary(std::string_view bytes) {
-    std::size_t controls = 0;
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\f' && byte != '\r') ||
-            byte == 0x7F)
-            ++controls;
-    }
-    return controls >= 8 && controls > bytes.size() / 32;
+    return TooManyControls(
+        static_cast<std::size_t>(std::count_if(bytes.begin(), bytes.end(), IsBinaryControl)),
+        bytes.size());
 }
 
 } // namespace core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,10 @@ std::string EncodeText(std::string_view utf8, TTextEncoding readIn);
 // carriage return, and DEL). A stray NUL in a text stays text; random bytes, a picture or a
 // UTF-16 file are not.
 bool LooksLikeBinary(std::string_view bytes);
+// The control characters LooksLikeBinary counts, and its rule for `controls` of them in `size`
+// bytes.
+bool IsBinaryControl(char c);
+bool TooManyControls(std::size_t controls, std::size_t size);
 // What a reader says of such bytes.
 inline constexpr std::string_view kNotTextReason =
     "It does not hold text: the file is damaged or of another kind.";
