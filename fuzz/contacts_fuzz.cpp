@@ -14,7 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WriteFile(file, bytes);
 
     vemora::TContactsFile contacts;
-    std::vector<vemora::TContact> read = contacts.Load(file);
+    std::vector<vemora::TContact> read;
+    if (fuzz::Refused([&] { read = contacts.Load(file); }))
+        return 0;
     for (const vemora::TContact& contact : read)
         if (contact.Name.find('=') != std::string::npos ||
             (contact.Name + contact.Value).find_first_of("\r\n") != std::string::npos)

@@ -16,7 +16,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string file = notes.FileOf(day);
     fuzz::WriteFile(file, bytes);
 
-    const core::TNoteText read = core::ReadNote(file);
+    core::TNoteText read;
+    if (fuzz::Refused([&] { read = core::ReadNote(file); })) {
+        // Bytes that are no note are refused when the day is shown too, and a note typed over
+        // them is refused, not written.
+        if (!fuzz::Refused([&] { (void)notes.Switch(day, {}); }) ||
+            !fuzz::Refused([&] { notes.Save({"Walked to the river"}); }) ||
+            fuzz::ReadFile(file) != bytes)
+            std::abort();
+        return 0;
+    }
     std::vector<std::string> lines = notes.Switch(day, {});
     if (!read.Exists || lines != read.Lines)
         std::abort();
