@@ -131,6 +131,12 @@ std::string GridFileText(const TGrid& grid) {
         }
         out.append("\r\n");
     }
+    // A first cell that starts with U+FEFF would read back as a byte-order mark, and go: quoted,
+    // it is a cell. (Written unquoted, it holds no comma, blank or line break.)
+    if (out.starts_with("\xEF\xBB\xBF")) {
+        out.insert(out.find_first_of(",\r"), 1, '"');
+        out.insert(0, 1, '"');
+    }
     if (grid.Encoding() == TTextEncoding::Utf8)
         return out;
     return EncodeText(out, grid.Encoding());

@@ -322,6 +322,20 @@ TEST(Grid, AWrittenTableIsNeverTakenForBinary) {
     EXPECT_EQ(again.Cell(0, 0), controls);
 }
 
+// A zero-width no-break space (U+FEFF) opening the first cell is text, not a byte-order mark.
+TEST(Grid, AFirstCellOpeningWithU_FEFFStaysACell) {
+    for (const std::string& text : {std::string("\f\xEF\xBB\xBF"), std::string("\xEF\xBB\xBF"
+                                                                               "\xEF\xBB\xBF"
+                                                                               "a,b")}) {
+        TGrid grid;
+        ParseGridText(text, grid);
+        TGrid again;
+        ParseGridText(GridFileText(grid), again);
+        EXPECT_EQ(CellsOf(again), CellsOf(grid));
+        EXPECT_EQ(again.Cell(0, 0).substr(0, 3), "\xEF\xBB\xBF");
+    }
+}
+
 TEST(Grid, AFileThatIsNoTableIsRefusedNamingItAndKept) {
     TempFolder folder;
     const std::string file = folder.File("2026-Basal.txt");
