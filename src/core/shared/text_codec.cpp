@@ -1,6 +1,5 @@
 #include "core/shared/text_codec.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -194,9 +193,17 @@ bool TooManyControls(std::size_t controls, std::size_t size) {
 }
 
 bool LooksLikeBinary(std::string_view bytes) {
-    return TooManyControls(
-        static_cast<std::size_t>(std::count_if(bytes.begin(), bytes.end(), IsBinaryControl)),
-        bytes.size());
+    // Line breaks are left out of the count: a note written again with other line breaks (or
+    // fewer of them) must not change the verdict.
+    std::size_t controls = 0;
+    std::size_t breaks = 0;
+    for (const char c : bytes) {
+        if (c == '\r' || c == '\n')
+            ++breaks;
+        else if (IsBinaryControl(c))
+            ++controls;
+    }
+    return TooManyControls(controls, bytes.size() - breaks);
 }
 
 } // namespace core

@@ -45,10 +45,10 @@ TTextEncoding EncodingToWrite(std::string_view utf8, TTextEncoding readIn);
 // `bytes` with DecodeText encodes back to exactly `bytes`.
 std::string EncodeText(std::string_view utf8, TTextEncoding readIn);
 
-// True when the bytes cannot be a text file: more than one in 32 of them (and at least 8) are
-// control characters that no text holds (C0 controls other than tab, line feed, form feed and
-// carriage return, and DEL). A stray NUL in a text stays text; random bytes, a picture or a
-// UTF-16 file are not.
+// True when the bytes cannot be a text file: more than one in 32 of them (and at least 8), line
+// breaks not counted, are control characters that no text holds (C0 controls other than tab,
+// line feed, form feed and carriage return, and DEL). A stray NUL in a text stays text; random
+// bytes, a picture or a UTF-16 file are not.
 bool LooksLikeBinary(std::string_view bytes);
 // The control characters LooksLikeBinary counts, and its rule for `controls` of them in `size`
 // bytes.

@@ -94,5 +94,24 @@ TEST(TextCodec, AChangedTextKeepsItsEncodingWhenEveryCharacterFits) {
     EXPECT_EQ(EncodingToWrite("\xC5\x93", TTextEncoding::Windows1252), TTextEncoding::Windows1252);
 }
 
+// Whether bytes are text does not hang on their line breaks: a note written again with other
+// line breaks, or fewer of them, is judged as it was when read.
+TEST(TextCodec, LineBreaksDoNotDecideWhetherBytesAreText) {
+    const std::string controls(8, '\x01');
+    for (const std::size_t letters : {100, 200, 400}) {
+        SCOPED_TRACE(letters);
+        const std::string body = controls + std::string(letters, 'a');
+        const bool verdict = LooksLikeBinary(body);
+        for (const std::string breaks : {"\n", "\r\n", "\r"}) {
+            std::string withBreaks = body;
+            for (int i = 0; i < 300; ++i)
+                withBreaks += breaks;
+            EXPECT_EQ(LooksLikeBinary(withBreaks), verdict) << breaks.size();
+        }
+    }
+    EXPECT_TRUE(LooksLikeBinary(controls + std::string(100, 'a')));
+    EXPECT_FALSE(LooksLikeBinary(controls + std::string(400, 'a')));
+}
+
 } // namespace
 } // namespace core
