@@ -127,8 +127,8 @@ bool CommaTextLooksLikeBinary(std::string_view bytes) {
         if (c == '"')
             quoted = !quoted;
         else if (c == '\r' || c == '\n')
-            quoted = false; // a line ends every field
-        else if (!quoted && IsBinaryControl(c))
+            quoted = false;                                    // a line ends every field
+        else if (!quoted && IsBinaryControl(c) && c != '\x7F') // the writer leaves DEL bare
             ++controls;
     }
     return TooManyControls(controls, bytes.size());

@@ -18,9 +18,9 @@ std::vector<std::string> ReadCommaText(std::string_view line);
 void ReadCommaText(std::string_view line, std::vector<std::string>& fields,
                    std::size_t maxFields = SIZE_MAX);
 
-// LooksLikeBinary for lines of comma text, counting only the control characters outside quoted
-// fields: the writer quotes every field that holds one, so no text it wrote, however it is
-// edited and written again, is ever taken for binary.
+// LooksLikeBinary for lines of comma text, counting only the C0 control characters outside
+// quoted fields: the writer quotes every field that holds one, so no text it wrote, however it
+// is edited and written again, is ever taken for binary.
 bool CommaTextLooksLikeBinary(std::string_view bytes);
 
 // Appends one field as it appears in comma text (quoted when it must be).

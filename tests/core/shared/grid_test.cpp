@@ -312,14 +312,16 @@ TEST(Grid, TextsBeyondATablesLimitsOrNotTextAreRefused) {
 // Control characters inside cells are text the writer quotes: a table holding them, cut down
 // to a few rows and written, reads again, however few other bytes are left around them.
 TEST(Grid, AWrittenTableIsNeverTakenForBinary) {
-    const std::string controls(8, '\x01');
-    TGrid grid;
-    ParseGridText("\"" + controls + "\",x\r\n" + Lines(40, "a row of plain text"), grid);
-    ASSERT_EQ(grid.Cell(0, 0), controls);
-    grid.SetRowCount(1);
-    TGrid again;
-    ASSERT_NO_THROW(ParseGridText(GridFileText(grid), again));
-    EXPECT_EQ(again.Cell(0, 0), controls);
+    for (const char control : {'\x01', '\x7F'}) {
+        const std::string controls(8, control);
+        TGrid grid;
+        ParseGridText("\"" + controls + "\",x\r\n" + Lines(40, "a row of plain text"), grid);
+        ASSERT_EQ(grid.Cell(0, 0), controls);
+        grid.SetRowCount(1);
+        TGrid again;
+        ASSERT_NO_THROW(ParseGridText(GridFileText(grid), again));
+        EXPECT_EQ(again.Cell(0, 0), controls);
+    }
 }
 
 // A zero-width no-break space (U+FEFF) opening the first cell is text, not a byte-order mark.
