@@ -51,6 +51,14 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// `size` bytes that look like no file of any kind, the same for the same `seed`.
+inline std::string RandomBytes(std::size_t size, unsigned seed = 12345) {
+    std::string bytes(size, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>((seed = seed * 1103515245 + 12345) >> 16);
+    return bytes;
+}
+
 inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

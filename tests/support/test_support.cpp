@@ -61,6 +61,14 @@ std::string ReadFile(const std::string& path) {
     return content.str();
 }
 
+std::string RandomBytes(std::size_t size) {
+    std::string bytes(size, '\0');
+    unsigned state = 12345;
+    for (char& c : bytes)
+        c = static_cast<char>((state = state * 1103515245 + 12345) >> 16);
+    return bytes;
+}
+
 void WriteFile(const std::string& path, const std::string& content) {
     std::ofstream out(path, std::ios::binary);
     out << content;

@@ -77,6 +77,8 @@ QStringList LayoutFaults(QWidget* window);
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
+// `size` bytes that look like no file of any kind, the same on every run.
+std::string RandomBytes(std::size_t size);
 // Every folder under `root`, as paths relative to it, sorted.
 QStringList FoldersUnder(const QString& root);
 

@@ -15,6 +15,7 @@ namespace core {
 namespace {
 
 using testfiles::DataFile;
+using testfiles::RandomBytes;
 using testfiles::ReadBytes;
 using testfiles::TempFolder;
 using testfiles::WriteBytes;
@@ -238,16 +239,6 @@ std::string Lines(std::size_t count, std::string_view line) {
     for (std::size_t i = 0; i < count; ++i)
         text.append(line).append("\r\n");
     return text;
-}
-
-std::string RandomBytes(std::size_t size) {
-    std::string bytes(size, '\0');
-    unsigned state = 12345;
-    for (char& c : bytes) {
-        state = state * 1103515245 + 12345;
-        c = static_cast<char>(state >> 16);
-    }
-    return bytes;
 }
 
 TEST(Grid, TextsBeyondATablesLimitsOrNotTextAreRefused) {

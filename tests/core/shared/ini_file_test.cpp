@@ -65,10 +65,7 @@ TEST(IniFile, UnreadableFileThrows) {
 // character in a hand-edited file is not.
 TEST(IniFile, BytesThatAreNoTextAreRefused) {
     TempFolder folder;
-    std::string random(1000, '\0');
-    unsigned state = 3;
-    for (char& c : random)
-        c = static_cast<char>((state = state * 1103515245 + 12345) >> 16);
+    const std::string random = testfiles::RandomBytes(1000);
     const std::string utf16("[\0S\0]\0\r\0\n\0a\0=\0\x31\0\r\0\n\0", 20);
     for (const std::string& bytes : {random, utf16}) {
         const std::string file = folder.File("Y2024M5.ini");

@@ -165,10 +165,7 @@ TEST(ListFile, FileThatCannotBeOpenedThrowsAndLeavesTheListAlone) {
 // Bytes that no list file holds are refused, naming the file; a list cut short still reads.
 TEST(ListFile, BytesThatAreNoListFileAreRefusedAndKept) {
     const std::string whole = ListFileBytes(CheckedTwoItems());
-    std::string random(4096, '\0');
-    unsigned state = 7;
-    for (char& c : random)
-        c = static_cast<char>((state = state * 1103515245 + 12345) >> 16);
+    const std::string random = testfiles::RandomBytes(4096);
     const struct {
         const char* name;
         std::string bytes;

@@ -181,12 +181,8 @@ private slots:
         if (damage == 0) {
             QCOMPARE(::mkfifo(file.c_str(), 0600), 0);
         } else {
-            if (damage == 1) {
-                bytes.assign(4096, '\0');
-                unsigned state = 5;
-                for (char& c : bytes)
-                    c = static_cast<char>((state = state * 1103515245 + 12345) >> 16);
-            }
+            if (damage == 1)
+                bytes = testsupport::RandomBytes(4096);
             WriteFile(file, bytes);
         }
         {

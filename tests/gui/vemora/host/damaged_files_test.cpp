@@ -270,12 +270,8 @@ private slots:
         test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2024, 5, 7) + 0.5);
         catcher = std::make_unique<testsupport::MessageCatcher>();
         std::string bytes(std::max(core::kMaxGridRows, core::kMaxNoteLines) + 1, '\n');
-        if (random) {
-            bytes.assign(4096, '\0');
-            unsigned state = 11;
-            for (char& c : bytes)
-                c = static_cast<char>((state = state * 1103515245 + 12345) >> 16);
-        }
+        if (random)
+            bytes = testsupport::RandomBytes(4096);
         const std::string file = test->Path(row.File);
         std::filesystem::create_directories(std::filesystem::path(file).parent_path());
         testsupport::WriteFile(file, bytes);
