@@ -46,6 +46,13 @@ void OnNextDialog(std::function<void(QWidget*)> answer) {
     });
 }
 
+void ClickListItem(QListWidget* list, const QString& text) {
+    QListWidgetItem* item = list->findItems(text, Qt::MatchExactly).value(0);
+    QVERIFY2(item != nullptr, qPrintable(text));
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
 void AddUnsavedAnswerRows() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("closes");

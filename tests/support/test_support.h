@@ -4,6 +4,7 @@
 #include "core/shared/shell.h"
 #include "gui/shared/environment.h"
 
+#include <QListWidget>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -50,6 +51,9 @@ public:
     std::vector<Message> messages;
     QMessageBox::StandardButton answer;
 };
+
+// Clicks the entry of `list` that reads `text`, scrolled into view first.
+void ClickListItem(QListWidget* list, const QString& text);
 
 // Runs `answer` on the next modal dialog once it is shown (a dialog's exec() blocks the test).
 void OnNextDialog(std::function<void(QWidget*)> answer);

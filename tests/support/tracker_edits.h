@@ -39,12 +39,6 @@ inline void ClickCell(QTableWidget* table, int row, int col) {
                       table->visualRect(table->model()->index(row, col)).center());
 }
 
-inline void ClickListItem(QListWidget* list, const QString& text) {
-    QListWidgetItem* item = list->findItems(text, Qt::MatchExactly).value(0);
-    QVERIFY(item != nullptr);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
 inline QString CellText(QWidget* form, const char* table, int row, int col) {
     const QTableWidgetItem* item =
         Find<QTableWidget>(form, QString::fromLatin1(table))->item(row, col);

@@ -67,14 +67,6 @@ std::unique_ptr<pellory::TForm1> Start(TestEnvironment& test) {
     return testsupport::StartPlanner(test);
 }
 
-void Choose(QListWidget* list, const QString& entry) {
-    const auto items = list->findItems(entry, Qt::MatchExactly);
-    QVERIFY2(!items.isEmpty(), qPrintable(entry));
-    list->scrollToItem(items.front());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(items.front()).center());
-}
-
 // Typed at the end of the text.
 void Type(QPlainTextEdit* edit, const QString& text) {
     edit->setFocus();
@@ -112,15 +104,18 @@ private slots:
         QCOMPARE(Find<QLabel>(journal, "Title_Label")->text(), QString());
         QCOMPARE(Find<pellory::TLineNumberEdit>(journal, "todo")->toPlainText(), QString());
 
-        Choose(Find<QListWidget>(journal, "Topic_list"), QStringLiteral("Bucket List"));
+        testsupport::ClickListItem(Find<QListWidget>(journal, "Topic_list"),
+                                   QStringLiteral("Bucket List"));
         QCOMPARE(Find<QLabel>(journal, "Title_Label")->text(), QStringLiteral("Bucket List"));
         Find<pellory::TLineNumberEdit>(journal, "todo")
             ->setPlainText(QStringLiteral("see the sea\nlearn to sail"));
-        Choose(Find<QListWidget>(journal, "Topic_list"), QStringLiteral("My Life Highlights."));
+        testsupport::ClickListItem(Find<QListWidget>(journal, "Topic_list"),
+                                   QStringLiteral("My Life Highlights."));
         QCOMPARE(ReadFile(test.Path("Journal/Bucket List_todo.txt")),
                  std::string("see the sea\r\nlearn to sail\r\n"));
         Find<pellory::TLineNumberEdit>(journal, "todo")->setPlainText(QStringLiteral("wedding"));
-        Choose(Find<QListWidget>(journal, "Topic_list"), QStringLiteral("Bucket List"));
+        testsupport::ClickListItem(Find<QListWidget>(journal, "Topic_list"),
+                                   QStringLiteral("Bucket List"));
         QCOMPARE(ReadFile(test.Path("Journal/My Life Highlights_todo.txt")),
                  std::string("wedding\r\n"));
         QCOMPARE(Find<pellory::TLineNumberEdit>(journal, "todo")->toPlainText(),
@@ -143,11 +138,14 @@ private slots:
         auto window = Start(test);
         QTest::mouseClick(Find<QToolButton>(window.get(), "btnGoals"), Qt::LeftButton);
         auto* journal = Find<pellory::TJournal>(window.get(), "Journal");
-        Choose(Find<QListWidget>(journal, "Topic_list"), QStringLiteral("Bucket List"));
+        testsupport::ClickListItem(Find<QListWidget>(journal, "Topic_list"),
+                                   QStringLiteral("Bucket List"));
         Find<pellory::TLineNumberEdit>(journal, "todo")
             ->setPlainText(QStringLiteral("see the sea"));
-        Choose(Find<QListWidget>(journal, "Topic_list"), QStringLiteral("Foods I Love"));
-        Choose(Find<QListWidget>(journal, "Topic_list"), QStringLiteral("Bucket List"));
+        testsupport::ClickListItem(Find<QListWidget>(journal, "Topic_list"),
+                                   QStringLiteral("Foods I Love"));
+        testsupport::ClickListItem(Find<QListWidget>(journal, "Topic_list"),
+                                   QStringLiteral("Bucket List"));
         QVERIFY(core::FileExists(test.Path("Journal/Bucket List_todo.txt")));
         {
             MessageCatcher no(QMessageBox::No);
@@ -202,7 +200,8 @@ private slots:
         QTest::mouseClick(Find<QToolButton>(window.get(), "Image4"), Qt::LeftButton);
         auto* decision = Find<pellory::TDecision>(window.get(), "Decision");
         QCOMPARE(Find<QListWidget>(decision, "Topic_list")->count(), 9);
-        Choose(Find<QListWidget>(decision, "Topic_list"), QStringLiteral("Buy a New car"));
+        testsupport::ClickListItem(Find<QListWidget>(decision, "Topic_list"),
+                                   QStringLiteral("Buy a New car"));
         QCOMPARE(Find<QLabel>(decision, "Title_Label")->text(), QStringLiteral("Buy a New car?"));
         QCOMPARE(Find<pellory::TLineNumberEdit>(decision, "plus")->toPlainText(),
                  QStringLiteral("plus text"));
@@ -225,7 +224,8 @@ private slots:
                  Find<QSplitter>(decision, "Edit_Splitter")->sizes().front());
 
         Find<QPlainTextEdit>(decision, "made")->setPlainText(QStringLiteral("buy in spring"));
-        Choose(Find<QListWidget>(decision, "Topic_list"), QStringLiteral("Get married"));
+        testsupport::ClickListItem(Find<QListWidget>(decision, "Topic_list"),
+                                   QStringLiteral("Get married"));
         QCOMPARE(ReadFile(test.Path("Decision/Buy a New car_made.txt")),
                  std::string("buy in spring\r\n"));
         QCOMPARE(ReadFile(test.Path("Decision/Buy a New car_Links.txt")),
@@ -329,7 +329,7 @@ private slots:
             auto* notebook = OpenNotebook(window.get(), c);
             auto* topics = Find<QListWidget>(notebook, "Topic_list");
             QCOMPARE(topics->item(0)->text(), QStringLiteral("Caf\u00e9s"));
-            Choose(topics, QStringLiteral("Caf\u00e9s"));
+            testsupport::ClickListItem(topics, QStringLiteral("Caf\u00e9s"));
             QVERIFY2(Find<QLabel>(notebook, "Title_Label")
                          ->text()
                          .contains(QStringLiteral("Caf\u00e9s")),
@@ -355,7 +355,8 @@ private slots:
             Type(field, QStringLiteral("lost"));
             QCOMPARE(field->toPlainText(), QString());
 
-            Choose(Find<QListWidget>(notebook, "Topic_list"), QStringLiteral("Travel"));
+            testsupport::ClickListItem(Find<QListWidget>(notebook, "Topic_list"),
+                                       QStringLiteral("Travel"));
             QVERIFY(!field->isReadOnly());
             QCOMPARE(field->placeholderText(), QString());
             Type(field, QStringLiteral("Lisbon"));
@@ -439,11 +440,11 @@ private slots:
         auto window = Start(test);
         auto* journal = OpenNotebook(window.get(), kNotebooks[0]);
         auto* topics = Find<QListWidget>(journal, "Topic_list");
-        Choose(topics, QStringLiteral("Travel"));
+        testsupport::ClickListItem(topics, QStringLiteral("Travel"));
         Type(Find<QPlainTextEdit>(journal, "todo"), QStringLiteral("Lisbon"));
         {
             MessageCatcher catcher;
-            Choose(topics, QString::fromStdString(tooLong));
+            testsupport::ClickListItem(topics, QString::fromStdString(tooLong));
             QTRY_COMPARE(catcher.messages.size(), std::size_t(1));
             QVERIFY2(
                 catcher.messages.front().text.contains(QString::number(NameLimit(kNotebooks[0]))),
@@ -486,17 +487,17 @@ private slots:
             auto* journal = OpenNotebook(window.get(), kNotebooks[0]);
             auto* topics = Find<QListWidget>(journal, "Topic_list");
             auto* todo = Find<QPlainTextEdit>(journal, "todo");
-            Choose(topics, QStringLiteral("Diseases I Fear Most"));
+            testsupport::ClickListItem(topics, QStringLiteral("Diseases I Fear Most"));
             Type(todo, QStringLiteral("flu"));
-            Choose(topics, QStringLiteral("Best Childhood Memories"));
-            Choose(topics, QStringLiteral("Diseases I Fear Most"));
+            testsupport::ClickListItem(topics, QStringLiteral("Best Childhood Memories"));
+            testsupport::ClickListItem(topics, QStringLiteral("Diseases I Fear Most"));
             Type(todo, QStringLiteral(", measles"));
             const QString file =
                 QString::fromStdString(test.Path("Journal/Diseases I Fear Most_todo.txt"));
             b.block(file);
             {
                 MessageCatcher catcher;
-                Choose(topics, QStringLiteral("Foods I Love"));
+                testsupport::ClickListItem(topics, QStringLiteral("Foods I Love"));
                 QTRY_COMPARE(catcher.messages.size(), std::size_t(1));
                 QCOMPARE(catcher.messages.front().icon, QMessageBox::Critical);
             }
@@ -509,7 +510,7 @@ private slots:
             // Typed now, it belongs to the topic shown and chosen.
             Type(todo, QStringLiteral(", mumps"));
             b.unblock(file);
-            Choose(topics, QStringLiteral("Foods I Love"));
+            testsupport::ClickListItem(topics, QStringLiteral("Foods I Love"));
             QCOMPARE(topics->currentItem()->text(), QStringLiteral("Foods I Love"));
             QCOMPARE(ReadFile(file.toStdString()), std::string("flu, measles, mumps\r\n"));
             QCOMPARE(todo->toPlainText(), QString());
@@ -532,15 +533,18 @@ private slots:
             QCOMPARE(catcher.messages[0].text, QStringLiteral("Select a topic to move up"));
             QCOMPARE(catcher.messages[1].text, QStringLiteral("Select a topic to move down"));
         }
-        Choose(Find<QListWidget>(decision, "Topic_list"), QStringLiteral("Ask for a raise"));
+        testsupport::ClickListItem(Find<QListWidget>(decision, "Topic_list"),
+                                   QStringLiteral("Ask for a raise"));
         QTest::mouseClick(Find<QToolButton>(decision, "topic_up_button"), Qt::LeftButton);
         QCOMPARE(Items(Find<QListWidget>(decision, "Topic_list")), before);
         QCOMPARE(Find<QListWidget>(decision, "Topic_list")->currentRow(), 0);
-        Choose(Find<QListWidget>(decision, "Topic_list"), QStringLiteral("Home School kids"));
+        testsupport::ClickListItem(Find<QListWidget>(decision, "Topic_list"),
+                                   QStringLiteral("Home School kids"));
         QTest::mouseClick(Find<QToolButton>(decision, "topic_down_button"), Qt::LeftButton);
         QCOMPARE(Items(Find<QListWidget>(decision, "Topic_list")), before);
 
-        Choose(Find<QListWidget>(decision, "Topic_list"), QStringLiteral("Buy a New car"));
+        testsupport::ClickListItem(Find<QListWidget>(decision, "Topic_list"),
+                                   QStringLiteral("Buy a New car"));
         Find<pellory::TLineNumberEdit>(decision, "plus")->setPlainText(QStringLiteral("roomy"));
         QTest::mouseClick(Find<QToolButton>(decision, "topic_down_button"), Qt::LeftButton);
         QCOMPARE(Find<QListWidget>(decision, "Topic_list")->item(2)->text(),

@@ -5,12 +5,11 @@
 #include "gui/pellory/main_window.h"
 #include "gui/pellory/projects_view.h"
 #include "gui/pellory/topic_notebook.h"
-#include "support/failing_writes.h"
+#include "support/full_disk.h"
 #include "support/pellory_window.h"
 #include "support/test_support.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -46,14 +45,6 @@ std::map<std::string, std::string> FilesUnder(const std::string& folder) {
     return files;
 }
 
-void Choose(QListWidget* list, const QString& entry) {
-    const auto items = list->findItems(entry, Qt::MatchExactly);
-    QVERIFY2(!items.isEmpty(), qPrintable(entry));
-    list->scrollToItem(items.front());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(items.front()).center());
-}
-
 // A started planner showing the note of one place: today's note, the "Car" project's to-do list,
 // or the "Bucket List" topic of the journal.
 class ShownNote {
@@ -64,12 +55,12 @@ public:
             QTest::mouseClick(Find<QToolButton>(window_.get(), "Image2"), Qt::LeftButton);
             departments_ = Find<QListWidget>(
                 Find<pellory::TProjectsView>(window_.get(), "ProjectsView"), "Department");
-            Choose(departments_, QStringLiteral("Car"));
+            testsupport::ClickListItem(departments_, QStringLiteral("Car"));
         } else if (place_ == TopicPage) {
             QTest::mouseClick(Find<QToolButton>(window_.get(), "btnGoals"), Qt::LeftButton);
             topics_ =
                 Find<QListWidget>(Find<pellory::TJournal>(window_.get(), "Journal"), "Topic_list");
-            Choose(topics_, QStringLiteral("Bucket List"));
+            testsupport::ClickListItem(topics_, QStringLiteral("Bucket List"));
         }
     }
 
@@ -109,12 +100,12 @@ public:
             QTest::mouseClick(Find<QLabel>(window_.get(), "Left"), Qt::LeftButton);
             break;
         case ProjectPage:
-            Choose(departments_, QStringLiteral("Garden"));
-            Choose(departments_, QStringLiteral("Car"));
+            testsupport::ClickListItem(departments_, QStringLiteral("Garden"));
+            testsupport::ClickListItem(departments_, QStringLiteral("Car"));
             break;
         case TopicPage:
-            Choose(topics_, QStringLiteral("Foods I Love"));
-            Choose(topics_, QStringLiteral("Bucket List"));
+            testsupport::ClickListItem(topics_, QStringLiteral("Foods I Love"));
+            testsupport::ClickListItem(topics_, QStringLiteral("Bucket List"));
             break;
         }
     }
@@ -294,10 +285,12 @@ private slots:
         const auto modified = std::filesystem::last_write_time(path);
         auto window = testsupport::StartPlanner(test);
         QTest::mouseClick(Find<QToolButton>(window.get(), "Image2"), Qt::LeftButton);
-        Choose(Find<QListWidget>(window.get(), "Department"), QStringLiteral("Car"));
+        testsupport::ClickListItem(Find<QListWidget>(window.get(), "Department"),
+                                   QStringLiteral("Car"));
         QTest::mouseClick(Find<QToolButton>(window.get(), "btnGoals"), Qt::LeftButton);
-        Choose(Find<QListWidget>(Find<pellory::TJournal>(window.get(), "Journal"), "Topic_list"),
-               topic);
+        testsupport::ClickListItem(
+            Find<QListWidget>(Find<pellory::TJournal>(window.get(), "Journal"), "Topic_list"),
+            topic);
         QVERIFY(window->close());
         QCOMPARE(QByteArray::fromStdString(ReadFile(path)), bytes);
         QVERIFY(std::filesystem::last_write_time(path) == modified);
@@ -312,7 +305,7 @@ private slots:
         auto window = testsupport::StartPlanner(test);
         QTest::mouseClick(Find<QToolButton>(window.get(), "Image2"), Qt::LeftButton);
         auto* view = Find<pellory::TProjectsView>(window.get(), "ProjectsView");
-        Choose(Find<QListWidget>(view, "Department"), QStringLiteral("Car"));
+        testsupport::ClickListItem(Find<QListWidget>(view, "Department"), QStringLiteral("Car"));
         Find<QTabWidget>(view, "ProjectTabs")->setCurrentIndex(5);
         QTest::mouseClick(Find<QPushButton>(view, "SpeedButton5"), Qt::LeftButton);
         QCOMPARE(Find<QListWidget>(view, "Department")->count(), 2);
@@ -333,13 +326,7 @@ private slots:
         catcher->answer = static_cast<QMessageBox::StandardButton>(answer);
         QString startFolder;
         if (answer == QMessageBox::Save)
-            testsupport::OnNextDialog([&](QWidget* dialog) {
-                auto* files = qobject_cast<QFileDialog*>(dialog);
-                QVERIFY(files != nullptr);
-                startFolder = files->directory().absolutePath();
-                core::testing::FailWritesAfter(-1); // the folder chosen is on a disk with room
-                QMetaObject::invokeMethod(files, "accept");
-            });
+            testsupport::AcceptNextFolderDialog(startFolder);
         QCOMPARE(shown.Close(), closes);
         core::testing::FailWritesAfter(-1);
         QVERIFY(!catcher->messages.empty());

@@ -1,10 +1,9 @@
 #include "gui/vemora/host/main_window.h"
 #include "gui/vemora/host/my_calendar.h"
-#include "support/failing_writes.h"
+#include "support/full_disk.h"
 #include "support/test_support.h"
 #include "support/vemora_window.h"
 
-#include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -122,13 +121,7 @@ private slots:
         catcher->answer = static_cast<QMessageBox::StandardButton>(answer);
         QString startFolder;
         if (answer == QMessageBox::Save)
-            testsupport::OnNextDialog([&](QWidget* dialog) {
-                auto* files = qobject_cast<QFileDialog*>(dialog);
-                QVERIFY(files != nullptr);
-                startFolder = files->directory().absolutePath();
-                core::testing::FailWritesAfter(-1); // the folder chosen is on a disk with room
-                QMetaObject::invokeMethod(files, "accept");
-            });
+            testsupport::AcceptNextFolderDialog(startFolder);
         QCOMPARE(window->close(), closes);
         QVERIFY(!catcher->messages.empty());
         QCOMPARE(catcher->messages[0].icon, QMessageBox::Warning);
