@@ -38,6 +38,24 @@ QString Cell(const QTableWidget* table, int row, int col) {
     return item != nullptr ? item->text() : QString();
 }
 
+// What a test that waits in vain for an editor to close needs to know.
+QString EditorState(const QTableWidget* table, const QWidget* editor) {
+    int shown = 0;
+    for (const QLineEdit* edit : table->findChildren<QLineEdit*>())
+        shown += edit->isVisible() ? 1 : 0;
+    const QWidget* focus = QApplication::focusWidget();
+    return QStringLiteral("editor \"%1\" focused %2, focus on %3 %4, window active %5, "
+                          "current cell %6,%7, line edits shown %8")
+        .arg(static_cast<const QLineEdit*>(editor)->text())
+        .arg(editor->hasFocus())
+        .arg(focus != nullptr ? QString::fromLatin1(focus->metaObject()->className()) : "none",
+             focus != nullptr ? focus->objectName() : QString())
+        .arg(table->isActiveWindow())
+        .arg(table->currentRow())
+        .arg(table->currentColumn())
+        .arg(shown);
+}
+
 // Types into a cell as a user does: the first key opens the editor, Enter closes it.
 void TypeInto(QTableWidget* table, int row, int col, const QString& text) {
     table->setFocus();
@@ -47,7 +65,7 @@ void TypeInto(QTableWidget* table, int row, int col, const QString& text) {
     QVERIFY(editor != nullptr && editor->isVisible());
     QTest::keyClicks(editor, text.mid(1));
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_VERIFY(!editor->isVisible());
+    QTRY_VERIFY2(!editor->isVisible(), qPrintable(EditorState(table, editor)));
     QCOMPARE(Cell(table, row, col), text);
 }
 
