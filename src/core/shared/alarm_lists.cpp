@@ -6,6 +6,10 @@
 
 namespace core {
 
+std::string AlarmRingText(const TAlarmListFile& list, TDateTime time) {
+    return (list.RingText.empty() ? list.Column : list.RingText) + ": " + AlarmTimeText(time);
+}
+
 TAlarmLists::TAlarmLists(std::vector<TAlarmListFile> lists, Services services)
     : services_(std::move(services)), bell_(services_.Sound) {
     for (TAlarmListFile& file : lists)

@@ -16,12 +16,17 @@ namespace core {
 // One alarm list of a tracker as the program keeps it, whether or not its page was ever built.
 struct TAlarmListFile {
     std::string FileName;                // the list file, full path
-    std::string Column;                  // the list's heading, named when the alarm rings
+    std::string Column;                  // the list's heading
+    std::string RingText;                // what a ringing alarm says; empty: the heading
+    bool Snoozes = false;                // a ringing alarm can be snoozed
     std::vector<std::string> Sounds;     // the names the user chooses from
     std::vector<std::string> SoundFiles; // the file of each name, by position; empty: silence
     std::string* Setting = nullptr;      // the chosen name, kept with the settings
     bool ShowsFirstPage = false;         // a ringing alarm turns its tracker to its first page
 };
+
+// What an alarm of `list` that rang at `time` says: "Get up: 06:45 AM".
+std::string AlarmRingText(const TAlarmListFile& list, TDateTime time);
 
 // The alarm lists of one tracker: loaded at start, checked on every tick of the program's alarm
 // clock, rung through the bell. The tracker's pages show and edit the same lists when they are

@@ -16,6 +16,8 @@ public:
     // Stops whatever plays; nothing happens when nothing plays.
     virtual void Stop() = 0;
     virtual bool IsPlaying() const = 0;
+    // False where the machine has no audio output: what must be noticed is then shown instead.
+    virtual bool CanBeHeard() const { return true; }
 };
 
 // Remembers every call in order, for tests. Playing makes the file the one that plays; a stop
@@ -41,10 +43,12 @@ public:
         isPlaying_ = false;
     }
     bool IsPlaying() const override { return isPlaying_; }
+    bool CanBeHeard() const override { return audible; }
     // The file that plays now; empty when nothing plays.
     const std::string& Playing() const { return playing_; }
 
     std::vector<Call> calls;
+    bool audible = true;
 
 private:
     std::string playing_;

@@ -29,6 +29,7 @@ public:
     QString Playing() const;
 
     static bool HasAudioOutput();
+    bool CanBeHeard() const override { return HasAudioOutput(); }
 
 private:
     void Release();

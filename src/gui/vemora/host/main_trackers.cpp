@@ -3,6 +3,7 @@
 #include "core/shared/alarm_rules.h"
 #include "core/shared/file_io.h"
 #include "core/vemora/trackers/tracker_descriptor.h"
+#include "gui/shared/alarm_notice.h"
 #include "gui/shared/message_box.h"
 #include "gui/shared/read_failure.h"
 #include "gui/shared/widget_builders.h"
@@ -60,11 +61,24 @@ void TForm1::LoadAlarmLists() {
     }
 }
 
+void TForm1::AlarmNoticeSnoozeClick() {
+    if (const auto lists = alarmLists_.find(ringingView_); lists != alarmLists_.end())
+        lists->second->Snooze();
+}
+
 void TForm1::AlarmRang(TView view, int index, core::TDateTime now) {
     const core::TAlarmLists& lists = *alarmLists_.at(view);
-    // Seen also where no sound can be heard.
-    tray_->Notify(windowTitle(), QString::fromStdString(lists.File(index).Column + ": " +
-                                                        core::AlarmTimeText(now)));
+    const QString text = QString::fromStdString(core::AlarmRingText(lists.File(index), now));
+    tray_->Notify(windowTitle(), text);
+    // Where it could be neither heard nor seen in the notification area, the window shows it.
+    if (!trayShown_ || !sound_->CanBeHeard()) {
+        ringingView_ = view;
+        alarmNotice_->ShowAlarm(text, lists.File(index).Snoozes);
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+        raise();
+        activateWindow();
+    }
     gui::TryOrShowError(this, [&] {
         EnsureTracker(view);
         if (core::TAlarmOwner* owner = trackers_.AlarmOwner(view))

@@ -5,6 +5,7 @@
 #include "core/shared/format.h"
 #include "core/vemora/navigation.h"
 #include "core/vemora/report/calendar_report.h"
+#include "gui/shared/alarm_notice.h"
 #include "gui/shared/alarm_timer.h"
 #include "gui/shared/html_report_printer.h"
 #include "gui/shared/message_box.h"
@@ -91,6 +92,8 @@ TForm1::TForm1(const gui::Environment& environment, QWidget* parent)
     footer_ = new TFooter(env_.GetClock(), Picture(QStringLiteral("heart.png")), central);
     column->addWidget(iconBar_);
     column->addWidget(dateBar_);
+    alarmNotice_ = new gui::TAlarmNotice(central);
+    column->addWidget(alarmNotice_);
     column->addWidget(BuildPages(), 1);
     column->addWidget(footer_);
     setCentralWidget(central);
@@ -159,6 +162,8 @@ void TForm1::ConnectParts() {
     connect(tray_, &TTrayIcon::OpenClicked, this, &TForm1::TrayOpenClick);
     connect(tray_, &TTrayIcon::StopAlarmClicked, this, &TForm1::TrayStopAlarmClick);
     connect(tray_, &TTrayIcon::ExitClicked, this, &TForm1::mmExitClick);
+    connect(alarmNotice_, &gui::TAlarmNotice::StopClicked, this, &TForm1::TrayStopAlarmClick);
+    connect(alarmNotice_, &gui::TAlarmNotice::SnoozeClicked, this, &TForm1::AlarmNoticeSnoozeClick);
 #if QT_CONFIG(sessionmanager)
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::SessionCommitData);
 #endif
@@ -505,6 +510,7 @@ void TForm1::TrayOpenClick() {
 }
 
 void TForm1::TrayStopAlarmClick() {
+    alarmNotice_->hide();
     for (const auto& [view, lists] : alarmLists_)
         lists->Stop();
     trackers_.StopAlarms();

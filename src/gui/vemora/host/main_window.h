@@ -22,6 +22,10 @@ class QPrinter;
 class QStackedWidget;
 class QTimer;
 
+namespace gui {
+class TAlarmNotice;
+}
+
 namespace vemora {
 
 class TCalendarPage;
@@ -108,7 +112,8 @@ private slots:
     void SpTBXItem2Click();           // Help > Open Application Directory
     void SpTBXItem13Click();          // Help > About
     void TrayOpenClick();             // tray > Open, a click on the tray icon
-    void TrayStopAlarmClick();        // tray > Stop Alarm
+    void TrayStopAlarmClick();        // tray > Stop Alarm, and the alarm notice's Stop
+    void AlarmNoticeSnoozeClick();    // the alarm notice's Snooze
     void CaptionClick();              // the icon bar's caption, the calendar's Today: back to today
     void Label8Click();               // "Open in browser" of the date bar and the forum
     void CalendarChange();            // a day chosen in the month calendar
@@ -175,6 +180,8 @@ private:
     bool exitRequested_ = false;
     bool exitRoutineDone_ = false;
     bool trayShown_ = false;
+    gui::TAlarmNotice* alarmNotice_ = nullptr;
+    TView ringingView_ = TView::Calendar; // whose alarm rang last
     QPrinter* reportPrinter_ = nullptr;
 
     QString screenshotFile_;

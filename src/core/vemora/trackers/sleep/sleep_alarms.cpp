@@ -17,6 +17,7 @@ std::vector<core::TAlarmListFile> SleepAlarmFiles(const TDir& dir, TConfig& conf
     core::TAlarmListFile wake;
     wake.FileName = dir.SleepDir + "wakeuptimes.txt";
     wake.Column = "Get up";
+    wake.Snoozes = true;
     wake.Sounds = {"Silence", "Buzz", "Klaxon", "PulsingBuzz"};
     wake.SoundFiles = {"", "Buzz.wav", "Klaxon.wav", "PulsingBuzz.wav"};
     wake.Setting = &config.WakeUpSound;

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -189,6 +190,58 @@ private slots:
         window->ShowView(QStringLiteral("sleep"));
         QCOMPARE(Find<QTreeWidget>(Sleep(), "List_WakeUp")->topLevelItem(0)->checkState(0),
                  Qt::Unchecked);
+    }
+
+    // Offscreen there is no notification area: every alarm shows itself in the window, whether
+    // or not its sound can be heard.
+    void anAlarmThatCouldGoUnnoticedIsShownInTheWindow_data() {
+        QTest::addColumn<bool>("audible");
+        QTest::addColumn<bool>("snooze");
+        QTest::newRow("no sound, stopped") << false << false;
+        QTest::newRow("no sound, snoozed") << false << true;
+        QTest::newRow("no tray, stopped") << true << false;
+    }
+    void anAlarmThatCouldGoUnnoticedIsShownInTheWindow() {
+        QFETCH(bool, audible);
+        QFETCH(bool, snooze);
+        sound.audible = audible;
+        window->ShowView(QStringLiteral("kids"));
+        auto* kids = Find<gui::TDaySlotForm>(window.get(), "TfrmKids");
+        AddAlarm("Button5", kids, [](QWidget* dialog) {
+            Find<QDateTimeEdit>(dialog, "Bed_Time")->setTime(QTime(3, 0));
+        });
+        Find<QComboBox>(kids, "feed_Sound")->setCurrentText(QStringLiteral("BabyCrying"));
+        auto* notice = Find<QWidget>(window.get(), "AlarmNotice");
+        QVERIFY(!notice->isVisible());
+        window->showMinimized();
+        Tick(EncodeDate(2007, 4, 2) + EncodeTime(3, 0, 20));
+        QVERIFY(sound.IsPlaying());
+        QVERIFY(notice->isVisible());
+        QVERIFY(!window->isMinimized());
+        QCOMPARE(Find<QLabel>(notice, "AlarmNoticeText")->text(),
+                 QStringLiteral("Time to feed the baby: 03:00 AM"));
+        auto* snoozeButton = Find<QPushButton>(notice, "AlarmNoticeSnooze");
+        QVERIFY(snoozeButton->isVisible());
+        QTest::mouseClick(snooze ? snoozeButton : Find<QPushButton>(notice, "AlarmNoticeStop"),
+                          Qt::LeftButton);
+        QVERIFY(!sound.IsPlaying());
+        QVERIFY(!notice->isVisible());
+        Tick(EncodeDate(2007, 4, 2) + EncodeTime(3, 5, 30));
+        QCOMPARE(sound.IsPlaying(), snooze);
+        QCOMPARE(notice->isVisible(), snooze);
+    }
+
+    void aBedtimeAlarmOffersNoSnoozeInItsNotice() {
+        AddAlarm("Button3", [](QWidget* dialog) {
+            Find<QDateTimeEdit>(dialog, "Bed_Time")->setTime(QTime(22, 15));
+        });
+        Find<QComboBox>(Sleep(), "Bed_Sound")->setCurrentText(QStringLiteral("Rain"));
+        Tick(EncodeDate(2007, 4, 1) + EncodeTime(22, 15, 5));
+        auto* notice = Find<QWidget>(window.get(), "AlarmNotice");
+        QVERIFY(notice->isVisible());
+        QCOMPARE(Find<QLabel>(notice, "AlarmNoticeText")->text(),
+                 QStringLiteral("Go to Bed: 10:15 PM"));
+        QVERIFY(!Find<QPushButton>(notice, "AlarmNoticeSnooze")->isVisible());
     }
 
 private:
