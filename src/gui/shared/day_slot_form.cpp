@@ -168,6 +168,8 @@ QWidget* TDaySlotForm::BuildTrackPage() {
     Sleep_Label = Label(QStringLiteral("Sleep_Label"), QString(), page);
     Sleep_7 = Label(QStringLiteral("Sleep_7"), QString(), page);
     auto* totals = new QHBoxLayout;
+    // "Today you slept" and "7.5 hours" read as one sentence.
+    totals->setSpacing(TotalLabel->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     totals->addWidget(TotalLabel);
     totals->addWidget(Sleep_Label);
     totals->addStretch(1);
@@ -338,6 +340,10 @@ void TDaySlotForm::OpenFolder(const std::string& folder, core::TDateTime date) {
     model_.SetFolder(folder);
     if (notes_ != nullptr)
         notes_ = std::make_unique<core::TDayNotes>(folder);
+    // The figures of the day clicked last belong to the folder left.
+    TotalLabel->setText(setup_.TotalLabelText);
+    Sleep_Label->clear();
+    Sleep_7->clear();
     ShowDate(date);
 }
 

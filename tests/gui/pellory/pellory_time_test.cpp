@@ -105,6 +105,10 @@ private slots:
         QCOMPARE(tracker->DataFolder(), test->Path("Projects/Garden/"));
         QCOMPARE(Cell(Chart(), 3, 0), QString());
         QCOMPARE(Cell(Chart(), 3, 27), QString());
+        // No figure of Car's stays under Garden's chart.
+        QCOMPARE(Find<QLabel>(tracker, "Sleep_Label")->text(), QString());
+        QCOMPARE(Find<QLabel>(tracker, "Sleep_7")->text(), QString());
+        QCOMPARE(Find<QLabel>(tracker, "Time_Label")->text(), QStringLiteral("Total Time "));
         Choose(QStringLiteral("Car"));
         QCOMPARE(Cell(Chart(), 3, 0), QStringLiteral("1.0"));
         QCOMPARE(Cell(Chart(), 3, 28), QStringLiteral(" "));
