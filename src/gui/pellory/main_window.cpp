@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -362,11 +363,14 @@ bool TForm1::ShowWeekAt(int offset) {
     // Every note is written before any of them moves: a day that passes from one panel to its
     // neighbour must be read back with the text just typed. A note that cannot be written keeps
     // the whole week where it is, so that its text stays under its own day.
-    if (!gui::TryOrShowError(this, [&] {
-            for (TEdit* note : DayNotes_)
-                note->SaveIfDue();
-        }))
-        return false;
+    {
+        const QScopedValueRollback saving(savingNotes_, true);
+        if (!gui::TryOrShowError(this, [&] {
+                for (TEdit* note : DayNotes_)
+                    note->SaveIfDue();
+            }))
+            return false;
+    }
     week_.DayOffset = offset;
     for (TEdit* note : DayNotes_)
         gui::TryOrShowError(this,
@@ -376,8 +380,11 @@ bool TForm1::ShowWeekAt(int offset) {
 
 void TForm1::SaveAllNotes() {
     // The exit question takes the focus from a note; what it lists is not tried again meanwhile.
-    if (settling_)
+    // Nor does the box that says a note could not be written, when it takes the focus or gives
+    // it back.
+    if (settling_ || savingNotes_)
         return;
+    const QScopedValueRollback saving(savingNotes_, true);
     for (TEdit* note : DayNotes_)
         gui::TryOrShowError(this, [&] { note->SaveNote(); });
 }

@@ -103,7 +103,8 @@ private:
     TEdit* CurrentNote_ = nullptr;
     bool started_ = false;
     bool closing_ = false;
-    bool settling_ = false; // the exit question is open
+    bool settling_ = false;    // the exit question is open
+    bool savingNotes_ = false; // the notes are being written, or a failure to is being said
 
     QTimer* Timer1 = nullptr;
     QWidget* TopBar = nullptr;

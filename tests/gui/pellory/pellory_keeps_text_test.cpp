@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -29,6 +30,7 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include <algorithm>
 #include <memory>
 #include <sys/stat.h>
 
@@ -99,6 +101,34 @@ bool Says(QWidget* part) {
     auto* line = Find<QLabel>(part, "Unreadable_Label");
     return !line->isHidden() && !line->text().isEmpty();
 }
+
+// Answers every real message box with OK as soon as it shows, counting the boxes and how many
+// were shown at once.
+class BoxAnswerer {
+public:
+    BoxAnswerer() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            int open = 0;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                    ++open;
+                    if (std::find(seen_.begin(), seen_.end(), box) == seen_.end())
+                        seen_.push_back(box);
+                }
+            mostAtOnce = std::max(mostAtOnce, open);
+            shown = static_cast<int>(seen_.size());
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Ok)->click();
+        });
+        timer_.start(20);
+    }
+    int shown = 0;
+    int mostAtOnce = 0;
+
+private:
+    QTimer timer_;
+    std::vector<QMessageBox*> seen_;
+};
 
 } // namespace
 
@@ -255,6 +285,25 @@ private slots:
         QCOMPARE(picker->date(), QDate(2024, 3, 6));
         QCOMPARE(Find<QLabel>(first, "Date_Label")->text(), QStringLiteral("Wednesday Mar 06"));
         QCOMPARE(ReadFile(blocker.toStdString()), std::string("plans\r\n"));
+    }
+
+    // The box that says so takes the focus from the note: that is no reason to try, and say,
+    // again.
+    void aNoteThatCannotBeWrittenIsSaidInOneBox() {
+        TestEnvironment test(Tuesday());
+        auto window = Start(test);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        Type(Find<QPlainTextEdit>(window->DayNotes().value(QStringLiteral("1")), "Memo1"),
+             QStringLiteral("plans"));
+        QVERIFY(QDir().mkpath(QString::fromStdString(test.Path("DB/Mar-05-2024.txt/inside"))));
+        BoxAnswerer answerer;
+        QTest::mouseClick(Find<QLabel>(window.get(), "Right"), Qt::LeftButton);
+        QTRY_COMPARE(answerer.shown, 1);
+        QTest::qWait(100);
+        QCOMPARE(answerer.shown, 1);
+        QCOMPARE(answerer.mostAtOnce, 1);
+        QCOMPARE(window->DayOffset(), 0);
     }
 
     void closingWithTextThatCannotBeWrittenAsksOnce_data() { testsupport::AddUnsavedAnswerRows(); }
