@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -44,6 +46,32 @@ void OnNextDialog(std::function<void(QWidget*)> answer) {
         }
         answer(dialog);
     });
+}
+
+BoxAnswerer::BoxAnswerer() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        int open = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (box == nullptr || !box->isVisible())
+                continue;
+            ++open;
+            // Boxes live on the stack: the next may take the address of the last.
+            if (box->property("answerer-seen").toBool())
+                continue;
+            box->setProperty("answerer-seen", true);
+            ++shown;
+            // What the user reads: the breaks a box may make are no characters.
+            texts << QString(box->text()).remove(QChar(0x200B));
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (label != nullptr && label->minimumSizeHint().width() > label->width())
+                ++cut;
+        }
+        mostAtOnce = std::max(mostAtOnce, open);
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Ok)->click();
+    });
+    timer_.start(20);
 }
 
 void ClickListItem(QListWidget* list, const QString& text) {

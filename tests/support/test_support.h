@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest>
 
@@ -50,6 +51,20 @@ public:
     };
     std::vector<Message> messages;
     QMessageBox::StandardButton answer;
+};
+
+// Answers every real message box with OK as soon as it shows (a box's exec() blocks the test),
+// counting the boxes, how many were shown at once, and those whose text did not fit.
+class BoxAnswerer {
+public:
+    BoxAnswerer();
+    int shown = 0;
+    int mostAtOnce = 0;
+    int cut = 0; // boxes with a word wider than the box shows
+    QStringList texts;
+
+private:
+    QTimer timer_;
 };
 
 // Clicks the entry of `list` that reads `text`, scrolled into view first.

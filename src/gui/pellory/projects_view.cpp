@@ -16,10 +16,12 @@
 #include "gui/shared/read_failure.h"
 #include "gui/shared/widget_builders.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -84,6 +86,7 @@ TProjectsView::TProjectsView(const TDir& dir, const gui::Environment& environmen
     ConnectBottomBar();
     // A click or a key that moves the selection; rows set by the program are set quietly.
     connect(Department, &QListWidget::currentRowChanged, this, &TProjectsView::DepartmentClick);
+    Department->installEventFilter(this);
     connect(ProjectTabs, &QTabWidget::currentChanged, this, &TProjectsView::ProjectTabsChange);
     SetHeadings(QString());
     ProjectTabsChange(ptToDo);
@@ -295,8 +298,20 @@ std::vector<TUnsavedFile> TProjectsView::SaveOnClose() {
     return unsaved;
 }
 
+bool TProjectsView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Department && event->type() == QEvent::KeyPress) {
+        // The row changes while the key is handled, right after this.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        keyStep_ = key == Qt::Key_Up || key == Qt::Key_PageUp || key == Qt::Key_Home ? -1 : 1;
+        QMetaObject::invokeMethod(
+            this, [this] { keyStep_ = 0; }, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TProjectsView::DepartmentClick() {
     const int row = Department->currentRow();
+    const int keyStep = keyStep_;
     const std::string name = pellory::SelectedProject(entries_, row);
     if (TrimText(name).empty())
         return;
@@ -309,9 +324,18 @@ void TProjectsView::DepartmentClick() {
         // Nothing switched: the view stays on the project whose text it holds. The list is set
         // back once this change of row is over, as the click would otherwise leave the refused
         // entry highlighted under the project shown; and the message waits till then too.
+        // A key moves on past the refused entry, so that the keyboard reaches the entries
+        // beyond it.
+        const int onward = row + keyStep;
         QMetaObject::invokeMethod(
             this,
-            [this, message = Q(e.what())] {
+            [this, message = Q(e.what()), keyStep, onward] {
+                if (keyStep != 0 && onward >= 0 && onward < Department->count()) {
+                    gui::ShowError(this, message);
+                    const QScopedValueRollback step(keyStep_, keyStep);
+                    Department->setCurrentRow(onward);
+                    return;
+                }
                 if (shownRow_ >= 0) {
                     SelectRowQuietly(shownRow_);
                 } else {

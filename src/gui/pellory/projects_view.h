@@ -78,6 +78,7 @@ private:
     void HandTimeTabTheProject();
     void ShowReadProblems();
     void SelectRowQuietly(int row);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     const TDir& dir_;
     gui::Environment env_;
@@ -87,6 +88,9 @@ private:
     // Why the project list file could not be read ("" when it was); it is then not written.
     std::string projectListError_;
     int shownRow_ = -1; // the entry whose project the lists show
+    // While a key moves the list's row: +1 for a key that moves down (Down, Page Down, End),
+    // -1 for one that moves up; 0 for a click.
+    int keyStep_ = 0;
 
     QListWidget* Department = nullptr;
     QLabel* Projects_Label = nullptr;

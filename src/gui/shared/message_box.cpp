@@ -9,6 +9,28 @@ namespace gui {
 namespace {
 MessageHook g_messageHook;
 InputHook g_inputHook;
+
+// A box wraps its text between words only, and cuts a word wider than itself (a long path, a
+// long name): such words may break after each separator and every kLongest characters.
+QString BreakableText(const QString& text) {
+    constexpr int kLongest = 40;
+    const QChar zeroWidthSpace(0x200B);
+    QString out;
+    out.reserve(text.size() + text.size() / kLongest);
+    int run = 0;
+    for (const QChar c : text) {
+        out += c;
+        if (c.isSpace()) {
+            run = 0;
+            continue;
+        }
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || ++run >= kLongest) {
+            out += zeroWidthSpace;
+            run = 0;
+        }
+    }
+    return out;
+}
 } // namespace
 
 void SetMessageHook(MessageHook hook) {
@@ -25,7 +47,7 @@ ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const
             const QMap<QMessageBox::StandardButton, QString>& captions) {
     if (g_messageHook)
         return g_messageHook(icon, title, text, buttons);
-    QMessageBox box(icon, title, text, buttons, parent);
+    QMessageBox box(icon, title, BreakableText(text), buttons, parent);
     for (auto caption = captions.begin(); caption != captions.end(); ++caption)
         if (QAbstractButton* button = box.button(caption.key()))
             button->setText(caption.value());

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -30,10 +29,10 @@
 #include <QToolButton>
 #include <QTreeView>
 
-#include <algorithm>
 #include <memory>
 #include <sys/stat.h>
 
+using testsupport::BoxAnswerer;
 using testsupport::Find;
 using testsupport::MessageCatcher;
 using testsupport::OnNextDialog;
@@ -101,34 +100,6 @@ bool Says(QWidget* part) {
     auto* line = Find<QLabel>(part, "Unreadable_Label");
     return !line->isHidden() && !line->text().isEmpty();
 }
-
-// Answers every real message box with OK as soon as it shows, counting the boxes and how many
-// were shown at once.
-class BoxAnswerer {
-public:
-    BoxAnswerer() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            int open = 0;
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
-                    ++open;
-                    if (std::find(seen_.begin(), seen_.end(), box) == seen_.end())
-                        seen_.push_back(box);
-                }
-            mostAtOnce = std::max(mostAtOnce, open);
-            shown = static_cast<int>(seen_.size());
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->button(QMessageBox::Ok)->click();
-        });
-        timer_.start(20);
-    }
-    int shown = 0;
-    int mostAtOnce = 0;
-
-private:
-    QTimer timer_;
-    std::vector<QMessageBox*> seen_;
-};
 
 } // namespace
 

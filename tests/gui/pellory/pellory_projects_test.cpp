@@ -267,6 +267,31 @@ private slots:
         QCOMPARE(Find<QLabel>(planner.view, "Projects_Label")->toolTip(), name);
     }
 
+    // An entry whose folder cannot be made (a name longer than a file name may be) is said in a
+    // box that shows the whole name, and the arrow keys pass it on their way.
+    void theKeyboardPassesAnEntryThatCannotBeOpened() {
+        const QString name(300, QLatin1Char('W'));
+        Planner planner("Car\r\n" + name.toStdString() + "\r\nGarden\r\n");
+        QListWidget* list = Find<QListWidget>(planner.view, "Department");
+        planner.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(planner.window.get()));
+        planner.Choose(QStringLiteral("Car"));
+        list->setFocus();
+        testsupport::BoxAnswerer answerer;
+        QTest::keyClick(list, Qt::Key_Down);
+        QTRY_COMPARE(answerer.shown, 1);
+        QTRY_COMPARE(list->currentRow(), 2);
+        QCOMPARE(Find<QLabel>(planner.view, "Projects_Label")->text(), QStringLiteral("Garden"));
+        QVERIFY(answerer.texts[0].contains(name));
+        QCOMPARE(answerer.cut, 0);
+        // And back up, past it again, to Car.
+        QTest::keyClick(list, Qt::Key_Up);
+        QTRY_COMPARE(answerer.shown, 2);
+        QTRY_COMPARE(list->currentRow(), 0);
+        QCOMPARE(Find<QLabel>(planner.view, "Projects_Label")->text(), QStringLiteral("Car"));
+        QCOMPARE(answerer.mostAtOnce, 1);
+    }
+
     void namesThatLeaveTheProjectsFolderAreRefused() {
         Planner planner("Car\r\n../Config\r\n/tmp/x\r\n..\r\n");
         pellory::TProjectsView* view = planner.view;
