@@ -28,12 +28,12 @@ void MakeFolderIfMissing(const std::string& path) {
 TDirBase::TDirBase(const std::string& programFolder, Shell* shell)
     : BaseDir(WithSlash(programFolder)), shell_(shell != nullptr ? shell : &g_nullShell) {}
 
-void TDirBase::OpenDocument(const std::string& target) const {
-    shell_->OpenDocument(target);
+bool TDirBase::OpenDocument(const std::string& target) const {
+    return shell_->OpenDocument(target);
 }
 
-void TDirBase::OpenFolder(const std::string& path) const {
-    shell_->OpenFolder(path);
+bool TDirBase::OpenFolder(const std::string& path) const {
+    return shell_->OpenFolder(path);
 }
 
 std::string TDirBase::ShippedFile(const std::string& relative) const {

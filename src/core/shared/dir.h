@@ -29,8 +29,9 @@ public:
     // or else the installed one when the home has none.
     std::string ShippedFile(const std::string& relative) const;
 
-    void OpenDocument(const std::string& target) const;
-    void OpenFolder(const std::string& path) const;
+    // False when no program could be started to open it.
+    bool OpenDocument(const std::string& target) const;
+    bool OpenFolder(const std::string& path) const;
     Shell& GetShell() const { return *shell_; }
 
 private:

@@ -11,8 +11,9 @@ namespace core {
 class Shell {
 public:
     virtual ~Shell() = default;
-    virtual void OpenDocument(const std::string& target) = 0;
-    virtual void OpenFolder(const std::string& path) = 0;
+    // False when no program could be started to open it.
+    virtual bool OpenDocument(const std::string& target) = 0;
+    virtual bool OpenFolder(const std::string& path) = 0;
     virtual bool MoveToTrash(const std::string& path) = 0;
     // Empty when the desktop cannot tell.
     virtual std::string DocumentsLocation() = 0;
@@ -23,8 +24,8 @@ public:
 // A shell that does nothing, for code that runs without a desktop.
 class NullShell : public Shell {
 public:
-    void OpenDocument(const std::string&) override {}
-    void OpenFolder(const std::string&) override {}
+    bool OpenDocument(const std::string&) override { return false; }
+    bool OpenFolder(const std::string&) override { return false; }
     bool MoveToTrash(const std::string&) override { return false; }
     std::string DocumentsLocation() override { return {}; }
     bool StartProgram(const std::string&, const std::vector<std::string>&) override {
@@ -41,10 +42,14 @@ public:
         std::vector<std::string> arguments;
     };
 
-    void OpenDocument(const std::string& target) override {
+    bool OpenDocument(const std::string& target) override {
         calls.push_back({"OpenDocument", target, {}});
+        return opens;
     }
-    void OpenFolder(const std::string& path) override { calls.push_back({"OpenFolder", path, {}}); }
+    bool OpenFolder(const std::string& path) override {
+        calls.push_back({"OpenFolder", path, {}});
+        return opens;
+    }
     bool MoveToTrash(const std::string& path) override;
     std::string DocumentsLocation() override { return documents; }
     bool StartProgram(const std::string& program,
@@ -55,6 +60,8 @@ public:
 
     std::vector<Call> calls;
     std::string documents;
+    // What opening a document or a folder answers: false as on a desktop without the program.
+    bool opens = true;
     // When set, MoveToTrash really removes the file (as a trash would take it away).
     bool removeOnTrash = true;
 };

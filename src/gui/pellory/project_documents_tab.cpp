@@ -2,6 +2,7 @@
 
 #include "core/pellory/projects.h"
 #include "gui/pellory/project_tab_parts.h"
+#include "gui/shared/desktop_shell.h"
 #include "gui/shared/message_box.h"
 
 #include <QAction>
@@ -180,8 +181,10 @@ void TProjectDocumentsTab::filesDblClick(const QModelIndex& index) {
         return;
     if (FilesModel->isDir(index))
         files->setRootIndex(index);
-    else
-        dir_.OpenDocument(FilesModel->filePath(index).toStdString());
+    else {
+        const std::string file = FilesModel->filePath(index).toStdString();
+        gui::SayIfNotOpened(this, dir_.OpenDocument(file), file);
+    }
 }
 
 } // namespace pellory

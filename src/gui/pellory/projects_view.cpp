@@ -10,6 +10,7 @@
 #include "gui/pellory/project_time_tab.h"
 #include "gui/pellory/projects_bottom_bar.h"
 #include "gui/pellory/unreadable_label.h"
+#include "gui/shared/desktop_shell.h"
 #include "gui/shared/elided_label.h"
 #include "gui/shared/message_box.h"
 #include "gui/shared/plain_text.h"
@@ -394,16 +395,21 @@ void TProjectsView::ListExit(int list) {
 }
 
 void TProjectsView::OpenLink(const QString& line) {
-    dir_.OpenDocument(line.toStdString());
+    gui::SayIfNotOpened(this, dir_.OpenDocument(line.toStdString()), line.toStdString());
 }
 
 void TProjectsView::OpenProjectFolder() {
-    gui::TryOrShowError(this, [&] { dir_.OpenFolder(ProjectFolder(dir_, SelectedProject())); });
+    gui::TryOrShowError(this, [&] {
+        const std::string folder = ProjectFolder(dir_, SelectedProject());
+        gui::SayIfNotOpened(this, dir_.OpenFolder(folder), folder, true);
+    });
 }
 
 void TProjectsView::OpenDocumentsFolder() {
-    gui::TryOrShowError(this,
-                        [&] { dir_.OpenFolder(ProjectDocumentsFolder(dir_, SelectedProject())); });
+    gui::TryOrShowError(this, [&] {
+        const std::string folder = ProjectDocumentsFolder(dir_, SelectedProject());
+        gui::SayIfNotOpened(this, dir_.OpenFolder(folder), folder, true);
+    });
 }
 
 void TProjectsView::btnEditClick() {

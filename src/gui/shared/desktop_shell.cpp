@@ -1,5 +1,7 @@
 #include "gui/shared/desktop_shell.h"
 
+#include "gui/shared/message_box.h"
+
 #include <QDesktopServices>
 #include <QFile>
 #include <QProcess>
@@ -21,14 +23,24 @@ QUrl TargetUrl(const std::string& target) {
 
 } // namespace
 
-void DesktopShell::OpenDocument(const std::string& target) {
-    if (!target.empty())
-        QDesktopServices::openUrl(TargetUrl(target));
+bool DesktopShell::OpenDocument(const std::string& target) {
+    return !target.empty() && QDesktopServices::openUrl(TargetUrl(target));
 }
 
-void DesktopShell::OpenFolder(const std::string& path) {
-    if (!path.empty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+bool DesktopShell::OpenFolder(const std::string& path) {
+    return !path.empty() &&
+           QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+void SayIfNotOpened(QWidget* parent, bool opened, const std::string& target, bool folder) {
+    if (opened)
+        return;
+    const QString name = QString::fromStdString(target);
+    ShowInfo(parent, folder
+                         ? QStringLiteral("No file manager could be started to show the "
+                                          "folder \"%1\".")
+                               .arg(name)
+                         : QStringLiteral("No program could be started to open \"%1\".").arg(name));
 }
 
 bool DesktopShell::MoveToTrash(const std::string& path) {

@@ -462,6 +462,26 @@ private slots:
                  std::string("@Home\r\nCaf\xe9 cr\xe8me\r\nGarden\r\n"));
     }
 
+    // Where the desktop has no program to open a folder or a link with, a click says so.
+    void foldersAndLinksThatNothingOpensAreSaid() {
+        Planner planner;
+        pellory::TProjectsView* view = planner.view;
+        planner.test.shell.opens = false;
+        planner.Choose(QStringLiteral("Read"));
+        MessageCatcher catcher;
+        QTest::mouseClick(Find<QLabel>(view, "Balance_Label"), Qt::LeftButton);
+        QCOMPARE(catcher.messages.size(), std::size_t(1));
+        QCOMPARE(catcher.messages[0].text,
+                 QStringLiteral("No file manager could be started to show the folder \"%1\".")
+                     .arg(QString::fromStdString(planner.Projects("Read/"))));
+        Find<QTabWidget>(view, "ProjectTabs")->setCurrentIndex(6);
+        Find<QPlainTextEdit>(view, "Links")->setPlainText(QStringLiteral("https://example.org/a"));
+        QTest::mouseClick(Find<QPushButton>(view, "SpeedButton1"), Qt::LeftButton);
+        QCOMPARE(catcher.messages.size(), std::size_t(2));
+        QCOMPARE(catcher.messages[1].text,
+                 QStringLiteral("No program could be started to open \"https://example.org/a\"."));
+    }
+
     void linksClearTextAndPrinting() {
         Planner planner;
         pellory::TProjectsView* view = planner.view;

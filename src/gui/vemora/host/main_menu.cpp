@@ -1,4 +1,5 @@
 // The main window's menu bar and what its items do.
+#include "gui/shared/desktop_shell.h"
 #include "gui/shared/program_printer.h"
 #include "gui/shared/theme.h"
 #include "gui/vemora/host/about_dialog.h"
@@ -112,7 +113,7 @@ void TForm1::SpTBXItem14Click() {
 }
 
 void TForm1::SpTBXItem2Click() {
-    dir_->OpenFolder(dir_->BaseDir);
+    gui::SayIfNotOpened(this, dir_->OpenFolder(dir_->BaseDir), dir_->BaseDir, true);
 }
 
 void TForm1::SpTBXItem13Click() {
