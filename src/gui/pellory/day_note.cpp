@@ -47,15 +47,14 @@ TEdit::TEdit(const TDir& dir, const core::Locale& locale, QWidget* hostPanel)
     connect(save_pdf_button, &QToolButton::clicked, this, &TEdit::save_pdf_buttonClick);
 }
 
-// The heading; in a narrow panel it wraps onto a second line.
+// The heading, on one line in every panel.
 void TEdit::BuildTopBar() {
     TopBar = new QWidget(this);
     TopBar->setObjectName(QStringLiteral("TopBar"));
     auto* top = new QHBoxLayout(TopBar);
     top->setContentsMargins(4, 4, 4, 4);
-    Date_Label = new QLabel(TopBar);
+    Date_Label = new TDayHeading(TopBar);
     Date_Label->setObjectName(QStringLiteral("Date_Label"));
-    Date_Label->setWordWrap(true);
     QPalette red = Date_Label->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     Date_Label->setPalette(red);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pellory/week.h"
+#include "gui/pellory/day_heading.h"
 
 #include <QWidget>
 
@@ -57,7 +58,7 @@ private:
 
     QWidget* HostPanel_;
     QWidget* TopBar = nullptr;
-    QLabel* Date_Label = nullptr;
+    TDayHeading* Date_Label = nullptr;
     QLabel* Unreadable_Label = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QWidget* BottomBar = nullptr;

@@ -153,6 +153,16 @@ private slots:
                 QVERIFY2(note->geometry() == panel->rect(), qPrintable(where));
                 QVERIFY2(note->height() == size.height() - 132, qPrintable(where));
                 QVERIFY2(planner.Control(note, "Memo1")->width() == width - 2, qPrintable(where));
+                // The seven notes start at one height, under headings that show their dates.
+                QWidget* memo = planner.Control(note, "Memo1");
+                QWidget* firstMemo =
+                    planner.Control(planner.window->DayNotes().value(QStringLiteral("1")), "Memo1");
+                QVERIFY2(memo->mapTo(window, QPoint()).y() ==
+                             firstMemo->mapTo(window, QPoint()).y(),
+                         qPrintable(where));
+                auto* heading = planner.Control<pellory::TDayHeading>(note, "Date_Label");
+                const QString shown = heading->Shown(heading->contentsRect().width());
+                QVERIFY2(shown.endsWith(heading->text().right(6)), qPrintable(where + shown));
             }
         }
     }
