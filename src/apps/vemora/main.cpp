@@ -1,7 +1,7 @@
 #include "core/vemora/dir.h"
-#include "core/vemora/export/data_export.h"
 #include "core/vemora/version_info.h"
 #include "gui/shared/program.h"
+#include "gui/vemora/export/database_export.h"
 #include "gui/vemora/host/main_window.h"
 #include "gui/vemora/trackers/diet/usda_command.h"
 
@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     };
     info.ExportParts = [](const gui::Environment& environment) {
         const vemora::TDir dir(environment.ProgramFolder, environment.Shell);
-        return vemora::ExportParts(dir, environment.Locale, environment.GetClock().Today());
+        return vemora::ExportPartsWithDatabases(dir, environment.Locale,
+                                                environment.GetClock().Today());
     };
     return gui::RunProgram(argc, argv, info);
 }

@@ -28,8 +28,17 @@ TExportResult ExportParts(const std::string& folder, const std::vector<TExportPa
             result.Stopped = true;
             return result;
         }
+        // Every table of the part is made before the first is written, so that a part whose
+        // files cannot all be read leaves none behind.
+        std::vector<TCsvTable> tables;
         try {
-            for (const TCsvTable& table : part.Tables()) {
+            tables = part.Tables();
+        } catch (const std::exception& error) {
+            result.Unread.emplace_back(error.what());
+            continue;
+        }
+        try {
+            for (const TCsvTable& table : tables) {
                 SaveFileDurably(target + table.FileName, table.Text());
                 result.Files.push_back(table.FileName);
             }

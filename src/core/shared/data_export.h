@@ -19,14 +19,17 @@ struct TExportPart {
 // Told before each part is written (`done` parts of `total` are finished); returns false to stop.
 using TExportProgress = std::function<bool(int done, int total, const std::string& name)>;
 
-// What an export did: the files written, in order, and whether it was stopped before the end.
+// What an export did: the files written, in order, the parts left out because what they read
+// could not be read (one message each, naming the file and the reason), and whether it was
+// stopped before the end.
 struct TExportResult {
     std::vector<std::string> Files;
+    std::vector<std::string> Unread;
     bool Stopped = false;
 };
 
-// Why an export stopped part way: a part that could not be read or a file that could not be
-// written. `Written` names the files written before it.
+// Why an export stopped part way: a file that could not be written. `Written` names the files
+// written before it.
 class ExportStopped : public FileError {
 public:
     ExportStopped(const std::string& message, std::vector<std::string> written)
@@ -36,8 +39,9 @@ public:
 
 // Writes every part's tables into `folder` (created when missing), each file whole or not at all,
 // after removing the temporary files an export killed part way left there.
-// A folder that cannot be made throws FileError. A part that cannot be read or a file that cannot
-// be written stops the export with ExportStopped; the files written before it stay, complete.
+// A part that cannot be read writes none of its files and is named in the result; the export goes
+// on with the next. A folder that cannot be made throws FileError. A file that cannot be written
+// stops the export with ExportStopped; the files written before it stay, complete.
 TExportResult ExportParts(const std::string& folder, const std::vector<TExportPart>& parts,
                           const TExportProgress& progress = {});
 

@@ -8,6 +8,7 @@
 #include <QProgressDialog>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringList>
 
 #include <cstdio>
 #include <exception>
@@ -81,6 +82,15 @@ bool ExportWithProgress(QWidget* parent, const QString& folder,
         ShowInfo(parent, QStringLiteral("The export was cancelled. %1").arg(written));
         return false;
     }
+    if (!result.Unread.empty()) {
+        QStringList unread;
+        for (const std::string& message : result.Unread)
+            unread << QString::fromStdString(message);
+        ShowMessage(parent, QMessageBox::Warning, QApplication::applicationDisplayName(),
+                    QStringLiteral("Export finished. %1\n\nLeft out, as it could not be read:\n%2")
+                        .arg(written, unread.join(QLatin1Char('\n'))));
+        return false;
+    }
     ShowInfo(parent, QStringLiteral("Export finished. %1").arg(written));
     return true;
 }
@@ -92,7 +102,9 @@ int RunExportCommand(const QString& program, const QString& folder,
         const std::string target = QDir(folder).absolutePath().toStdString();
         for (const std::string& file : result.Files)
             std::printf("%s/%s\n", target.c_str(), file.c_str());
-        return 0;
+        for (const std::string& message : result.Unread)
+            std::fprintf(stderr, "%s: left out: %s\n", qPrintable(program), message.c_str());
+        return result.Unread.empty() ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(program), error.what());
         return 1;

@@ -36,7 +36,11 @@ constexpr int kNarrowestCol = 8;
 constexpr int kSlotHeight = 7;
 constexpr int kHeaderHeight = 17;
 constexpr int kHourLabelWidth = 80;
+// The chart keeps a white paper in every theme, as the striped grids do: its stripes, marks and
+// lines are drawn for that paper.
+const QColor kPaper(Qt::white);
 const QColor kStripe(247, 247, 247);
+const QColor kInk(Qt::black);
 const QColor kMarked(145, 200, 255);
 const QColor kMidnight(0, 64, 128);
 
@@ -148,6 +152,10 @@ QWidget* TDaySlotForm::BuildTrackPage() {
                                 const QString& text) { PaintSlot(p, r, col, row, text); },
                          Sleep_Chart));
     Sleep_Chart->viewport()->installEventFilter(this);
+    QPalette paper = Sleep_Chart->palette();
+    paper.setColor(QPalette::Base, kPaper);
+    paper.setColor(QPalette::Text, kInk);
+    Sleep_Chart->setPalette(paper);
     QFont small = Sleep_Chart->font();
     small.setPixelSize(9);
     Sleep_Chart->setFont(small);
@@ -532,10 +540,9 @@ void TDaySlotForm::PaintSlot(QPainter* painter, const QRect& rect, int col, int 
                              const QString& text) {
     if (col < 1)
         return;
-    if (row >= 1 && col % 2 == 1)
-        painter->fillRect(rect, kStripe);
+    painter->fillRect(rect, row >= 1 && col % 2 == 1 ? kStripe : kPaper);
     if (row == 0) {
-        painter->setPen(palette().color(QPalette::Text));
+        painter->setPen(kInk);
         painter->drawText(rect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
         return;
     }
@@ -558,6 +565,7 @@ void TDaySlotForm::PaintDate(QPainter* painter, const QRect& rect, int col, cons
     painter->fillRect(rect.adjusted(-1, -1, 1, 1), fill);
     painter->setPen(Qt::black);
     painter->drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+
     if (Loaded() && core::DateOf(day) == model_.SelectedDate()) {
         QPen red(Qt::red);
         red.setWidth(2);

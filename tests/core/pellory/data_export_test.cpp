@@ -349,18 +349,16 @@ TEST_F(PlannerExport, TimeRunsFollowTheChartAcrossMidnightAndDamagedTablesExport
                                           {"Car", "2023-01-02", "20:00", "21:30", "1.5"}}));
 }
 
-TEST_F(PlannerExport, AFileThatCannotBeReadStopsTheExportAndNamesIt) {
+TEST_F(PlannerExport, AFileThatCannotBeReadIsNamedAndTheRestIsExported) {
     SaveTextFile(dir->DBDir + "Mar-05-2024.txt", "kept");
     fs::create_directories(ProjectsDir() + "Car/money.txt"); // a folder in the ledger's place
-    try {
-        Export();
-        FAIL() << "the export went on";
-    } catch (const core::FileError& error) {
-        EXPECT_NE(std::string(error.what()).find("money.txt"), std::string::npos) << error.what();
-    }
-    // The parts before it are whole; nothing of the ledger was written.
+    const core::TExportResult result = core::ExportParts(out(), ExportParts(*dir, core::Locale()));
+    ASSERT_EQ(result.Unread.size(), 1u);
+    EXPECT_NE(result.Unread[0].find("money.txt"), std::string::npos) << result.Unread[0];
+    // The other parts are whole; nothing of the ledger was written.
     EXPECT_EQ(Body("day_notes.csv"), (Rows{{"2024-03-05", "kept"}}));
     EXPECT_FALSE(fs::exists(root / "out" / "ledger.csv"));
+    EXPECT_EQ(result.Files.size(), kFiles.size() - 1);
     for (const auto& entry : fs::directory_iterator(root / "out"))
         EXPECT_FALSE(core::IsSaveLeftoverName(entry.path().filename().string()));
 }

@@ -151,17 +151,17 @@ TEST_F(DataExport, AFolderThatCannotBeMadeIsAClearError) {
     }
 }
 
-TEST_F(DataExport, APartThatCannotBeReadStopsTheExport) {
-    const TExportPart broken{
-        "Weight", []() -> std::vector<TCsvTable> { throw FileError("Cannot read weight.txt"); }};
-    try {
-        ExportParts(folder_.Slash(), {Part("Basal", "basal.csv"), broken});
-        FAIL() << "no error";
-    } catch (const ExportStopped& error) {
-        EXPECT_STREQ(error.what(), "Cannot read weight.txt");
-        EXPECT_EQ(error.Written, std::vector<std::string>{"basal.csv"});
-    }
-    EXPECT_TRUE(FileExists(folder_.File("basal.csv")));
+TEST_F(DataExport, APartThatCannotBeReadIsNamedAndLeftOutAndTheNextIsWritten) {
+    const TExportPart broken{"Weight", []() -> std::vector<TCsvTable> {
+                                 throw FileError("Cannot read weight_goals.txt");
+                             }};
+    const TExportResult result = ExportParts(
+        folder_.Slash(), {Part("Basal", "basal.csv"), broken, Part("Journal", "journal.csv")});
+    EXPECT_EQ(result.Unread, std::vector<std::string>{"Cannot read weight_goals.txt"});
+    EXPECT_EQ(result.Files, (std::vector<std::string>{"basal.csv", "journal.csv"}));
+    EXPECT_FALSE(result.Stopped);
+    EXPECT_FALSE(FileExists(folder_.File("weight.csv")));
+    EXPECT_TRUE(FileExists(folder_.File("journal.csv")));
 }
 
 } // namespace

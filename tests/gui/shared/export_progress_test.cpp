@@ -37,10 +37,11 @@ private slots:
                              << QStringLiteral("Export finished. 2 files written to %1.");
         QTest::newRow("one") << 1 << false
                              << QStringLiteral("Export finished. 1 file written to %1.");
-        QTest::newRow("one, then a failure")
+        // The part that cannot be read comes first: the one after it is still written.
+        QTest::newRow("a part that cannot be read, then one")
             << 1 << true
-            << QStringLiteral("The export stopped: Cannot read file \"x.txt\".\n\n1 file written "
-                              "to %1.");
+            << QStringLiteral("Export finished. 1 file written to %1.\n\nLeft out, as it could "
+                              "not be read:\nCannot read file \"x.txt\".");
     }
 
     void theMessageCountsTheFilesWritten() {
@@ -49,10 +50,10 @@ private slots:
         QFETCH(QString, message);
         QTemporaryDir out;
         std::vector<core::TExportPart> parts;
-        for (int i = 0; i < good; ++i)
-            parts.push_back(Part("Part", "part" + std::to_string(i) + ".csv"));
         if (fails)
             parts.push_back(FailingPart());
+        for (int i = 0; i < good; ++i)
+            parts.push_back(Part("Part", "part" + std::to_string(i) + ".csv"));
         MessageCatcher catcher;
         QCOMPARE(gui::ExportWithProgress(nullptr, out.path(), parts), !fails);
         QCOMPARE(catcher.messages.size(), std::size_t{1});

@@ -167,7 +167,8 @@ std::string YesOrEmpty(bool value) {
 
 std::vector<core::TExportPart> ExportParts(const TDir& dir, const core::Locale& locale,
                                            core::TDateTime today,
-                                           std::optional<TExportSettings> settings) {
+                                           std::optional<TExportSettings> settings,
+                                           TDatabaseReaders databases) {
     const auto source =
         std::make_shared<const TExportSource>(TExportSource{dir, locale, today, settings});
     const auto one = [](core::TCsvTable table) { return std::vector<core::TCsvTable>{table}; };
@@ -178,6 +179,16 @@ std::vector<core::TExportPart> ExportParts(const TDir& dir, const core::Locale& 
             parts.push_back({std::string(part.Name), [=] { return part.Tables(*source); }});
     }
     parts.push_back({"journal", [=] { return one(JournalTable(*source)); }});
+    parts.push_back({"food list", [=] { return one(FoodListTable(*source)); }});
+    if (databases.FoodsNumberedF) {
+        const auto read = databases.FoodsNumberedF;
+        parts.push_back({"your foods", [=] { return one(UserFoodsTable(read())); }});
+    }
+    if (databases.HealthRecords) {
+        const auto read = databases.HealthRecords;
+        parts.push_back(
+            {"health records", [=] { return HealthRecordTables(read(), source->Locale); }});
+    }
     return parts;
 }
 

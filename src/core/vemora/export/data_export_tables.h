@@ -65,5 +65,17 @@ core::TCsvTable MealsTable(const TExportSource& source);
 core::TCsvTable MealTotalsTable(const TExportSource& source);
 core::TCsvTable ToDoTable(const TExportSource& source);
 core::TCsvTable JournalTable(const TExportSource& source);
+// The shelves of the food list, in the order the food list shows them.
+core::TCsvTable FoodListTable(const TExportSource& source);
+// A number the nutrient table gives the foods the user adds: "F" and a whole number without
+// leading zeros ("F7", "F1203"). The shipped tables use other numbers ("F001", "11090").
+bool IsUserFoodNumber(std::string_view number);
+// The user's own foods among `foods`, by number.
+core::TCsvTable UserFoodsTable(const std::vector<TFoodRecord>& foods);
+// The health tracker's files: the blood type and the allergies, and the contacts list.
+std::vector<core::TCsvTable> HealthInfoTables(const TExportSource& source);
+// One table a health table; a cell that is a date in the locale's short form becomes ISO.
+std::vector<core::TCsvTable> HealthRecordTables(const THealthRecords& records,
+                                                const core::Locale& locale);
 
 } // namespace vemora

@@ -1,7 +1,7 @@
 // File > Export: every tracker's data as CSV files in a folder the user chooses.
-#include "core/vemora/export/data_export.h"
 #include "gui/shared/data_export_runner.h"
 #include "gui/shared/message_box.h"
+#include "gui/vemora/export/database_export.h"
 #include "gui/vemora/host/calendar_page.h"
 #include "gui/vemora/host/journal_page.h"
 #include "gui/vemora/host/main_window.h"
@@ -25,8 +25,9 @@ void TForm1::mmExportClick() {
         settings->BMIHeight = config_->BMIHeight;
         settings->ToDoCategories = config_->ToDoCategories;
     }
-    gui::ExportWithProgress(this, folder,
-                            ExportParts(*dir_, env_.Locale, env_.GetClock().Today(), settings));
+    gui::ExportWithProgress(
+        this, folder,
+        ExportPartsWithDatabases(*dir_, env_.Locale, env_.GetClock().Today(), settings));
 }
 
 void TForm1::SavePendingEdits() {

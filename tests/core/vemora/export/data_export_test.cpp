@@ -37,10 +37,12 @@ using testfiles::TempFolder;
 using testfiles::WriteBytes;
 using Rows = std::vector<std::vector<std::string>>;
 
-const std::vector<std::string> kFiles = {"cycle_settings.csv", "basal.csv",    "blood_pressure.csv",
-                                         "sleep.csv",          "kids.csv",     "weight.csv",
-                                         "weight_goals.csv",   "exercise.csv", "meals.csv",
-                                         "meal_totals.csv",    "todo.csv",     "journal.csv"};
+const std::vector<std::string> kFiles = {
+    "cycle_settings.csv",  "basal.csv",    "blood_pressure.csv",
+    "sleep.csv",           "kids.csv",     "weight.csv",
+    "weight_goals.csv",    "exercise.csv", "meals.csv",
+    "meal_totals.csv",     "todo.csv",     "health_info.csv",
+    "health_contacts.csv", "journal.csv",  "food_list.csv"};
 
 core::Locale GermanLike() {
     core::Locale german;
@@ -394,14 +396,21 @@ TEST(DataExport, AnEmptyHomeGivesEveryFileWithItsHeaderOnly) {
         {"meal_totals.csv", {"Date", "Calories", "Carbs g", "Prot g", "Fat g"}},
         {"todo.csv", {"List", "Date", "Item", "Done"}},
         {"journal.csv", {"Date", "Text"}},
+        {"food_list.csv", {"Shelf", "Food", "Amount", "Calories", "Carbs g", "Prot g", "Fat g"}},
+        {"health_info.csv", {"Setting", "Value"}},
+        {"health_contacts.csv", {"Name", "Phone and Address"}},
     };
+    // The settings tables are never empty: the defaults are settings too.
+    const std::map<std::string, std::size_t> rowsOfSettings = {{"cycle_settings.csv", 5u},
+                                                               {"health_info.csv", 3u}};
     for (const auto& [file, header] : headers) {
         SCOPED_TRACE(file);
         const Rows rows = home.Read(file);
-        // The cycle settings are never empty: the defaults are settings too.
-        ASSERT_EQ(rows.size(), file == "cycle_settings.csv" ? 5u : 1u);
+        const auto settings = rowsOfSettings.find(file);
+        ASSERT_EQ(rows.size(), settings != rowsOfSettings.end() ? settings->second : 1u);
         EXPECT_EQ(rows[0], header);
     }
+    EXPECT_EQ(Body(home.Read("health_info.csv")), (Rows{{"Blood Type", ""}, {"Allergies", ""}}));
     const Rows cycle = home.Read("cycle_settings.csv");
     EXPECT_EQ(cycle[1], (std::vector<std::string>{"Last Period", "2025-01-10"}));
     EXPECT_EQ(cycle[2], (std::vector<std::string>{"Cycle Length", "28"}));
@@ -460,7 +469,7 @@ TEST(DataExport, ACutOffYearFileGivesTheDaysItHolds) {
     EXPECT_TRUE(Body(home.Read("journal.csv")).empty());
 }
 
-TEST(DataExport, AFileTheTrackerCannotReadStopsTheExportAndNamesIt) {
+TEST(DataExport, AFileTheTrackerCannotReadIsNamedAndTheRestIsExported) {
     const Home home;
     SaveNote(NoteFileName(home.dir.NotesDir, "Y2024M1D1"), std::vector<std::string>{"kept"});
     TBasalChart chart(home.dir.BasalDir, core::Locale());
@@ -471,16 +480,16 @@ TEST(DataExport, AFileTheTrackerCannotReadStopsTheExportAndNamesIt) {
     const std::string huge = home.dir.WeightDir + "Y2024M1.ini";
     WriteBytes(huge, std::string(core::kSettingsFileLimit + 1, 'x'));
     WriteBytes(home.dir.WeightDir + "2024.txt", "Weight,Hours,Minutes\r\n\"January 1\",150\r\n");
-    try {
-        home.Export(core::Locale());
-        FAIL() << "the export went on";
-    } catch (const core::FileError& error) {
-        EXPECT_NE(std::string(error.what()).find("Y2024M1.ini"), std::string::npos) << error.what();
-    }
-    // What was written before it is whole; nothing of the weight part is there.
+    const core::TExportResult result = home.Export(core::Locale());
+    ASSERT_EQ(result.Unread.size(), 1u);
+    EXPECT_NE(result.Unread[0].find("Y2024M1.ini"), std::string::npos) << result.Unread[0];
+    // Nothing of the weight part is there, not even its readable year file; the parts around
+    // it are whole.
     EXPECT_EQ(Body(home.Read("basal.csv")).size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(home.out + "weight.csv"));
-    EXPECT_FALSE(std::filesystem::exists(home.out + "journal.csv"));
+    EXPECT_FALSE(std::filesystem::exists(home.out + "weight_goals.csv"));
+    EXPECT_EQ(Body(home.Read("journal.csv")), (Rows{{"2024-01-01", "kept"}}));
+    EXPECT_EQ(result.Files.size(), kFiles.size() - 2);
 }
 
 // ---- The temperature shift, as the chart colours it, across the turn of the year.

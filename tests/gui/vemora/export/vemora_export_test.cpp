@@ -69,7 +69,7 @@ private slots:
         ExportTo(out.path());
         QCOMPARE(catcher->messages.size(), 1u);
         QCOMPARE(catcher->messages[0].icon, QMessageBox::Information);
-        QVERIFY2(catcher->messages[0].text.startsWith(QStringLiteral("Export finished. 12 files")),
+        QVERIFY2(catcher->messages[0].text.startsWith(QStringLiteral("Export finished. 19 files")),
                  qPrintable(catcher->messages[0].text));
 
         const Rows weights = Read(out, "weight.csv");

@@ -1,5 +1,7 @@
 #include "core/vemora/trackers/health/health_descriptor.h"
 
+#include "core/vemora/export/data_export_tables.h"
+
 namespace vemora {
 
 constinit const TTrackerDescriptor kHealthTracker = {
@@ -20,6 +22,7 @@ constinit const TTrackerDescriptor kHealthTracker = {
             .Dispatch = {},
             .Panel = "Health_Panel",
         },
+    .Export = {.Name = "health information", .Tables = HealthInfoTables},
 };
 
 } // namespace vemora

@@ -2,6 +2,7 @@
 
 #include "core/shared/file_io.h"
 #include "core/vemora/dir.h"
+#include "gui/shared/read_only_database.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,6 +94,27 @@ void WriteFoods(gui::TDatabase& db, const std::vector<TFoodRecord>& foods,
                 progress(i + 1, total);
         }
     });
+}
+
+std::vector<TFoodRecord> ReadFoodsNumberedF(const TDir& dir) {
+    const QString file = FoodDatabaseFile(dir);
+    if (!QFileInfo::exists(file))
+        return {};
+    gui::TReadOnlyDatabase db(file);
+    if (!db.HasTable(QStringLiteral("food")))
+        return {};
+    // As stored: a name written by an older installation may be in its 8-bit code page.
+    QStringList columns;
+    for (std::string_view column : kFoodColumns)
+        columns << QStringLiteral("CAST(\"%1\" AS BLOB)")
+                       .arg(QString::fromLatin1(column.data(), column.size()));
+    const auto rows = db.Rows(QStringLiteral("SELECT %1 FROM food WHERE NDB_No LIKE 'F%'")
+                                  .arg(columns.join(QStringLiteral(", "))));
+    std::vector<TFoodRecord> foods;
+    for (const std::vector<std::string>& row : rows)
+        foods.push_back({row[0], row[1], row[2], row[3], row[4], row[5], row[6], row[7], row[8],
+                         row[9], row[10]});
+    return foods;
 }
 
 int ImportUsdaFolder(gui::TDatabase& db, const QString& folder, const TProgress& progress) {

@@ -31,6 +31,11 @@ using TProgress = std::function<void(int done, int total)>;
 void WriteFoods(gui::TDatabase& db, const std::vector<TFoodRecord>& foods,
                 const TProgress& progress = {});
 
+// The foods of the data folder's nutrient table whose number begins with "F", read without
+// changing the file; none when there is no such file or table. Throws core::FileError naming the
+// file when it cannot be read.
+std::vector<TFoodRecord> ReadFoodsNumberedF(const TDir& dir);
+
 // Reads ABBREV.txt, FOOD_DES.txt and FD_GROUP.txt from `folder` and writes their foods. Throws
 // TFoodFileError, core::FileError or gui::DatabaseError with a message that says what is wrong;
 // nothing is imported then. Returns the number of foods.
