@@ -93,6 +93,10 @@ template <class T = QWidget> T* Find(const QObject* root, const QString& name) {
 // sticks out of its parent, overlaps a named visible sibling, or has less room than its text
 // needs. Empty when all is well; each entry names the control and says what is wrong.
 QStringList LayoutFaults(QWidget* window);
+// The texts of `window` as it is shown now that the user cannot read whole: a label (named or
+// not) with less room than its text needs, a list entry wider than its row, a chart whose
+// horizontal axis has less room than its labels need (Qt Charts then shows "...").
+QStringList CutTexts(QWidget* window);
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);

@@ -35,6 +35,27 @@ qreal ChartTime(core::TDateTime value) {
             .toMSecsSinceEpoch());
 }
 
+// Hours far enough apart on the sleep-cycle chart for their labels ("10 PM") to show whole:
+// every 1, 2, 3, 4, 6 or 12 hours of the day the chart spans.
+void FitHourTicks(QChart* chart, const QRectF& plot) {
+    const QList<QAbstractAxis*> axes = chart->axes(Qt::Horizontal);
+    auto* hours = axes.isEmpty() ? nullptr : qobject_cast<QDateTimeAxis*>(axes.first());
+    if (hours == nullptr || plot.width() <= 0)
+        return;
+    const QFontMetrics metrics(hours->labelsFont());
+    const int label = metrics.horizontalAdvance(QStringLiteral("12 AM")) +
+                      2 * metrics.horizontalAdvance(QLatin1Char(' '));
+    int ticks = 3;
+    for (const int step : {1, 2, 3, 4, 6}) {
+        if (plot.width() / (24 / step) >= label) {
+            ticks = 24 / step + 1;
+            break;
+        }
+    }
+    if (hours->tickCount() != ticks)
+        hours->setTickCount(ticks);
+}
+
 } // namespace
 
 TAlarmPages::TAlarmPages(std::vector<TAlarmListSetup> setups, core::TAlarmLists& lists,
@@ -106,6 +127,8 @@ void TAlarmPages::BuildPage(int index, QWidget* page) {
         }
         list.Cycle = new QChartView(chart, page);
         list.Cycle->setObjectName(QStringLiteral("Cycle_graph"));
+        connect(chart, &QChart::plotAreaChanged, this,
+                [chart](const QRectF& plot) { FitHourTicks(chart, plot); });
         auto* levels = new QVBoxLayout;
         for (const char* name : {"Awake", "Dreaming", "Light Sleep", "Deep Sleep"})
             levels->addWidget(new QLabel(QString::fromLatin1(name), page), 1);
@@ -246,6 +269,7 @@ void TAlarmPages::ListClick(int index) {
         series->attachAxis(hours);
         series->attachAxis(levels);
     }
+    FitHourTicks(chart, chart->plotArea());
 }
 
 } // namespace gui

@@ -564,8 +564,18 @@ void TDaySlotForm::PaintDate(QPainter* painter, const QRect& rect, int col, cons
     const QColor fill = services_.DayColour ? services_.DayColour(day) : QColor(Qt::white);
     painter->fillRect(rect.adjusted(-1, -1, 1, 1), fill);
     painter->setPen(Qt::black);
-    painter->drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
-
+    // Where the narrow font is missing, its stand-in may be too wide for the cell ("Wed" would
+    // show as "We"): the text is made to fit.
+    const QRect room = rect.adjusted(2, 2, 0, 0);
+    // The next cell's fill covers the last pixels of this one.
+    const int fits = room.width() - 2;
+    const int wide = painter->fontMetrics().boundingRect(text).width();
+    if (wide > fits && wide > 0) {
+        QFont narrower = painter->font();
+        narrower.setStretch(std::max(50, 100 * fits / wide));
+        painter->setFont(narrower);
+    }
+    painter->drawText(room, Qt::AlignLeft | Qt::AlignTop, text);
     if (Loaded() && core::DateOf(day) == model_.SelectedDate()) {
         QPen red(Qt::red);
         red.setWidth(2);

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QStyle>
 
 namespace gui {
 
@@ -66,12 +68,22 @@ std::optional<QString> AskText(QWidget* parent, const QString& title, const QStr
                                const QString& text) {
     if (g_inputHook)
         return g_inputHook(title, label, text);
-    bool ok = false;
-    const QString answer =
-        QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, &ok);
-    if (!ok)
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextValue(text);
+    // A title wider than its window is cut by the window manager ("New T…tegory"): the prompt is
+    // made as wide as its title, with room for the title bar's buttons.
+    QFont titleFont = dialog.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    // (The dialog's layout sets its own least size; the text box sets how wide it is.)
+    const int wide = metrics.horizontalAdvance(title) * 5 / 4 + 120;
+    if (auto* box = dialog.findChild<QLineEdit*>())
+        box->setMinimumWidth(wide - 2 * dialog.style()->pixelMetric(QStyle::PM_LayoutLeftMargin));
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return answer;
+    return dialog.textValue();
 }
 
 } // namespace gui

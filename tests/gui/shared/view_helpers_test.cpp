@@ -5,9 +5,12 @@
 #include "gui/shared/grid_view.h"
 #include "gui/shared/icons.h"
 #include "gui/shared/list_view.h"
+#include "gui/shared/message_box.h"
 #include "gui/shared/system_locale.h"
 #include "support/test_support.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <QPainter>
 #include <QTableWidget>
@@ -21,6 +24,20 @@ class ViewHelpersTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The prompt for a name is at least as wide as its title, which a window manager would
+    // otherwise cut.
+    void aPromptIsAsWideAsItsTitle() {
+        const QString title = QStringLiteral("New To-Do Category");
+        int width = 0;
+        testsupport::OnNextDialog([&](QWidget* dialog) {
+            width = dialog->width();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        QCOMPARE(gui::AskText(nullptr, title, QStringLiteral("Name"), QString()), std::nullopt);
+        QVERIFY2(width >= QFontMetrics(QApplication::font()).horizontalAdvance(title) + 100,
+                 qPrintable(QString::number(width)));
+    }
+
     void listViewSurvivesItsFile() {
         QTemporaryDir dir;
         const QString file = dir.filePath("alarms.txt");

@@ -2,6 +2,7 @@
 // no named control sticks out, overlaps another or has less room than its text needs. The
 // test program runs once a scale factor (QT_SCALE_FACTOR 1, 1.5 and 2).
 #include "core/vemora/views.h"
+#include "gui/shared/theme.h"
 #include "gui/vemora/host/main_window.h"
 #include "gui/vemora/host/my_calendar.h"
 #include "support/test_support.h"
@@ -44,6 +45,41 @@ private slots:
                                                           .arg(faults.join('\n'))));
             }
         }
+    }
+
+    // At the designed size and larger, in a light and the dark theme, every view shows its
+    // texts whole: labels, list entries and the labels of chart axes.
+    void everyTextIsShownWhole_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("Default") << QStringLiteral("Default");
+        QTest::newRow("Dark") << QStringLiteral("Dark");
+    }
+    void everyTextIsShownWhole() {
+        QFETCH(QString, theme);
+        QVERIFY(gui::ApplyTheme(theme));
+        testsupport::TestEnvironment test(core::EncodeDate(2008, 3, 5) + 0.5);
+        testsupport::MessageCatcher catcher;
+        const std::unique_ptr<TForm1> shown = testsupport::StartVemora(test);
+        TForm1& window = *shown;
+        QStringList faults;
+        for (const QSize& size : {QSize(859, 619), QSize(1280, 960)}) {
+            for (const TViewRow& row : ViewRows()) {
+                if (row.View == TView::Forum)
+                    continue;
+                QTest::mouseClick(testsupport::Icon(&window, row.Icon.Slot), Qt::LeftButton);
+                window.resize(size);
+                QCoreApplication::processEvents();
+                for (const QString& fault : testsupport::CutTexts(&window))
+                    faults << QStringLiteral("%1 at %2x%3: %4")
+                                  .arg(QString::fromLatin1(row.Name.data()))
+                                  .arg(size.width())
+                                  .arg(size.height())
+                                  .arg(fault);
+            }
+        }
+        gui::ApplyTheme(QStringLiteral("Default"));
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     void aLargerWindowGivesTheCalendarAndTheChartTheRoom() {

@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -34,6 +35,22 @@
 namespace vemora {
 
 namespace {
+
+// As many columns of activities across the list as the longest name leaves room for. A new
+// size is no check of the user's: nothing is rewritten for it.
+void FitActivityColumns(QListWidget* list) {
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(i)->text()));
+    const int indicator = list->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list);
+    const int room = list->viewport()->width() - 2;
+    const int columns = std::max(1, room / std::max(1, widest + indicator + 16));
+    const QSize cell(std::max(40, room / columns), list->fontMetrics().height() + 6);
+    list->setGridSize(cell);
+    const QSignalBlocker quiet(list);
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setSizeHint(cell);
+}
 
 constexpr int kChartBars = 8;
 const QColor kBarColour(241, 158, 248);
@@ -280,6 +297,7 @@ void TfrmExercise::FillActivities(const std::vector<std::string>& checked) {
                                     [&](const std::string& c) { return SameActivity(c, name); });
         item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     }
+    FitActivityColumns(ui_Activity);
 }
 
 std::vector<std::string> TfrmExercise::CheckedActivities() const {
@@ -390,16 +408,8 @@ void TfrmExercise::SaveNote() {
 bool TfrmExercise::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Note && event->type() == QEvent::FocusOut)
         NoteExit();
-    if (watched == ui_Activity->viewport() && event->type() == QEvent::Resize) {
-        // Four columns of activities across the list.
-        const QSize cell(std::max(40, (ui_Activity->viewport()->width() - 2) / 4),
-                         ui_Activity->fontMetrics().height() + 6);
-        ui_Activity->setGridSize(cell);
-        // A new size is no check of the user's: nothing is rewritten for it.
-        const QSignalBlocker quiet(ui_Activity);
-        for (int i = 0; i < ui_Activity->count(); ++i)
-            ui_Activity->item(i)->setSizeHint(cell);
-    }
+    if (watched == ui_Activity->viewport() && event->type() == QEvent::Resize)
+        FitActivityColumns(ui_Activity);
     return QWidget::eventFilter(watched, event);
 }
 

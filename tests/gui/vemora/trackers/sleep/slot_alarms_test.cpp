@@ -244,6 +244,27 @@ private slots:
         QVERIFY(!Find<QPushButton>(notice, "AlarmNoticeSnooze")->isVisible());
     }
 
+    // The sleep-cycle chart of a bedtime labels its hours whole ("10 PM"), at the designed
+    // size and larger.
+    void theSleepCycleChartShowsItsHoursWhole() {
+        AddAlarm("Button3", [](QWidget* dialog) {
+            Find<QDateTimeEdit>(dialog, "Bed_Time")->setTime(QTime(22, 0));
+        });
+        auto* list = Find<QTreeWidget>(Sleep(), "List_BedTimes");
+        list->scrollToItem(list->topLevelItem(0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(0)).center());
+        for (const QSize& size : {QSize(859, 619), QSize(1718, 1238)}) {
+            window->resize(size);
+            QTest::qWait(50);
+            QStringList cut;
+            for (const QString& fault : testsupport::CutTexts(window.get()))
+                if (fault.contains(QStringLiteral("Cycle_graph")))
+                    cut << fault;
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+        }
+    }
+
 private:
     void Restart() {
         window->ExitRoutine();

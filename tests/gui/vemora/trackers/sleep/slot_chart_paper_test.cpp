@@ -108,6 +108,34 @@ private slots:
         QVERIFY2(darkest < 100, qPrintable(QString::number(darkest)));
     }
 
+    // The day, month and date over each column fit their cells whole: the next cell's fill
+    // leaves a light column at each cell's right edge, where a cut glyph would run into it.
+    void theDateHeadersFitTheirCells() {
+        window = testsupport::StartVemora(*test, TView::Sleep);
+        auto* tracker = Find<gui::TDaySlotForm>(window.get(), "TfrmSleep");
+        auto* shelf = Find<QListWidget>(tracker, "Shelf");
+        QListWidgetItem* item =
+            shelf->findItems(QStringLiteral("Track Sleep"), Qt::MatchExactly).value(0);
+        QTest::mouseClick(shelf->viewport(), Qt::LeftButton, {},
+                          shelf->visualItemRect(item).center());
+        auto* dates = Find<QTableWidget>(tracker, "Date_Chart");
+        const QImage shot = dates->viewport()->grab().toImage();
+        QStringList cut;
+        for (int col = 0; col < dates->columnCount(); ++col) {
+            for (int row = 0; row < dates->rowCount(); ++row) {
+                const QRect cell = Rect(dates, col, row);
+                int inkAt = -1;
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+                        if (shot.pixelColor(x, y).lightness() < 110)
+                            inkAt = std::max(inkAt, x);
+                if (inkAt >= cell.right() - 1)
+                    cut << dates->item(row, col)->text();
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(' ')));
+    }
+
 private:
     static QSettings ThemeSetting() {
         return QSettings(QStringLiteral("Vemora"), QStringLiteral("Theme"));
