@@ -1,5 +1,6 @@
 #include "gui/vemora/host/calendar_page.h"
 
+#include "core/shared/format.h"
 #include "gui/shared/widget_builders.h"
 #include "gui/vemora/host/day_panel.h"
 #include "gui/vemora/host/journal_page.h"
@@ -150,6 +151,11 @@ TMyCalendar* TCalendarPage::CreateCalendar() {
     calendar_ = new TMyCalendar(locale_, panel1);
     calendar_->setObjectName(QStringLiteral("MyCalendar"));
     panel1->layout()->addWidget(calendar_);
+    // The name above the grid is the month the grid shows, whichever view moved it.
+    connect(calendar_, &TMyCalendar::Change, this, [this] {
+        SetMonthTitle(QString::fromStdString(
+            core::FormatDateTime("mmmm", calendar_->CalendarDate(), locale_)));
+    });
     return calendar_;
 }
 

@@ -193,6 +193,41 @@ private slots:
         QCOMPARE(window->Calendar()->Month(), 4);
     }
 
+    // The arrows across a year end, in each view that shows the month calendar: the calendar,
+    // its month name and its grid show the month of the picker.
+    void theMonthCalendarFollowsTheArrowsAcrossAYearEnd_data() {
+        QTest::addColumn<int>("view");
+        QTest::newRow("calendar") << int(TView::Calendar);
+        QTest::newRow("to-do") << int(TView::ToDo);
+        QTest::newRow("journal") << int(TView::Note);
+    }
+
+    void theMonthCalendarFollowsTheArrowsAcrossAYearEnd() {
+        QFETCH(int, view);
+        test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2008, 12, 31) + 0.5);
+        window = testsupport::StartVemora(*test, static_cast<TView>(view));
+        auto* month = testsupport::Find<QLabel>(window.get(), "ui_calendarmonth");
+        QVERIFY(month->isVisible());
+        QVERIFY(window->Calendar()->isVisible());
+        QCOMPARE(month->text(), QStringLiteral("December"));
+
+        QTest::mouseClick(testsupport::Find<QToolButton>(window.get(), "ArrowRight"),
+                          Qt::LeftButton);
+        QCOMPARE(testsupport::Find<QDateEdit>(window.get(), "Date_Picker")->date(),
+                 QDate(2009, 1, 1));
+        QCOMPARE(window->Calendar()->CalendarDate(), EncodeDate(2009, 1, 1));
+        QCOMPARE(month->text(), QStringLiteral("January"));
+        // 1 January 2009 is a Thursday; the grid holds January's 31 days.
+        QCOMPARE(window->Calendar()->CellText(4, 1), QStringLiteral("1"));
+        QCOMPARE(window->Calendar()->CellText(6, 5), QStringLiteral("31"));
+
+        QTest::mouseClick(testsupport::Find<QToolButton>(window.get(), "ArrowLeft"),
+                          Qt::LeftButton);
+        QCOMPARE(window->Calendar()->CalendarDate(), EncodeDate(2008, 12, 31));
+        QCOMPARE(month->text(), QStringLiteral("December"));
+        QVERIFY(catcher->messages.empty());
+    }
+
     void rightArrowInATrackerViewMovesThePickerAndTheTracker() {
         Start();
         FakeTracker& weight = Fake();

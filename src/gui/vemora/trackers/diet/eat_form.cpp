@@ -2,6 +2,7 @@
 
 #include "core/shared/format.h"
 #include "core/vemora/dir.h"
+#include "core/vemora/trackers/diet/whole_ticks.h"
 #include "gui/shared/grid_view.h"
 #include "gui/shared/message_box.h"
 #include "gui/shared/read_failure.h"
@@ -37,6 +38,9 @@ namespace {
 using gui::Q;
 
 enum TTab { kTotalTab = 4, kTodayTab, kHistoryTab, kDataTab };
+
+// The most steps between the labelled days of the history graph.
+constexpr int kHistoryTicks = 10;
 
 QToolButton* HandButton(QWidget* parent, const QString& name, const QString& text,
                         const QString& hint) {
@@ -113,9 +117,10 @@ QWidget* TfrmEat::BuildTotalTab() {
     return page;
 }
 
+// The facts above the chart: beside them, the chart would be too narrow for its legend's names.
 QWidget* TfrmEat::BuildTodayTab() {
     auto* page = new QWidget(pg);
-    auto* layout = new QHBoxLayout(page);
+    auto* layout = new QVBoxLayout(page);
     Panel2 = new QWidget(page);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     auto* facts = new QGridLayout(Panel2);
@@ -148,7 +153,7 @@ QWidget* TfrmEat::BuildTodayTab() {
     facts->addWidget(new QLabel(QStringLiteral("Protein"), Panel2), 6, 0);
     facts->addWidget(Fact_PRo, 6, 1);
     facts->addWidget(Fact_ProP, 6, 2);
-    facts->setRowStretch(7, 1);
+    facts->setColumnStretch(3, 1);
     layout->addWidget(Panel2);
 
     auto* chart = new QChart;
@@ -377,15 +382,19 @@ void TfrmEat::ShowFigures(const TDayFigures& f) {
     for (int m = 0; m < kMealCount; ++m) {
         auto* set = new QBarSet(Q(kMealNames[m]), series);
         set->setColor(kColours[m]);
-        *set << static_cast<double>(f.MealShares[m]) / 100.0;
+        *set << static_cast<double>(f.MealShares[m]);
         series->append(set);
     }
+    // The shares are whole percents: the plain number reads as "#,##0.###" writes it.
     series->setLabelsVisible(true);
-    series->setLabelsFormat(QStringLiteral("@value"));
+    series->setLabelsFormat(QStringLiteral("@value %"));
     chart->addSeries(series);
     auto* axis = new QValueAxis(chart);
-    axis->setRange(0, 1);
-    axis->setLabelFormat(QStringLiteral("%.0f"));
+    axis->setRange(0, 100);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(25);
+    axis->setLabelFormat(QStringLiteral("%.0f %%"));
     chart->addAxis(axis, Qt::AlignLeft);
     series->attachAxis(axis);
 }
@@ -545,7 +554,7 @@ void TfrmEat::DrawHistory(int days) {
     daily->setPen(pen);
     const auto points =
         HistoryPoints(day_.History, core::DayOfYear(day_.Date()), days, env_.Locale);
-    double top = 1;
+    double top = 0;
     for (const THistoryPoint& p : points) {
         average->append(p.DaysAgo, p.Average);
         daily->append(p.DaysAgo, p.Calories);
@@ -553,18 +562,30 @@ void TfrmEat::DrawHistory(int days) {
     }
     chart->addSeries(average);
     chart->addSeries(daily);
+    // Ticks on whole days and whole calories only, each labelled with its own value; half a day
+    // to spare at either end keeps the points of the first and last days off the frame.
+    const int lastDay = std::max(days + 1, 2);
     auto* x = new QValueAxis(chart);
     x->setTitleText(QStringLiteral("Days Ago"));
-    x->setRange(1, std::max(days + 1, 2));
-    x->setLabelFormat(QStringLiteral("%d"));
+    x->setRange(0.5, lastDay + 0.5);
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(0);
+    x->setTickInterval(WholeTickStep(lastDay, kHistoryTicks));
+    x->setLabelFormat(QStringLiteral("%.0f"));
+    const TWholeAxis calories = WholeAxisFromZero(top, kHistoryTicks / 2);
     auto* y = new QValueAxis(chart);
-    y->setRange(0, top * 1.1);
-    y->setLabelFormat(QStringLiteral("%d"));
+    y->setRange(0, calories.Top);
+    y->setTickType(QValueAxis::TicksDynamic);
+    y->setTickAnchor(0);
+    y->setTickInterval(calories.Step);
+    y->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     for (QLineSeries* s : {average, daily}) {
         s->attachAxis(x);
         s->attachAxis(y);
+        // A line needs two days: the one day there is shows as its point.
+        s->setPointsVisible(points.size() == 1);
     }
 }
 

@@ -393,20 +393,21 @@ void TfrmUSDA::nbPostClick() {
 }
 
 void TfrmUSDA::ImportFromFolder(const QString& folder) {
-    QProgressDialog progress(QStringLiteral("Importing the USDA foods..."), QString(), 0, 100,
-                             this);
-    progress.setObjectName(QStringLiteral("ImportProgress"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
     int count = 0;
+    // The progress window lives inside the import only: a failure leaves it before the message
+    // says why, so no modal window stands in front of the message's button.
     const bool done = gui::TryOrShowError(this, [&] {
+        QProgressDialog progress(QStringLiteral("Importing the USDA foods..."), QString(), 0, 100,
+                                 this);
+        progress.setObjectName(QStringLiteral("ImportProgress"));
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(0);
         model_->submit();
         count = ImportUsdaFolder(*db_, folder, [&](int doneFoods, int total) {
             progress.setMaximum(total);
             progress.setValue(doneFoods);
         });
     });
-    progress.close();
     gui::TryOrShowError(this, [this] { Search(); });
     if (done)
         gui::ShowInfo(this, QStringLiteral("%1 foods imported.").arg(count));

@@ -262,6 +262,65 @@ private slots:
         QVERIFY(std::filesystem::is_directory(test->Path("Data/Basal/2008-Basal.txt")));
     }
 
+    // After a month with bars, a shift and signs, a month whose year is no table shows its own
+    // dates with nothing of the month before under them, and a click there writes nothing.
+    void aMonthOfADamagedYearShowsItsDatesAndNothingElse() {
+        std::filesystem::create_directories(test->Path("Data/Basal"));
+        const std::string damaged = test->Path("Data/Basal/2026-Basal.txt");
+        const std::string bytes = testsupport::RandomBytes(4096);
+        testsupport::WriteFile(damaged, bytes);
+        StartInBasal();
+        SetDate(QDate(2025, 6, 10));
+        const int rows[] = {12, 13, 12, 8, 7};
+        for (int k = 1; k <= 5; ++k)
+            ClickCell("Basal_Chart", rows[k - 1], k);
+        ClickCell("Sex_Chart", 1, 7);
+        ClickCell("Sex_Chart", 2, 7);
+        ClickCell("Sex_Chart", 3, 7);
+        QCOMPARE(BarPixel(4), Rgb(kOvulationColour));
+        QVERIFY(catcher->messages.empty());
+
+        SetDate(QDate(2026, 3, 10));
+        QVERIFY(!catcher->messages.empty());
+        catcher->messages.clear();
+        QCOMPARE(Form()->SelectedDate(), EncodeDate(2026, 3, 10));
+        // The window of March 2026 starts on 1 March, a Sunday.
+        QCOMPARE(Grid("Date_Chart")->item(0, 0)->text(), QStringLiteral("Sun"));
+        QCOMPARE(Grid("Date_Chart")->item(1, 0)->text(), QStringLiteral("Mar"));
+        QCOMPARE(Grid("Date_Chart")->item(2, 0)->text(), QStringLiteral("1"));
+        QCOMPARE(Grid("Date_Chart")->item(2, 30)->text(), QStringLiteral("31"));
+        QVERIFY(RedLines(9));
+        for (int k = 1; k <= kBasalDays; ++k) {
+            for (int r = 1; r <= kBasalRows; ++r)
+                QVERIFY2(Grid("Basal_Chart")->item(r, k)->text().isEmpty(),
+                         qPrintable(QStringLiteral("a bar in column %1").arg(k)));
+            for (int r = 1; r <= 3; ++r)
+                QVERIFY2(Grid("Sex_Chart")->item(r, k)->text().isEmpty(),
+                         qPrintable(QStringLiteral("a sign in column %1").arg(k)));
+        }
+        const QImage basal = Grid("Basal_Chart")->grab().toImage();
+        const QImage signs = Grid("Sex_Chart")->grab().toImage();
+        for (int k = 1; k <= 5; ++k) {
+            const QColor stripe = k % 2 == 1 ? QColor(247, 247, 247) : QColor(Qt::white);
+            QCOMPARE(QColor(basal.pixel(CellRect("Basal_Chart", 16, k).center())), stripe);
+        }
+        const QColor stripe7(247, 247, 247);
+        for (int r = 1; r <= 3; ++r)
+            QCOMPARE(QColor(signs.pixel(CellRect("Sex_Chart", r, 7).center())), stripe7);
+
+        ClickCell("Basal_Chart", 12, 3);
+        ClickCell("Sex_Chart", 1, 3);
+        QCOMPARE(Grid("Basal_Chart")->item(12, 3)->text(), QString());
+        QCOMPARE(Grid("Sex_Chart")->item(1, 3)->text(), QString());
+        QCOMPARE(catcher->messages.size(), 2u);
+        // A press on a day still selects it: the picker stays in the month asked for.
+        const QDate picked = testsupport::Find<QDateEdit>(window.get(), "Date_Picker")->date();
+        QCOMPARE(QDate(picked.year(), picked.month(), 1), QDate(2026, 3, 1));
+        window->close();
+        QVERIFY(testsupport::ReadFile(damaged) == bytes);
+        QCOMPARE(Stored(2025).Cell(3, core::DayOfYear(EncodeDate(2025, 6, 3))), std::string("8"));
+    }
+
 private:
     void StartInBasal() {
         window = testsupport::StartVemora(*test, TView::Basal);

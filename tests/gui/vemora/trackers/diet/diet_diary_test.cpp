@@ -25,8 +25,16 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <QBarSeries>
+#include <QBarSet>
 #include <QChartView>
+#include <QGraphicsTextItem>
+#include <QLegend>
 #include <QLineSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace vemora;
 using core::EncodeDate;
@@ -80,6 +88,95 @@ void ClickShelf(TfrmFridge* fridge, const QString& caption) {
     QVERIFY(!items.isEmpty());
     QTest::mouseClick(fridge->Shelf->viewport(), Qt::LeftButton, {},
                       fridge->Shelf->visualItemRect(items.first()).center());
+}
+
+// A text a chart draws, and where: in the chart's coordinates.
+struct TDrawnText {
+    QString Text;
+    QRectF Rect;
+};
+
+// The texts the chart of `view` draws now, those of `under` only when given.
+std::vector<TDrawnText> DrawnTexts(const QChartView* view, const QGraphicsItem* under = nullptr) {
+    std::vector<TDrawnText> texts;
+    for (const QGraphicsItem* item : view->scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text == nullptr || !text->isVisible() || text->toPlainText().isEmpty() ||
+            (under != nullptr && !under->isAncestorOf(text)))
+            continue;
+        texts.push_back({text->toPlainText(),
+                         view->chart()->mapFromScene(text->sceneBoundingRect()).boundingRect()});
+    }
+    return texts;
+}
+
+// The labels beside the left or the bottom edge of the plot, in the order of their values.
+std::vector<TDrawnText> AxisLabels(const QChartView* view, Qt::Alignment edge) {
+    const QRectF plot = view->chart()->plotArea();
+    const bool left = edge == Qt::AlignLeft;
+    QStringList titles;
+    for (const QAbstractAxis* axis : view->chart()->axes())
+        titles << axis->titleText();
+    std::vector<TDrawnText> labels;
+    for (const TDrawnText& text : DrawnTexts(view)) {
+        const QPointF centre = text.Rect.center();
+        const bool beside =
+            left ? text.Rect.right() <= plot.left() + 1 && centre.y() >= plot.top() - 10 &&
+                       centre.y() <= plot.bottom() + 10
+                 : text.Rect.top() >= plot.bottom() - 1 && centre.x() >= plot.left() - 10 &&
+                       centre.x() <= plot.right() + 10;
+        if (beside && !titles.contains(text.Text))
+            labels.push_back(text);
+    }
+    std::sort(labels.begin(), labels.end(), [left](const TDrawnText& a, const TDrawnText& b) {
+        return left ? a.Rect.center().y() > b.Rect.center().y()
+                    : a.Rect.center().x() < b.Rect.center().x();
+    });
+    return labels;
+}
+
+QStringList TextsOf(const std::vector<TDrawnText>& texts) {
+    QStringList list;
+    for (const TDrawnText& text : texts)
+        list << text.Text;
+    return list;
+}
+
+// The names the legend shows, from left to right.
+QStringList LegendTexts(const QChartView* view) {
+    std::vector<TDrawnText> legend = DrawnTexts(view, view->chart()->legend());
+    std::sort(legend.begin(), legend.end(),
+              [](const TDrawnText& a, const TDrawnText& b) { return a.Rect.x() < b.Rect.x(); });
+    return TextsOf(legend);
+}
+
+// The labels of the axis at `edge` that stand away from the place of the value they name
+// (`suffix` follows the number), each with where it stands and where its value is; at least two
+// labels are asked for.
+QStringList LabelsOffTheirTicks(const QChartView* view, Qt::Alignment edge,
+                                const QString& suffix = QString()) {
+    const bool left = edge == Qt::AlignLeft;
+    const auto* axis = qobject_cast<const QValueAxis*>(
+        view->chart()->axes(left ? Qt::Vertical : Qt::Horizontal).value(0));
+    const std::vector<TDrawnText> labels = AxisLabels(view, edge);
+    if (axis == nullptr || labels.size() < 2)
+        return {QStringLiteral("no axis with labels there")};
+    const QRectF plot = view->chart()->plotArea();
+    QStringList off;
+    for (const TDrawnText& label : labels) {
+        bool number = label.Text.endsWith(suffix);
+        const double value = label.Text.chopped(suffix.size()).toDouble(&number) * (number ? 1 : 0);
+        const double share = (value - axis->min()) / (axis->max() - axis->min());
+        const double place =
+            left ? plot.bottom() - share * plot.height() : plot.left() + share * plot.width();
+        const double stands = left ? label.Rect.center().y() : label.Rect.center().x();
+        if (!number || std::abs(place - stands) > 3)
+            off << QStringLiteral("\"%1\" at %2, its value at %3")
+                       .arg(label.Text)
+                       .arg(stands)
+                       .arg(place);
+    }
+    return off;
 }
 
 const char* kOtherShelf = "\"Other foods\",Amount,Calories,\"Carbs g\",\"Prot g\",\"Fat g\"\r\n"
@@ -165,6 +262,77 @@ private slots:
         QCOMPARE(daily, (QList<QPointF>{{1, 2000}, {3, 1000}}));
         QCOMPARE(average, (QList<QPointF>{{1, 1000}, {3, 1000}})); // (1000 + 0 + 2000) / 3
         QCOMPARE(static_cast<QLineSeries*>(series[0])->color(), QColor(50, 205, 69));
+    }
+
+    // In the window at its own size: the meals' shares of the day in percent, the bars and the
+    // axis as "#,##0.### %", and the legend naming each meal.
+    void theMealShareChartShowsPercentsAndNamesTheMeals() {
+        window = testsupport::StartVemora(*test, TView::Eat);
+        auto* diary = testsupport::Find<TfrmEat>(window.get(), "frmEat");
+        TypeInto(diary->MealCharts[0], 1, 1, QStringLiteral("350"));
+        ClickTab(diary->pg, 1);
+        TypeInto(diary->MealCharts[1], 1, 1, QStringLiteral("1050"));
+        ClickTab(diary->pg, 5);
+        QChartView* view = diary->Pie_Chart7;
+        QTRY_VERIFY(AxisLabels(view, Qt::AlignLeft).size() >= 2);
+
+        const auto* bars = qobject_cast<const QBarSeries*>(view->chart()->series().value(0));
+        QVERIFY(bars != nullptr);
+        QList<qreal> shares;
+        for (const QBarSet* set : bars->barSets())
+            shares << set->at(0);
+        QCOMPARE(shares, (QList<qreal>{25, 75, 0, 0}));
+        QCOMPARE(TextsOf(AxisLabels(view, Qt::AlignLeft)),
+                 QStringList({"0 %", "25 %", "50 %", "75 %", "100 %"}));
+        QCOMPARE(LabelsOffTheirTicks(view, Qt::AlignLeft, QStringLiteral(" %")), QStringList());
+        const QStringList drawn = TextsOf(DrawnTexts(view));
+        QVERIFY2(drawn.count(QStringLiteral("25 %")) == 2 &&
+                     drawn.count(QStringLiteral("75 %")) == 2,
+                 qPrintable(drawn.join(QStringLiteral(" | "))));
+        QTRY_COMPARE(LegendTexts(view), QStringList({"Breakfast", "Lunch", "Dinner", "Snack"}));
+        QVERIFY(catcher->messages.empty());
+    }
+
+    // One day with calories shows as a point: a line needs two.
+    void theHistoryOfASingleDayShowsItsPoint() {
+        testsupport::WriteFile(test->Path("Data/Food/2024History.txt"),
+                               "Date,Calories\r\n\"January 1\",1400\r\n");
+        OpenDiary(EncodeDate(2024, 1, 1));
+        ClickTab(eat->pg, 6);
+        QChartView* view = eat->History_Graph;
+        QTRY_VERIFY(AxisLabels(view, Qt::AlignBottom).size() >= 2);
+        auto* daily = qobject_cast<QLineSeries*>(view->chart()->series().value(1));
+        QVERIFY(daily != nullptr);
+        QCOMPARE(daily->points(), (QList<QPointF>{{1, 1400}}));
+        const QPointF at = view->chart()->mapToPosition(QPointF(1, 1400), daily);
+        const QPoint pixel = view->mapFromScene(view->chart()->mapToScene(at));
+        const QColor drawn = view->grab().toImage().pixelColor(pixel);
+        QVERIFY2(drawn.red() > 200 && drawn.green() < 80 && drawn.blue() < 80,
+                 qPrintable(drawn.name()));
+    }
+
+    // Each choice of the history graph labels whole days and whole calories, every label on
+    // its own tick.
+    void theHistoryAxesLabelTheirOwnTicks_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("7 days") << QStringLiteral("rbDays7");
+        QTest::newRow("30 days") << QStringLiteral("rbDays30");
+        QTest::newRow("year") << QStringLiteral("rbYear");
+    }
+
+    void theHistoryAxesLabelTheirOwnTicks() {
+        QFETCH(QString, choice);
+        std::string history = "Date,Calories\r\n";
+        for (int day = 1; day <= 70; ++day) // to 10 March of a leap year
+            history += "x," + std::to_string(900 + day * 37 % 500) + "\r\n";
+        testsupport::WriteFile(test->Path("Data/Food/2024History.txt"), history);
+        OpenDiary(EncodeDate(2024, 3, 10));
+        ClickTab(eat->pg, 6);
+        QTest::mouseClick(testsupport::Find<QRadioButton>(eat.get(), choice), Qt::LeftButton);
+        QChartView* view = eat->History_Graph;
+        QTRY_VERIFY(AxisLabels(view, Qt::AlignBottom).size() >= 2);
+        QCOMPARE(LabelsOffTheirTicks(view, Qt::AlignBottom), QStringList());
+        QCOMPARE(LabelsOffTheirTicks(view, Qt::AlignLeft), QStringList());
     }
 
     void addRowOnLineOneOpensLineTwo() {

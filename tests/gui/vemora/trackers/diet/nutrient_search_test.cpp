@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -56,6 +58,8 @@ private slots:
     void cleanup() {
         form.reset();
         catcher.reset();
+        boxTexts.clear();
+        progressWithBox = false;
     }
 
     void keywordSearchListsOnlyMatchingDescriptions() {
@@ -228,6 +232,41 @@ private slots:
         QCOMPARE(gui::TDatabase(file).Value("SELECT count(*) FROM food").toInt(), 6);
     }
 
+    // The import says why it failed only once its progress window is gone: a progress window
+    // in front of the box would keep its OK button from being clicked. The boxes are real here.
+    void aFailedImportClosesItsProgressFirst_data() {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("cut at its third line") << false;
+        QTest::newRow("full table cut near its end") << true;
+    }
+
+    void aFailedImportClosesItsProgressFirst() {
+        QFETCH(bool, full);
+        QTemporaryDir damaged;
+        QString source = kUsdaFixtures + QStringLiteral("cut");
+        if (full) {
+            if (!QFileInfo::exists(kFullUsda + QStringLiteral("/ABBREV.txt")))
+                QSKIP("the USDA SR files are not on this machine");
+            for (const QString& name :
+                 {QStringLiteral("FOOD_DES.txt"), QStringLiteral("FD_GROUP.txt")})
+                QVERIFY(QFile::copy(kFullUsda + QLatin1Char('/') + name, damaged.filePath(name)));
+            const std::string abbrev =
+                testsupport::ReadFile((kFullUsda + QStringLiteral("/ABBREV.txt")).toStdString());
+            testsupport::WriteFile(damaged.filePath(QStringLiteral("ABBREV.txt")).toStdString(),
+                                   abbrev.substr(0, abbrev.size() * 9 / 10));
+            source = damaged.path();
+        }
+        Open();
+        catcher.reset();
+        form->ChooseFolder = [source](QWidget*) { return source; };
+        AnswerNextBox();
+        testsupport::Find<QAction>(form.get(), "actImportUSDA")->trigger();
+        QCOMPARE(boxTexts.size(), 1);
+        QVERIFY2(boxTexts[0].contains(QStringLiteral("ABBREV.txt, line")), qPrintable(boxTexts[0]));
+        QVERIFY(!progressWithBox);
+        QCOMPARE(gui::TDatabase(file).Value("SELECT count(*) FROM food").toInt(), 6);
+    }
+
     void theFullUsdaTableImportsAndIsSearched() {
         if (!QFileInfo::exists(kFullUsda + QStringLiteral("/ABBREV.txt")))
             QSKIP("the USDA SR files are not on this machine");
@@ -261,6 +300,27 @@ private slots:
     }
 
 private:
+    // Answers the next real message box with OK once it has been on screen a while, noting its
+    // text, and whether a progress window of the form was still there with it.
+    void AnswerNextBox() {
+        testsupport::OnNextDialog([this](QWidget*) {
+            QMessageBox* box = nullptr;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* shown = qobject_cast<QMessageBox*>(window); shown && shown->isVisible())
+                    box = shown;
+            if (box == nullptr) { // another modal window came first
+                AnswerNextBox();
+                return;
+            }
+            QTest::qWait(100);
+            boxTexts << box->text().remove(QChar(0x200B));
+            // One still there, shown or not yet, comes up in front of the box once its minimum
+            // duration is over.
+            progressWithBox = !form->findChildren<QProgressDialog*>().isEmpty();
+            box->button(QMessageBox::Ok)->click();
+        });
+    }
+
     void Open() {
         form = std::make_unique<TfrmUSDA>(file);
         form->show();
@@ -284,6 +344,8 @@ private:
     QString file;
     std::unique_ptr<TfrmUSDA> form;
     std::unique_ptr<testsupport::MessageCatcher> catcher;
+    QStringList boxTexts;
+    bool progressWithBox = false;
 };
 
 QTEST_MAIN(NutrientSearchTest)

@@ -208,6 +208,57 @@ private slots:
         QVERIFY(Form()->isVisible());
     }
 
+    // Today lies in a year whose file is no table: the view opens on today's window, empty,
+    // and neither a click there nor one after a readable month writes anything.
+    void aDamagedYearShowsTheAskedMonthEmptyAndTakesNoClick_data() {
+        QTest::addColumn<bool>("fromReadableMonth");
+        QTest::newRow("opened on it") << false;
+        QTest::newRow("after a readable month") << true;
+    }
+
+    void aDamagedYearShowsTheAskedMonthEmptyAndTakesNoClick() {
+        QFETCH(bool, fromReadableMonth);
+        test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2026, 3, 10) + 0.5);
+        std::filesystem::create_directories(test->Path("Data/Sleep"));
+        const std::string damaged = test->Path("Data/Sleep/2026-Sleep.txt");
+        const std::string bytes = testsupport::RandomBytes(4096);
+        testsupport::WriteFile(damaged, bytes);
+        const auto picker = [this] { return Find<QDateEdit>(window.get(), "Date_Picker"); };
+        if (fromReadableMonth) {
+            window = testsupport::StartVemora(*test, TView::Calendar);
+            picker()->setDate(QDate(2025, 6, 10));
+            window->ShowView(QStringLiteral("sleep"));
+            ChooseShelf("Track Sleep");
+            ClickSlot(3, 10);
+            QCOMPARE(Cell(Chart(), 3, 0), QStringLiteral("0.5"));
+            QVERIFY(catcher->messages.empty());
+            picker()->setDate(QDate(2026, 3, 10));
+        } else {
+            StartOnSleep();
+        }
+        QCOMPARE(catcher->messages.size(), 1u);
+        // The window of March 2026 begins on 1 March.
+        QCOMPARE(Form()->Model().FirstDay(), EncodeDate(2026, 3, 1));
+        QTableWidget* dates = Find<QTableWidget>(Form(), "Date_Chart");
+        QCOMPARE(Cell(dates, 0, 1), QStringLiteral("Mar"));
+        QCOMPARE(Cell(dates, 0, 2), QStringLiteral("1"));
+        QCOMPARE(Cell(dates, 9, 2), QStringLiteral("10"));
+        for (int k = 1; k <= core::kWindowDays; ++k)
+            for (int s = 0; s <= core::kDaySlots; ++s)
+                QVERIFY2(Cell(Chart(), k, s).isEmpty(),
+                         qPrintable(QStringLiteral("column %1, slot %2").arg(k).arg(s)));
+
+        ClickSlot(3, 10);
+        ClickSlot(11, 20);
+        QCOMPARE(Cell(Chart(), 3, 10), QString());
+        QCOMPARE(picker()->date(), QDate(2026, 3, 10));
+        window->close();
+        QVERIFY(testsupport::ReadFile(damaged) == bytes);
+        QVERIFY(!std::filesystem::exists(test->Path("Data/Sleep/2007-Sleep.txt")));
+        QCOMPARE(std::filesystem::exists(test->Path("Data/Sleep/2025-Sleep.txt")),
+                 fromReadableMonth);
+    }
+
 private:
     void StartOnSleep() {
         window = testsupport::StartVemora(*test, TView::Sleep);
