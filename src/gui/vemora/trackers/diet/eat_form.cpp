@@ -88,6 +88,8 @@ QTableWidget* TfrmEat::MakeTable(const QString& name, bool editable) {
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     if (!editable)
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    else
+        table->viewport()->installEventFilter(this);
     table->installEventFilter(this);
     return table;
 }
@@ -321,7 +323,7 @@ void TfrmEat::ShowDay() {
     ShowFigures(day_.Recalculate(false));
     ShowTables();
     for (QTableWidget* table : MealCharts)
-        table->setColumnWidth(0, 280);
+        FitMealColumns(table);
     for (QTableWidget* table : {Total_Chart, Sum_Chart})
         table->setColumnWidth(0, 160);
     for (int r = 1; r < day_.Meals[0].RowCount(); ++r) {
@@ -426,7 +428,28 @@ int TfrmEat::CurrentLine(int meal) const {
     return row >= 1 ? row : 1;
 }
 
+// Every column of a meal in view: the numbers as wide as their headings, the food's name the
+// rest (280 pixels where there is room, never under 120).
+void TfrmEat::FitMealColumns(QTableWidget* table) {
+    const QFontMetrics metrics = table->fontMetrics();
+    int numbers = 0;
+    for (int c = 1; c < table->columnCount(); ++c) {
+        const QTableWidgetItem* heading = table->item(0, c);
+        const int wide = std::max(
+            48, metrics.horizontalAdvance(heading != nullptr ? heading->text() : QString()) +
+                    metrics.horizontalAdvance(QStringLiteral("  ")) + 8);
+        table->setColumnWidth(c, wide);
+        numbers += wide;
+    }
+    const int room = table->viewport()->width() - numbers - 1;
+    table->setColumnWidth(0, std::clamp(room, 120, 280));
+}
+
 bool TfrmEat::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        for (QTableWidget* meal : MealCharts)
+            if (watched == meal->viewport())
+                FitMealColumns(meal);
     auto* table = qobject_cast<QTableWidget*>(watched);
     if (table != nullptr && event->type() == QEvent::FocusOut && !showing_)
         Recalculate();

@@ -92,6 +92,7 @@ private:
     void ShowTables();
     void ShowFigures(const TDayFigures& figures);
     void PullMeals();
+    void FitMealColumns(QTableWidget* table);
     int CurrentMeal() const;
     int CurrentLine(int meal) const;
     void DrawHistory(int days);

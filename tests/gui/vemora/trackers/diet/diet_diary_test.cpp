@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -262,6 +263,30 @@ private slots:
         QCOMPARE(daily, (QList<QPointF>{{1, 2000}, {3, 1000}}));
         QCOMPARE(average, (QList<QPointF>{{1, 1000}, {3, 1000}})); // (1000 + 0 + 2000) / 3
         QCOMPARE(static_cast<QLineSeries*>(series[0])->color(), QColor(50, 205, 69));
+    }
+
+    // In the window at its own size and larger, every column of a meal is in view: typing
+    // through a row to its last column leaves the food's name in sight.
+    void everyColumnOfAMealIsInView() {
+        window = testsupport::StartVemora(*test, TView::Eat);
+        auto* diary = testsupport::Find<TfrmEat>(window.get(), "frmEat");
+        for (const QSize& size : {QSize(859, 619), QSize(1280, 960)}) {
+            window->resize(size);
+            QCoreApplication::processEvents();
+            QTableWidget* breakfast = diary->MealCharts[0];
+            int columns = 0;
+            for (int c = 0; c < breakfast->columnCount(); ++c)
+                columns += breakfast->columnWidth(c);
+            QVERIFY2(columns <= breakfast->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 > %2").arg(columns).arg(
+                         breakfast->viewport()->width())));
+            QVERIFY(breakfast->columnWidth(0) >= 120);
+        }
+        QTableWidget* breakfast = diary->MealCharts[0];
+        TypeInto(breakfast, 1, 0, QStringLiteral("Banana"));
+        TypeInto(breakfast, 1, 4, QStringLiteral("0.4"));
+        QCOMPARE(breakfast->horizontalScrollBar()->value(), 0);
+        QVERIFY(breakfast->visualRect(breakfast->model()->index(1, 0)).left() >= 0);
     }
 
     // In the window at its own size: the meals' shares of the day in percent, the bars and the
