@@ -45,7 +45,13 @@ QString ContainsPattern(const QString& keyword) {
     return pattern;
 }
 
-TDatabase::TDatabase(const QString& fileName)
+core::FileError DatabaseReadError(const QString& fileName, const DatabaseError& error) {
+    const std::string file = fileName.toStdString();
+    return core::FileError("Cannot read the database \"" + file + "\": " + error.Reason(), file,
+                           error.Reason());
+}
+
+TDatabase::TDatabase(const QString& fileName, TOpenMode mode)
     : fileName_(fileName), connectionName_(ConnectionName()) {
     if (!QSqlDatabase::isDriverAvailable(kDriver))
         OpenFailed(QStringLiteral("the SQLite driver of Qt (QSQLITE) is not installed"));
@@ -53,6 +59,8 @@ TDatabase::TDatabase(const QString& fileName)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, connectionName_);
         db.setDatabaseName(fileName_);
+        if (mode == TOpenMode::ReadOnly)
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (!db.open()) {
             reason = Reason(db.lastError());
         } else {
@@ -108,6 +116,26 @@ QSqlQuery TDatabase::Exec(const QString& sql, const QVariantList& values) {
     if (!query.exec())
         Fail(QStringLiteral("The statement \"%1\"").arg(sql), Reason(query.lastError()));
     return query;
+}
+
+std::vector<std::vector<std::string>> TDatabase::Rows(const QString& sql) {
+    QSqlQuery query = Exec(sql);
+    std::vector<std::vector<std::string>> rows;
+    const int columns = query.record().count();
+    while (query.next()) {
+        std::vector<std::string> row;
+        row.reserve(static_cast<std::size_t>(columns));
+        for (int c = 0; c < columns; ++c) {
+            const QVariant value = query.value(c);
+            row.push_back(value.typeId() == QMetaType::QByteArray
+                              ? value.toByteArray().toStdString()
+                              : value.toString().toStdString());
+        }
+        rows.push_back(std::move(row));
+    }
+    if (query.lastError().isValid())
+        Fail(QStringLiteral("The statement \"%1\"").arg(sql), Reason(query.lastError()));
+    return rows;
 }
 
 QVariant TDatabase::Value(const QString& sql, const QVariantList& values) {

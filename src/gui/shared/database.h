@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shared/file_io.h"
+
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -9,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 class QObject;
 class QSqlDatabase;
@@ -32,6 +35,10 @@ private:
     std::string reason_;
 };
 
+// The error of a database the export could not read, naming the file: "Cannot read the database
+// "…/health.db": file is not a database".
+core::FileError DatabaseReadError(const QString& fileName, const DatabaseError& error);
+
 // The LIKE pattern that finds `keyword` anywhere in a text, every character of it taken
 // literally (its %, _ and \ included), for a condition `... LIKE ? ESCAPE '\'`.
 QString ContainsPattern(const QString& keyword);
@@ -41,9 +48,12 @@ QString ContainsPattern(const QString& keyword);
 // come separately, in order. Queries and models made here must be gone before the database.
 class TDatabase {
 public:
-    // Opens the file, creating an empty database when there is none. Throws DatabaseError when
-    // it cannot be opened or is not a database (the file is then left as it was).
-    explicit TDatabase(const QString& fileName);
+    // Write: the file is made when there is none. ReadOnly: nothing done through the connection
+    // can change the file, and a missing file is not made.
+    enum class TOpenMode { Write, ReadOnly };
+    // Opens the file. Throws DatabaseError when it cannot be opened or is not a database (the
+    // file is then left as it was).
+    explicit TDatabase(const QString& fileName, TOpenMode mode = TOpenMode::Write);
     ~TDatabase();
     TDatabase(const TDatabase&) = delete;
     TDatabase& operator=(const TDatabase&) = delete;
@@ -53,6 +63,11 @@ public:
 
     // A table or column name quoted for SQL.
     QString Name(const QString& identifier) const;
+
+    // Every row `sql` selects, each value as text (NULL as empty): a BLOB as its bytes, so that
+    // a column selected as CAST(column AS BLOB) comes as stored, whatever its encoding; any other
+    // value as UTF-8. Throws DatabaseError.
+    std::vector<std::vector<std::string>> Rows(const QString& sql);
 
     // Prepares `sql`, binds `values` to its `?` in order and runs it; the query is positioned
     // before its first row. Throws DatabaseError when the statement fails.

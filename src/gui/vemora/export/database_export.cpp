@@ -1,6 +1,6 @@
 #include "gui/vemora/export/database_export.h"
 
-#include "gui/shared/read_only_database.h"
+#include "gui/shared/database.h"
 #include "gui/vemora/trackers/diet/food_database.h"
 
 #include <QFileInfo>
@@ -12,7 +12,7 @@ namespace {
 // The rows of `table`'s columns in the order they were entered, each value as stored (text
 // another program wrote in an 8-bit code page included); none when the database has no such
 // table (a new install that never opened the health view).
-std::vector<std::vector<std::string>> HealthRows(gui::TReadOnlyDatabase& db, const QString& table,
+std::vector<std::vector<std::string>> HealthRows(gui::TDatabase& db, const QString& table,
                                                  const QStringList& columns) {
     if (!db.HasTable(table))
         return {};
@@ -27,19 +27,23 @@ THealthRecords ReadHealthRecords(const std::string& dbDir) {
     const QString file = QString::fromStdString(dbDir) + QStringLiteral("health.db");
     if (!QFileInfo::exists(file))
         return {};
-    gui::TReadOnlyDatabase db(file);
-    THealthRecords records;
-    records.Appointments = HealthRows(
-        db, QStringLiteral("Health_Appointments"),
-        {QStringLiteral("StartTime"), QStringLiteral("Doctor"), QStringLiteral("Reason")});
-    records.Immunizations =
-        HealthRows(db, QStringLiteral("Health_Immunization"),
-                   {QStringLiteral("Vaccines"), QStringLiteral("Date_Received")});
-    records.Prescriptions =
-        HealthRows(db, QStringLiteral("Health_Prescription"),
-                   {QStringLiteral("Date_Start_End"), QStringLiteral("Medication_Dosage"),
-                    QStringLiteral("Special_Notes")});
-    return records;
+    try {
+        gui::TDatabase db(file, gui::TDatabase::TOpenMode::ReadOnly);
+        THealthRecords records;
+        records.Appointments = HealthRows(
+            db, QStringLiteral("Health_Appointments"),
+            {QStringLiteral("StartTime"), QStringLiteral("Doctor"), QStringLiteral("Reason")});
+        records.Immunizations =
+            HealthRows(db, QStringLiteral("Health_Immunization"),
+                       {QStringLiteral("Vaccines"), QStringLiteral("Date_Received")});
+        records.Prescriptions =
+            HealthRows(db, QStringLiteral("Health_Prescription"),
+                       {QStringLiteral("Date_Start_End"), QStringLiteral("Medication_Dosage"),
+                        QStringLiteral("Special_Notes")});
+        return records;
+    } catch (const gui::DatabaseError& error) {
+        throw gui::DatabaseReadError(file, error);
+    }
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "core/shared/file_io.h"
 #include "core/vemora/dir.h"
-#include "gui/shared/read_only_database.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,16 +99,21 @@ std::vector<TFoodRecord> ReadFoodsNumberedF(const TDir& dir) {
     const QString file = FoodDatabaseFile(dir);
     if (!QFileInfo::exists(file))
         return {};
-    gui::TReadOnlyDatabase db(file);
-    if (!db.HasTable(QStringLiteral("food")))
-        return {};
     // As stored: a name written by an older installation may be in its 8-bit code page.
     QStringList columns;
     for (std::string_view column : kFoodColumns)
         columns << QStringLiteral("CAST(\"%1\" AS BLOB)")
                        .arg(QString::fromLatin1(column.data(), column.size()));
-    const auto rows = db.Rows(QStringLiteral("SELECT %1 FROM food WHERE NDB_No LIKE 'F%'")
-                                  .arg(columns.join(QStringLiteral(", "))));
+    std::vector<std::vector<std::string>> rows;
+    try {
+        gui::TDatabase db(file, gui::TDatabase::TOpenMode::ReadOnly);
+        if (!db.HasTable(QStringLiteral("food")))
+            return {};
+        rows = db.Rows(QStringLiteral("SELECT %1 FROM food WHERE NDB_No LIKE 'F%'")
+                           .arg(columns.join(QStringLiteral(", "))));
+    } catch (const gui::DatabaseError& error) {
+        throw gui::DatabaseReadError(file, error);
+    }
     std::vector<TFoodRecord> foods;
     for (const std::vector<std::string>& row : rows)
         foods.push_back({row[0], row[1], row[2], row[3], row[4], row[5], row[6], row[7], row[8],
