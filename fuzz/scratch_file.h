@@ -61,17 +61,7 @@ inline std::string ReadFile(const std::string& path) {
 // Both grids have the same rows, and each cell holds the same value or is blank in both: what a
 // grid file keeps of a table.
 inline bool SameCells(const core::TGrid& a, const core::TGrid& b) {
-    if (a.RowCount() != b.RowCount())
-        return false;
-    const int cols = std::max(a.ColCount(), b.ColCount());
-    for (int r = 0; r < a.RowCount(); ++r)
-        for (int c = 0; c < cols; ++c) {
-            const std::string& x = a.Cell(c, r);
-            const std::string& y = b.Cell(c, r);
-            if (x != y && !(core::IsBlankCell(x) && core::IsBlankCell(y)))
-                return false;
-        }
-    return true;
+    return core::SameKeptCells(a, b);
 }
 
 // Runs the first read of an input; true when the reader refused the bytes with a FileError, its

@@ -13,27 +13,53 @@ inline bool IsBlankOrControl(char c) {
     return u >= 1 && u <= 32;
 }
 
-bool NeedsQuotes(std::string_view field) {
-    for (const char c : field) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == ',' || c == '"' || u <= 32)
-            return true;
+// A byte that makes a written field quoted.
+inline bool NeedsQuote(char c) {
+    return c == ',' || c == '"' || static_cast<unsigned char>(c) <= 32;
+}
+
+// A byte that ends an unquoted field being read. (A NUL does not: it is read as a character.)
+inline bool EndsPlainField(char c) {
+    return c == ',' || IsBlankOrControl(c);
+}
+
+// The position of the first byte from `i` on for which `stop` holds, or the size of `text`.
+// `stop` holds for no byte of 33 and above other than the comma and the double quote.
+template <typename Stop> std::size_t FindStop(std::string_view text, std::size_t i, Stop stop) {
+    using namespace bytewords;
+    for (;;) {
+        while (i + kSize <= text.size()) {
+            const std::uint64_t word = Load(text.data() + i);
+            if (HasByteBelow(word, 33) || HasByte(word, ',') || HasByte(word, '"'))
+                break;
+            i += kSize;
+        }
+        const std::size_t wordEnd = std::min(i + kSize, text.size());
+        for (; i < wordEnd; ++i)
+            if (stop(text[i]))
+                return i;
+        if (i == text.size())
+            return i;
     }
-    return false;
 }
 
 } // namespace
 
 void AppendCommaField(std::string& out, std::string_view field) {
-    if (!NeedsQuotes(field)) {
+    if (FindStop(field, 0, NeedsQuote) == field.size()) {
         out.append(field);
         return;
     }
     out.push_back('"');
-    for (const char c : field) {
-        if (c == '"')
-            out.push_back('"');
-        out.push_back(c);
+    for (std::size_t i = 0;;) {
+        const std::size_t quote = field.find('"', i);
+        if (quote == std::string_view::npos) {
+            out.append(field.substr(i));
+            break;
+        }
+        out.append(field.substr(i, quote + 1 - i));
+        out.push_back('"');
+        i = quote + 1;
     }
     out.push_back('"');
 }
@@ -56,18 +82,34 @@ std::string WriteCommaText(const std::vector<std::string>& fields) {
     return out;
 }
 
-void ReadCommaText(std::string_view line, std::vector<std::string>& fields, std::size_t maxFields) {
+void ReadCommaFields(std::string_view line, std::vector<std::string>& fields,
+                     std::size_t& trailingEmpty, std::size_t maxFields) {
     fields.clear();
+    trailingEmpty = 0;
     const std::size_t n = line.size();
     std::size_t i = 0;
     while (i < n && IsBlankOrControl(line[i]))
         ++i;
     if (i >= n)
         return;
-    const auto commas = static_cast<std::size_t>(
-        std::count(line.begin() + static_cast<std::ptrdiff_t>(i), line.end(), ','));
-    fields.reserve(std::min(commas, maxFields) + 1);
+    // Where the commas and blanks the line ends with begin: a field that starts there is empty,
+    // and so is every one after it.
+    std::size_t emptyTail = n;
+    while (emptyTail >= i + bytewords::kSize &&
+           bytewords::Load(line.data() + emptyTail - bytewords::kSize) == bytewords::kOnes * ',')
+        emptyTail -= bytewords::kSize;
+    while (emptyTail > i && EndsPlainField(line[emptyTail - 1]))
+        --emptyTail;
     for (;;) {
+        if (i >= emptyTail) {
+            // At a comma: one empty field for each comma left, and one after a comma that ends
+            // the line.
+            const std::size_t empty =
+                bytewords::CountByte(line.substr(i), ',') + (line.back() == ',' ? 1 : 0);
+            const std::size_t room = maxFields - fields.size(); // and one more, to show the excess
+            trailingEmpty = empty > room ? room + 1 : empty;
+            return;
+        }
         std::string field;
         if (line[i] == '"') {
             ++i;
@@ -89,8 +131,7 @@ void ReadCommaText(std::string_view line, std::vector<std::string>& fields, std:
             }
         } else {
             const std::size_t start = i;
-            while (i < n && line[i] != ',' && !IsBlankOrControl(line[i]))
-                ++i;
+            i = FindStop(line, i, EndsPlainField);
             field.assign(line.substr(start, i - start));
         }
         fields.push_back(std::move(field));
@@ -114,6 +155,12 @@ void ReadCommaText(std::string_view line, std::vector<std::string>& fields, std:
     }
 }
 
+void ReadCommaText(std::string_view line, std::vector<std::string>& fields, std::size_t maxFields) {
+    std::size_t trailingEmpty = 0;
+    ReadCommaFields(line, fields, trailingEmpty, maxFields);
+    fields.resize(fields.size() + trailingEmpty);
+}
+
 std::vector<std::string> ReadCommaText(std::string_view line) {
     std::vector<std::string> fields;
     ReadCommaText(line, fields);
@@ -123,7 +170,18 @@ std::vector<std::string> ReadCommaText(std::string_view line) {
 bool CommaTextLooksLikeBinary(std::string_view bytes) {
     std::size_t controls = 0;
     bool quoted = false;
-    for (const char c : bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        // A word of printable characters other than the double quote changes nothing.
+        while (i + bytewords::kSize <= bytes.size()) {
+            const std::uint64_t word = bytewords::Load(bytes.data() + i);
+            if (bytewords::HasByteBelow(word, 0x20) || bytewords::HasByte(word, '"') ||
+                bytewords::HasByte(word, 0x7F))
+                break;
+            i += bytewords::kSize;
+        }
+        if (i == bytes.size())
+            break;
+        const char c = bytes[i];
         if (c == '"')
             quoted = !quoted;
         else if (c == '\r' || c == '\n')

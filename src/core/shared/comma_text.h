@@ -18,6 +18,11 @@ std::vector<std::string> ReadCommaText(std::string_view line);
 void ReadCommaText(std::string_view line, std::vector<std::string>& fields,
                    std::size_t maxFields = SIZE_MAX);
 
+// ReadCommaText less the empty fields the line ends with: they are only counted, in
+// `trailingEmpty` (within the same limit of maxFields + 1 fields in all).
+void ReadCommaFields(std::string_view line, std::vector<std::string>& fields,
+                     std::size_t& trailingEmpty, std::size_t maxFields = SIZE_MAX);
+
 // LooksLikeBinary for lines of comma text, counting only the C0 control characters outside
 // quoted fields: the writer quotes every field that holds one, so no text it wrote, however it
 // is edited and written again, is ever taken for binary.

@@ -202,12 +202,14 @@ bool ReadWholeFile(const std::string& path, std::string& content, std::size_t li
     };
     if (info.st_size > 0 && static_cast<unsigned long long>(info.st_size) > limit)
         tooLarge();
+    // Read straight into the text: the size the file has now, and more room as long as it grows.
     std::string result;
-    if (info.st_size > 0)
-        result.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[65536];
+    std::size_t used = 0;
+    result.resize(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 4096);
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (used == result.size())
+            result.resize(result.size() * 2);
+        const ssize_t n = ::read(fd, result.data() + used, result.size() - used);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -217,11 +219,12 @@ bool ReadWholeFile(const std::string& path, std::string& content, std::size_t li
         }
         if (n == 0)
             break;
+        used += static_cast<std::size_t>(n);
         // A file that grows while read, or a device that never ends, stops at the limit too.
-        if (static_cast<std::size_t>(n) > limit - result.size())
+        if (used > limit)
             tooLarge();
-        result.append(buffer, static_cast<std::size_t>(n));
     }
+    result.resize(used);
     ::close(fd);
     content = std::move(result);
     return true;

@@ -5,7 +5,6 @@
 #include "core/shared/file_io.h"
 #include "core/shared/format.h"
 #include "core/shared/locale.h"
-#include "core/shared/text_lines.h"
 
 #include <algorithm>
 #include <climits>
@@ -17,8 +16,37 @@ namespace core {
 namespace {
 
 const std::string kEmpty;
+// What an empty field of a grid file reads as.
+const std::string kBlank = " ";
 
 constexpr int kMovableColumns = 6;
+
+// The position of the first CR or LF from `i` on, or the size of `text`.
+std::size_t LineBreakFrom(std::string_view text, std::size_t i) {
+    using namespace bytewords;
+    while (i + kSize <= text.size()) {
+        const std::uint64_t word = Load(text.data() + i);
+        if (HasByte(word, '\r') || HasByte(word, '\n'))
+            break;
+        i += kSize;
+    }
+    while (i < text.size() && text[i] != '\r' && text[i] != '\n')
+        ++i;
+    return i;
+}
+
+// Calls `fn` with each line of a grid file: CR LF, LF and a lone CR each end a line, and a break
+// at the very end adds no empty line after it.
+template <typename Fn> void ForEachGridLine(std::string_view text, Fn&& fn) {
+    const std::size_t n = text.size();
+    for (std::size_t start = 0; start < n;) {
+        std::size_t end = LineBreakFrom(text, start);
+        fn(text.substr(start, end - start));
+        if (end + 1 < n && text[end] == '\r' && text[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+}
 
 } // namespace
 
@@ -35,9 +63,12 @@ void TGrid::SetRowCount(int count) {
 void TGrid::SetColCount(int count) {
     count = std::max(count, 1);
     if (count < colCount_) {
-        for (auto& cells : rows_)
-            if (static_cast<int>(cells.size()) > count)
-                cells.resize(static_cast<std::size_t>(count));
+        const auto cols = static_cast<std::size_t>(count);
+        for (StoredRow& row : rows_) {
+            if (row.Cells.size() > cols)
+                row.Cells.resize(cols);
+            row.Blanks = std::min(row.Blanks, cols - row.Cells.size());
+        }
     }
     colCount_ = count;
     fixedCols_ = std::min(fixedCols_, count - 1);
@@ -56,11 +87,15 @@ void TGrid::SetRow(int row) {
 }
 
 const std::string& TGrid::Cell(int col, int row) const {
-    if (row < 0 || row >= RowCount() || col < 0 || col >= colCount_)
+    // A negative index turns into a huge one: one test a side.
+    if (static_cast<std::size_t>(row) >= rows_.size() ||
+        static_cast<std::size_t>(col) >= static_cast<std::size_t>(colCount_))
         return kEmpty;
-    const auto& cells = rows_[static_cast<std::size_t>(row)];
-    return static_cast<std::size_t>(col) < cells.size() ? cells[static_cast<std::size_t>(col)]
-                                                        : kEmpty;
+    const StoredRow& stored = rows_[static_cast<std::size_t>(row)];
+    const auto c = static_cast<std::size_t>(col);
+    if (c < stored.Cells.size())
+        return stored.Cells[c];
+    return c < stored.Cells.size() + stored.Blanks ? kBlank : kEmpty;
 }
 
 void TGrid::CheckInside(int col, int row) const {
@@ -71,27 +106,37 @@ void TGrid::CheckInside(int col, int row) const {
 
 void TGrid::SetCell(int col, int row, std::string text) {
     CheckInside(col, row);
-    auto& cells = rows_[static_cast<std::size_t>(row)];
-    if (static_cast<std::size_t>(col) >= cells.size()) {
-        if (text.empty())
+    StoredRow& stored = rows_[static_cast<std::size_t>(row)];
+    const auto c = static_cast<std::size_t>(col);
+    if (c >= stored.Cells.size()) {
+        const std::size_t firstBlank = stored.Cells.size();
+        const std::size_t blankEnd = firstBlank + stored.Blanks;
+        if (text.empty() && c >= blankEnd)
             return;
-        cells.resize(static_cast<std::size_t>(col) + 1);
+        // The blank cells up to this one are stored from now on.
+        stored.Cells.resize(c + 1);
+        for (std::size_t i = firstBlank; i < std::min(blankEnd, c + 1); ++i)
+            stored.Cells[i] = kBlank;
+        stored.Blanks = blankEnd > c + 1 ? blankEnd - (c + 1) : 0;
     }
-    cells[static_cast<std::size_t>(col)] = std::move(text);
+    stored.Cells[c] = std::move(text);
 }
 
 std::vector<std::string> TGrid::RowCells(int row) const {
     std::vector<std::string> cells(static_cast<std::size_t>(colCount_));
     if (row < 0 || row >= RowCount())
         return cells;
-    const auto& stored = rows_[static_cast<std::size_t>(row)];
-    std::copy(stored.begin(), stored.end(), cells.begin());
+    const StoredRow& stored = rows_[static_cast<std::size_t>(row)];
+    const std::size_t kept = std::min(stored.Cells.size(), cells.size());
+    std::copy_n(stored.Cells.begin(), kept, cells.begin());
+    std::fill_n(cells.begin() + static_cast<std::ptrdiff_t>(kept),
+                std::min(stored.Blanks, cells.size() - kept), kBlank);
     return cells;
 }
 
 void TGrid::ClearRow(int row) {
     CheckInside(0, row);
-    rows_[static_cast<std::size_t>(row)].clear();
+    rows_[static_cast<std::size_t>(row)] = StoredRow{};
 }
 
 void TGrid::SwapCells(int col, int rowA, int rowB) {
@@ -115,19 +160,32 @@ void TGrid::MoveRow(int from, int to) {
 
 std::string GridFileText(const TGrid& grid) {
     std::string out;
-    const int cols = grid.ColCount();
-    out.reserve(static_cast<std::size_t>(grid.RowCount()) * static_cast<std::size_t>(cols + 2) * 4);
-    std::vector<std::string> cells;
-    for (int r = 0; r < grid.RowCount(); ++r) {
-        if (cols == 1) {
-            cells.assign(1, grid.Cell(0, r));
-            AppendCommaText(out, cells);
+    const auto cols = static_cast<std::size_t>(grid.ColCount());
+    // Room for the text with every stored cell quoted; only doubled quotes can outgrow it.
+    std::size_t size = 0;
+    for (const TGrid::StoredRow& row : grid.rows_) {
+        size += cols + 2 + 3 * row.Blanks;
+        for (const std::string& cell : row.Cells)
+            size += cell.size() + 2;
+    }
+    out.reserve(size);
+    for (const TGrid::StoredRow& row : grid.rows_) {
+        const std::size_t stored = std::min(row.Cells.size(), cols);
+        const std::size_t blanks = std::min(row.Blanks, cols - stored);
+        if (cols == 1 && stored + blanks == 0) {
+            out.append("\"\""); // a line of its own for the one empty cell
+        } else if (cols == 1 && stored == 1 && row.Cells[0].empty()) {
+            out.append("\"\"");
         } else {
-            for (int c = 0; c < cols; ++c) {
+            for (std::size_t c = 0; c < stored; ++c) {
                 if (c > 0)
                     out.push_back(',');
-                AppendCommaField(out, grid.Cell(c, r));
+                AppendCommaField(out, row.Cells[c]);
             }
+            for (std::size_t c = stored; c < stored + blanks; ++c)
+                out.append(c > 0 ? ",\" \"" : "\" \"");
+            // The cells never set are empty: only their commas.
+            out.append(cols - std::max<std::size_t>(stored + blanks, 1), ',');
         }
         out.append("\r\n");
     }
@@ -145,7 +203,7 @@ std::string GridFileText(const TGrid& grid) {
 void ParseGridText(std::string_view bytes, TGrid& grid) {
     auto& rows = grid.rows_;
     const auto refuse = [&](const std::string& reason) {
-        rows.assign(1, {});
+        rows.assign(1, TGrid::StoredRow{});
         grid.colCount_ = 1;
         grid.fixedRows_ = grid.fixedCols_ = grid.row_ = 0;
         throw GridTextError(reason);
@@ -161,7 +219,7 @@ void ParseGridText(std::string_view bytes, TGrid& grid) {
     // Room for exactly the rows the text has, so that a long file does not cost the spare half
     // of a doubled row list.
     std::size_t lines = 0;
-    ForEachLine(text, [&](std::string_view) { ++lines; });
+    ForEachGridLine(text, [&](std::string_view) { ++lines; });
     if (lines > kMaxGridRows)
         refuse("It has " + std::to_string(lines) + " lines, more than the " +
                std::to_string(kMaxGridRows) + " rows a table is read with.");
@@ -170,17 +228,27 @@ void ParseGridText(std::string_view bytes, TGrid& grid) {
     std::size_t count = 0;
     std::size_t widest = 1;
     bool tooLarge = false;
-    ForEachLine(text, [&](std::string_view line) {
+    std::vector<std::string> fields;
+    ForEachGridLine(text, [&](std::string_view line) {
         if (tooLarge)
             return;
         if (count == rows.size())
             rows.emplace_back();
-        auto& fields = rows[count++];
-        ReadCommaText(line, fields, kMaxGridColumns);
-        for (auto& field : fields)
-            if (field.empty())
-                field.push_back(' ');
-        widest = std::max(widest, fields.size());
+        TGrid::StoredRow& row = rows[count++];
+        std::size_t trailingEmpty = 0;
+        ReadCommaFields(line, fields, trailingEmpty, kMaxGridColumns);
+        // An empty field reads as one blank; the blanks a line ends with are only counted.
+        std::size_t stored = fields.size();
+        while (stored > 0 && (fields[stored - 1].empty() || fields[stored - 1] == kBlank))
+            --stored;
+        row.Cells.assign(
+            std::make_move_iterator(fields.begin()),
+            std::make_move_iterator(fields.begin() + static_cast<std::ptrdiff_t>(stored)));
+        for (std::string& cell : row.Cells)
+            if (cell.empty())
+                cell = kBlank;
+        row.Blanks = fields.size() - stored + trailingEmpty;
+        widest = std::max(widest, fields.size() + trailingEmpty);
         // Every row is written with the widest row's columns.
         tooLarge = widest > kMaxGridColumns || count * widest > kMaxGridCells;
     });
@@ -192,7 +260,7 @@ void ParseGridText(std::string_view bytes, TGrid& grid) {
                " cells a table is read with.");
     if (count == 0) {
         rows.resize(1);
-        rows[0].clear();
+        rows[0] = TGrid::StoredRow{};
     } else {
         rows.resize(count);
     }
@@ -202,6 +270,35 @@ void ParseGridText(std::string_view bytes, TGrid& grid) {
     grid.fixedCols_ = 0;
     grid.fixedRows_ = std::min(grid.fixedRows_, grid.RowCount() - 1);
     grid.row_ = std::min(grid.row_, grid.RowCount() - 1);
+}
+
+bool SameKeptCells(const TGrid& a, const TGrid& b) {
+    if (a.rows_.size() != b.rows_.size())
+        return false;
+    const auto isBlank = [](const std::string& text) {
+        return text.size() <= 1 ? text.empty() || text[0] == ' ' : IsBlankCell(text);
+    };
+    const auto cellOf = [](const TGrid& grid, const TGrid::StoredRow& row,
+                           std::size_t col) -> const std::string& {
+        if (col >= static_cast<std::size_t>(grid.colCount_))
+            return kEmpty;
+        if (col < row.Cells.size())
+            return row.Cells[col];
+        return col < row.Cells.size() + row.Blanks ? kBlank : kEmpty;
+    };
+    for (std::size_t r = 0; r < a.rows_.size(); ++r) {
+        const TGrid::StoredRow& x = a.rows_[r];
+        const TGrid::StoredRow& y = b.rows_[r];
+        // Past the cells stored in either row every cell is blank or empty in both.
+        const std::size_t stored = std::max(x.Cells.size(), y.Cells.size());
+        for (std::size_t c = 0; c < stored; ++c) {
+            const std::string& p = cellOf(a, x, c);
+            const std::string& q = cellOf(b, y, c);
+            if (p != q && !(isBlank(p) && isBlank(q)))
+                return false;
+        }
+    }
+    return true;
 }
 
 bool ReadGridFile(const std::string& fileName, TGrid& grid) {
@@ -261,7 +358,13 @@ void DeleteGridRow(TGrid& grid, int row) {
 }
 
 bool IsBlankCell(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+    using namespace bytewords;
+    std::size_t i = 0;
+    for (; i + kSize <= text.size(); i += kSize)
+        if (Load(text.data() + i) != kOnes * ' ')
+            return false;
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(),
+                       [](char c) { return c == ' '; });
 }
 
 bool NumericCell(std::string_view text, double& value, const Locale& locale) {

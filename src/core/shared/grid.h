@@ -48,11 +48,20 @@ public:
     void SetEncoding(TTextEncoding encoding) { encoding_ = encoding; }
 
     friend void ParseGridText(std::string_view text, TGrid& grid);
+    friend std::string GridFileText(const TGrid& grid);
+    friend bool SameKeptCells(const TGrid& a, const TGrid& b);
 
 private:
     void CheckInside(int col, int row) const;
 
-    std::vector<std::vector<std::string>> rows_;
+    // The cells of a row: those stored, then `Blanks` cells that each hold one blank (the empty
+    // fields a line of a file ends with, kept as a count), then empty ones.
+    struct StoredRow {
+        std::vector<std::string> Cells;
+        std::size_t Blanks = 0;
+    };
+
+    std::vector<StoredRow> rows_;
     int colCount_ = 1;
     int fixedRows_ = 0;
     int fixedCols_ = 0;
@@ -82,6 +91,9 @@ std::string GridFileText(const TGrid& grid);
 // Throws GridTextError for bytes beyond the limits above or that are not text
 // (CommaTextLooksLikeBinary); the grid is left empty then.
 void ParseGridText(std::string_view bytes, TGrid& grid);
+// Both grids have the same rows, and each cell holds the same text in both or is blank (empty or
+// blanks only) in both: what a grid file keeps of a table, whatever its columns.
+bool SameKeptCells(const TGrid& a, const TGrid& b);
 
 // Replaces the grid's content by the file. Returns false, the grid unchanged, when the file does
 // not exist. A file that cannot be read, or whose text ParseGridText refuses, throws FileError

@@ -1,11 +1,12 @@
 // What a grid file held when it was read or last written, so that a save can tell whether the
-// grid changed by comparing cells, without making the whole file text of an unchanged grid.
+// grid changed.
 #pragma once
 
 #include "core/shared/grid.h"
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace core {
 
@@ -23,25 +24,26 @@ inline bool SameGridContent(const TGrid& a, const TGrid& b) {
 
 class TStoredGrid {
 public:
-    // Holds the grid as its file now is.
-    void Remember(const TGrid& grid) { held_ = grid; }
+    // Holds the grid as its file now is: its text, one string where a copy of the grid would be a
+    // string a cell.
+    void Remember(const TGrid& grid) { held_ = GridFileText(grid); }
+    // Holds `text`, the file text of the grid just written (ChangedText's answer).
+    void RememberWritten(std::string text) { held_ = std::move(text); }
     // Holds nothing: every grid then counts as changed.
     void Forget() { held_.reset(); }
 
     // The file text of `grid` when it differs from the file held; nothing when it is the same.
+    // (Grids that differ can still write the same bytes: a text of plain ASCII, say, in UTF-8 and
+    // in Windows-1252.)
     std::optional<std::string> ChangedText(const TGrid& grid) const {
-        if (held_ && SameGridContent(*held_, grid))
-            return std::nullopt;
-        // Grids that differ can still write the same bytes: a text of plain ASCII, say, in
-        // UTF-8 and in Windows-1252.
         std::string text = GridFileText(grid);
-        if (held_ && text == GridFileText(*held_))
+        if (held_ && text == *held_)
             return std::nullopt;
         return text;
     }
 
 private:
-    std::optional<TGrid> held_;
+    std::optional<std::string> held_;
 };
 
 } // namespace core

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace core {
 
@@ -55,6 +57,17 @@ char32_t NextChar(std::string_view utf8, std::size_t& pos) {
     return c;
 }
 
+// The length of the run of ASCII bytes that `bytes` starts with.
+std::size_t AsciiRun(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i + bytewords::kSize <= bytes.size() &&
+           !bytewords::HasHighByte(bytewords::Load(bytes.data() + i)))
+        i += bytewords::kSize;
+    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80)
+        ++i;
+    return i;
+}
+
 } // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
@@ -63,7 +76,8 @@ bool IsValidUtf8(std::string_view bytes) {
     while (p < end) {
         const unsigned char lead = *p;
         if (lead < 0x80) {
-            ++p;
+            p += AsciiRun(std::string_view(reinterpret_cast<const char*>(p),
+                                           static_cast<std::size_t>(end - p)));
             continue;
         }
         int extra = 0;
@@ -110,8 +124,13 @@ std::string_view Utf8TextOf(std::string_view bytes, TTextEncoding& encoding, std
     encoding = TTextEncoding::Windows1252;
     storage.clear();
     storage.reserve(bytes.size() + bytes.size() / 2);
-    for (const char byte : bytes)
-        AppendUtf8(storage, CharOf1252(static_cast<unsigned char>(byte)));
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const std::size_t ascii = AsciiRun(bytes.substr(pos));
+        storage.append(bytes.substr(pos, ascii));
+        pos += ascii;
+        if (pos < bytes.size())
+            AppendUtf8(storage, CharOf1252(static_cast<unsigned char>(bytes[pos++])));
+    }
     return storage;
 }
 
@@ -126,37 +145,55 @@ TDecodedText DecodeText(std::string_view bytes) {
     return decoded;
 }
 
+namespace {
+
+// The Windows-1252 bytes of the UTF-8 text into `out`, in one pass; false (and `out` partly
+// written) when a character has no byte there. `wide` tells whether any byte is beyond ASCII.
+bool Encode1252(std::string_view utf8, std::string& out, bool& wide) {
+    out.clear();
+    out.reserve(utf8.size());
+    wide = false;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t ascii = AsciiRun(utf8.substr(pos));
+        out.append(utf8.substr(pos, ascii));
+        pos += ascii;
+        if (pos == utf8.size())
+            break;
+        const int byte = ByteOf1252(NextChar(utf8, pos));
+        if (byte < 0)
+            return false;
+        wide = wide || byte >= 0x80;
+        out.push_back(static_cast<char>(byte));
+    }
+    return true;
+}
+
+// The Windows-1252 bytes of the text when it is to be written in them (see EncodingToWrite).
+std::optional<std::string> BytesIn1252(std::string_view utf8) {
+    std::string bytes;
+    bool wide = false;
+    if (!Encode1252(utf8, bytes, wide))
+        return std::nullopt;
+    // Bytes beyond ASCII that are valid UTF-8 would read back as other characters than were
+    // written.
+    if (wide && IsValidUtf8(bytes))
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
 bool FitsWindows1252(std::string_view utf8) {
     for (std::size_t pos = 0; pos < utf8.size();) {
-        if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
-            ++pos;
-            continue;
-        }
-        if (ByteOf1252(NextChar(utf8, pos)) < 0)
+        pos += AsciiRun(utf8.substr(pos));
+        if (pos < utf8.size() && ByteOf1252(NextChar(utf8, pos)) < 0)
             return false;
     }
     return true;
 }
 
-namespace {
-
-// True when the Windows-1252 bytes of a text that fits hold more than ASCII and are valid UTF-8:
-// the file would then read back as other characters than were written.
-bool ReadsAsUtf8In1252(std::string_view utf8) {
-    std::string bytes;
-    bool wide = false;
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        const int byte = ByteOf1252(NextChar(utf8, pos));
-        wide = wide || byte >= 0x80;
-        bytes.push_back(static_cast<char>(byte));
-    }
-    return wide && IsValidUtf8(bytes);
-}
-
-} // namespace
-
 TTextEncoding EncodingToWrite(std::string_view utf8, TTextEncoding readIn) {
-    if (readIn == TTextEncoding::Windows1252 && (!FitsWindows1252(utf8) || ReadsAsUtf8In1252(utf8)))
+    if (readIn == TTextEncoding::Windows1252 && !BytesIn1252(utf8))
         return TTextEncoding::Utf8;
     return readIn;
 }
@@ -164,16 +201,12 @@ TTextEncoding EncodingToWrite(std::string_view utf8, TTextEncoding readIn) {
 std::string EncodeText(std::string_view utf8, TTextEncoding readIn) {
     // Text that is not valid UTF-8 cannot come from DecodeText; its bytes are written as they
     // stand.
-    TTextEncoding encoding = EncodingToWrite(utf8, readIn);
-    if (encoding == TTextEncoding::Windows1252 && !IsValidUtf8(utf8))
-        encoding = TTextEncoding::Utf8;
+    if (readIn == TTextEncoding::Windows1252 && IsValidUtf8(utf8))
+        if (std::optional<std::string> bytes = BytesIn1252(utf8))
+            return std::move(*bytes);
     std::string out;
-    if (encoding == TTextEncoding::Windows1252) {
-        out.reserve(utf8.size());
-        for (std::size_t pos = 0; pos < utf8.size();)
-            out.push_back(static_cast<char>(ByteOf1252(NextChar(utf8, pos))));
-        return out;
-    }
+    const TTextEncoding encoding =
+        readIn == TTextEncoding::Windows1252 ? TTextEncoding::Utf8 : readIn;
     if (encoding == TTextEncoding::Utf8WithBom) {
         out.reserve(kByteOrderMark.size() + utf8.size());
         out.append(kByteOrderMark);

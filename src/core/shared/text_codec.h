@@ -1,6 +1,9 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -54,6 +57,48 @@ bool LooksLikeBinary(std::string_view bytes);
 // bytes.
 bool IsBinaryControl(char c);
 bool TooManyControls(std::size_t controls, std::size_t size);
+// Scanning text eight bytes at a time: the readers and writers skip whole words of plain
+// characters instead of testing each byte.
+namespace bytewords {
+
+inline constexpr std::size_t kSize = sizeof(std::uint64_t);
+inline constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+inline constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+
+inline std::uint64_t Load(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, kSize);
+    return word;
+}
+// Some byte of the word is below `limit` (at most 128).
+inline bool HasByteBelow(std::uint64_t word, unsigned limit) {
+    return ((word - kOnes * limit) & ~word & kHighs) != 0;
+}
+inline bool HasByte(std::uint64_t word, unsigned char byte) {
+    return HasByteBelow(word ^ (kOnes * byte), 1);
+}
+inline bool HasHighByte(std::uint64_t word) {
+    return (word & kHighs) != 0;
+}
+// How many bytes of `text` are `byte`.
+inline std::size_t CountByte(std::string_view text, char byte) {
+    constexpr std::uint64_t kLows = ~kHighs;
+    std::size_t count = 0;
+    std::size_t i = 0;
+    for (; i + kSize <= text.size(); i += kSize) {
+        const std::uint64_t word =
+            Load(text.data() + i) ^ (kOnes * static_cast<unsigned char>(byte));
+        // The high bit of each byte that is not zero, exactly (no carry crosses a byte).
+        const std::uint64_t nonZero = ((word & kLows) + kLows) | word;
+        count += static_cast<std::size_t>(std::popcount(~(nonZero | kLows)));
+    }
+    for (; i < text.size(); ++i)
+        count += text[i] == byte ? 1 : 0;
+    return count;
+}
+
+} // namespace bytewords
+
 // What a reader says of such bytes.
 inline constexpr std::string_view kNotTextReason =
     "It does not hold text: the file is damaged or of another kind.";

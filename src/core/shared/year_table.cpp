@@ -9,6 +9,10 @@
 
 namespace core {
 
+int YearTableRowCount(int year) {
+    return (IsLeapYear(year) ? 366 : 365) + 1;
+}
+
 int YearTableRow(TDateTime date) {
     return DayOfYear(date);
 }
@@ -24,7 +28,8 @@ std::string TYearTables::FileName(int year) const {
 }
 
 void TYearTables::Complete(TGrid& table, int year) const {
-    table.SetRowCount(std::max(table.RowCount(), kYearTableRows));
+    const int rows = YearTableRowCount(year);
+    table.SetRowCount(std::max(table.RowCount(), rows));
     table.SetColCount(std::max(table.ColCount(), layout_.ColCount));
     const int headerCols = std::min(static_cast<int>(layout_.Header.size()), table.ColCount());
     for (int c = 0; c < headerCols; ++c)
@@ -33,13 +38,9 @@ void TYearTables::Complete(TGrid& table, int year) const {
     if (!layout_.DayLabel)
         return;
     const TDateTime newYear = EncodeDate(year, 1, 1);
-    for (int row = 1; row < kYearTableRows; ++row) {
-        if (!IsBlankCell(table.Cell(0, row)))
-            continue;
-        const TDateTime day = IncDay(newYear, row - 1);
-        if (IsValidDateTime(day))
-            table.SetCell(0, row, layout_.DayLabel(day));
-    }
+    for (int row = 1; row < rows; ++row)
+        if (IsBlankCell(table.Cell(0, row)))
+            table.SetCell(0, row, layout_.DayLabel(IncDay(newYear, row - 1)));
 }
 
 TYearTables::Year& TYearTables::Load(int year) {
@@ -47,7 +48,7 @@ TYearTables::Year& TYearTables::Load(int year) {
         return found->second;
     if (year < 1 || year > 9999)
         throw std::invalid_argument("No year table for the year " + std::to_string(year));
-    Year loaded{TGrid(layout_.ColCount, kYearTableRows), false};
+    Year loaded{TGrid(layout_.ColCount, YearTableRowCount(year)), false};
     ReadGridFile(FileName(year), loaded.Table);
     Complete(loaded.Table, year);
     return years_.emplace(year, std::move(loaded)).first->second;

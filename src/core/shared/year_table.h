@@ -11,10 +11,13 @@
 namespace core {
 
 // A year table is a grid with a header row and one row per day of a calendar year: row n holds
-// day n (1 January is row 1, 31 December of a leap year row 366). Each tracker keeps one grid
-// file per year, named <folder><year><suffix>.
+// day n (1 January is row 1, 31 December row 365, or 366 in a leap year). Each tracker keeps one
+// grid file per year, named <folder><year><suffix>.
+// The rows of the longest table, a leap year's: enough to read any year's days into.
 inline constexpr int kYearTableRows = 367;
 
+// The rows of `year`'s table: the header and one row per day of that year.
+int YearTableRowCount(int year);
 // The row of `date` in its year's table; 0 for a value that is no date.
 int YearTableRow(TDateTime date);
 std::string YearFileName(const std::string& folder, int year, const std::string& suffix);
@@ -23,11 +26,12 @@ std::string YearFileName(const std::string& folder, int year, const std::string&
 struct TYearTableLayout {
     std::string Folder; // ends with a separator
     std::string Suffix; // "-Sleep.txt", "History.txt", ...
-    int ColCount = 1;   // a table has at least these columns and kYearTableRows rows
+    int ColCount = 1;   // a table has at least these columns and YearTableRowCount rows
     // Put into the cells of row 0 that are empty or blank, whenever a year is loaded.
     std::vector<std::string> Header;
     // When set, the text put into the empty or blank column-0 cell of a day row (row n gets the
-    // label of 1 January + n - 1 days), whenever a year is loaded.
+    // label of 1 January + n - 1 days), whenever a year is loaded. Rows past the year's last day
+    // (a file may hold more) get no label.
     std::function<std::string(TDateTime day)> DayLabel;
 };
 

@@ -73,7 +73,23 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"HighBytesAreText", "caf\xc3\xa9,x", {"caf\xc3\xa9", "x"}},
         ReadCase{"ToDoDefault",
                  "Today,Tomorrow,Yesterday,, @Home,@Work",
-                 {"Today", "Tomorrow", "Yesterday", "", "@Home", "@Work"}}),
+                 {"Today", "Tomorrow", "Yesterday", "", "@Home", "@Work"}},
+        // The commas and blanks a line ends with, as year tables write them.
+        ReadCase{"TrailingCommas", "a,,,", {"a", "", "", ""}},
+        ReadCase{"TrailingCommasThenBlank", "a,,, ", {"a", "", ""}},
+        ReadCase{"TrailingCommasAmongBlanks", "a, , ,", {"a", "", "", ""}},
+        ReadCase{"OnlyCommas", ",,,,", {"", "", "", "", ""}},
+        ReadCase{"QuotedCommaThenTrailingCommas", "\"a,\",,", {"a,", "", ""}},
+        ReadCase{"UnclosedQuoteTakesTrailingCommas", "\"abc,,,", {"abc,,,"}},
+        ReadCase{"DoubledQuoteThenTrailingCommas", "\"abc\"\",,", {"abc\",,"}},
+        // Fields longer than a machine word, ends at every place in it.
+        ReadCase{"LongFields",
+                 "abcdefghij,klmnopqrstuvwxyz0123 4567,\"quoted, and long enough\",x",
+                 {"abcdefghij", "klmnopqrstuvwxyz0123", "4567", "quoted, and long enough", "x"}},
+        ReadCase{"NulInALongField",
+                 std::string("abcdefgh\0ijklmnop,x", 19),
+                 {std::string("abcdefgh\0ijklmnop", 17), "x"}},
+        ReadCase{"TabInALongField", "abcdefghijklm\tnop", {"abcdefghijklm", "nop"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommaText, WrittenListsReadBackUnchanged) {
@@ -99,6 +115,34 @@ TEST(CommaText, AppendKeepsWhatIsThere) {
     EXPECT_EQ(out, "start:\"a b\",c");
     AppendCommaField(out, "");
     EXPECT_EQ(out, "start:\"a b\",c");
+}
+
+TEST(CommaText, ReadStopsOneFieldPastTheLimitWhereverTheFieldsAre) {
+    for (const std::string line : {"a,b,c,d,e", ",,,,,,", "a,,,,,", "a,b,c,\"d\",,"}) {
+        SCOPED_TRACE(line);
+        Fields fields;
+        ReadCommaText(line, fields, 3);
+        EXPECT_EQ(fields.size(), 4u);
+    }
+    Fields fields;
+    ReadCommaText("a,,", fields, 3);
+    EXPECT_EQ(fields, (Fields{"a", "", ""}));
+}
+
+// A control character is counted outside quoted fields only, wherever it stands in the text.
+TEST(CommaText, ControlsOutsideQuotesMakeBinaryWherePlainTextSurroundsThem) {
+    const std::string plain(20, 'x');
+    std::string seven;
+    for (int i = 0; i < 7; ++i)
+        seven += plain + "\x01";
+    const std::string outside = seven + plain + "\x01";
+    const std::string inside = seven + plain + "\"\x01\"";
+    EXPECT_TRUE(CommaTextLooksLikeBinary(outside));
+    EXPECT_FALSE(CommaTextLooksLikeBinary(inside));
+    // A line break ends a quoted field, so the controls after it count again.
+    EXPECT_TRUE(CommaTextLooksLikeBinary("\"" + plain + "\r\n" + outside));
+    // The writer leaves DEL unquoted: it does not count.
+    EXPECT_FALSE(CommaTextLooksLikeBinary(seven + plain + "\x7F"));
 }
 
 TEST(CommaText, ReadReplacesEarlierFields) {

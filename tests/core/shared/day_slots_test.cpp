@@ -83,7 +83,7 @@ TEST_F(DaySlots, MidnightToSevenIsSevenHoursInTheTableAndTheFile) {
     EXPECT_EQ(stored.Cell(2, row), "7.0");
     for (int col = 11; col <= 58; ++col)
         EXPECT_EQ(stored.Cell(col, row) == "*", col >= 19 && col <= 32) << col;
-    EXPECT_GE(stored.RowCount(), 367);
+    EXPECT_EQ(stored.RowCount(), 366); // 2007 is a common year
     EXPECT_GE(stored.ColCount(), 59);
 
     slots.Toggle(k, 22);
@@ -157,7 +157,7 @@ TEST_F(DaySlots, DamagedFileLoadsWhatItHoldsAndJunkIsNoMark) {
     EXPECT_EQ(stored.Cell(11, 1), "x");    // kept as it was: the user did not change it
     EXPECT_EQ(stored.Cell(72, 2), "tail"); // so are the extra fields
     EXPECT_EQ(stored.Cell(2, 3), "0.5");
-    EXPECT_GE(stored.RowCount(), 367);
+    EXPECT_EQ(stored.RowCount(), 366); // 2007 is a common year
 }
 
 TEST_F(DaySlots, AYearWithoutAFileShowsEmptyAfterAYearWithData) {

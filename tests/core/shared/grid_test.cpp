@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,99 @@ TEST(Grid, FileThatCannotBeOpenedThrowsAndLeavesTheGridAlone) {
         EXPECT_THROW(LoadGridFromFile(grid, name), FileError) << name;
         EXPECT_EQ(CellsOf(grid), before);
         EXPECT_EQ(grid.FixedRows(), 1);
+    }
+}
+
+// ---- The empty fields a line ends with read as blank cells, and act as cells in every edit.
+
+struct BlankEdit {
+    const char* name;
+    std::function<void(TGrid&)> edit;
+    std::vector<std::vector<std::string>> cells;
+    std::string text; // as written
+};
+
+TEST(Grid, EmptyFieldsAtALinesEndAreBlankCellsThroughEveryEdit) {
+    const BlankEdit cases[] = {
+        {"as read",
+         [](TGrid&) {},
+         {{"x", " ", " ", " "}, {"a", "", "", ""}},
+         "x,\" \",\" \",\" \"\r\na,,,\r\n"},
+        {"a cell among the blanks set",
+         [](TGrid& g) { g.SetCell(2, 0, "y"); },
+         {{"x", " ", "y", " "}, {"a", "", "", ""}},
+         "x,\" \",y,\" \"\r\na,,,\r\n"},
+        {"a blank emptied",
+         [](TGrid& g) { g.SetCell(1, 0, ""); },
+         {{"x", "", " ", " "}, {"a", "", "", ""}},
+         "x,,\" \",\" \"\r\na,,,\r\n"},
+        {"the last blank set",
+         [](TGrid& g) { g.SetCell(3, 0, "z"); },
+         {{"x", " ", " ", "z"}, {"a", "", "", ""}},
+         "x,\" \",\" \",z\r\na,,,\r\n"},
+        {"narrowed and widened again",
+         [](TGrid& g) {
+             g.SetColCount(2);
+             g.SetColCount(4);
+         },
+         {{"x", " ", "", ""}, {"a", "", "", ""}},
+         "x,\" \",,\r\na,,,\r\n"},
+        {"row cleared",
+         [](TGrid& g) { g.ClearRow(0); },
+         {{"", "", "", ""}, {"a", "", "", ""}},
+         ",,,\r\na,,,\r\n"},
+        {"rows moved",
+         [](TGrid& g) { g.MoveRow(0, 1); },
+         {{"a", "", "", ""}, {"x", " ", " ", " "}},
+         "a,,,\r\nx,\" \",\" \",\" \"\r\n"},
+        {"a blank swapped with an empty cell",
+         [](TGrid& g) { g.SwapCells(2, 0, 1); },
+         {{"x", " ", "", " "}, {"a", "", " ", ""}},
+         "x,\" \",,\" \"\r\na,,\" \",\r\n"},
+    };
+    for (const BlankEdit& c : cases) {
+        SCOPED_TRACE(c.name);
+        TGrid grid;
+        ParseGridText("x,,,\r\na\r\n", grid);
+        c.edit(grid);
+        EXPECT_EQ(CellsOf(grid), c.cells);
+        EXPECT_EQ(grid.Cell(4, 0), "");
+        EXPECT_EQ(GridFileText(grid), c.text);
+        // Read back, the empty cells are blank ones.
+        TGrid again;
+        ParseGridText(GridFileText(grid), again);
+        EXPECT_TRUE(SameKeptCells(grid, again));
+    }
+}
+
+TEST(Grid, QuotedBlanksAndEmptyFieldsReadAlike) {
+    TGrid empty;
+    TGrid quoted;
+    ParseGridText("x,,\r\n", empty);
+    ParseGridText("x,\" \",\" \"\r\n", quoted);
+    EXPECT_EQ(CellsOf(empty), CellsOf(quoted));
+    EXPECT_EQ(GridFileText(empty), GridFileText(quoted));
+}
+
+TEST(Grid, SameKeptCellsTakesBlankAndEmptyAlike) {
+    TGrid read;
+    ParseGridText("x,,,\r\n\"a b\"\r\n", read);
+    const struct {
+        const char* name;
+        TGrid other;
+        bool same;
+    } cases[] = {
+        {"the cells set by hand", GridOf({{"x"}, {"a b"}}), true},
+        {"wider with blanks", GridOf({{"x", "", "  ", "", " ", ""}, {"a b"}}), true},
+        {"a cell differs", GridOf({{"x"}, {"a  b"}}), false},
+        {"a blank holds text", GridOf({{"x", "", "", "y"}, {"a b"}}), false},
+        {"text past the other's columns", GridOf({{"x", "", "", "", "y"}, {"a b"}}), false},
+        {"another row count", GridOf({{"x"}, {"a b"}, {""}}), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SameKeptCells(read, c.other), c.same);
+        EXPECT_EQ(SameKeptCells(c.other, read), c.same);
     }
 }
 

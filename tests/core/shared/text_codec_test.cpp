@@ -60,6 +60,25 @@ TEST(TextCodec, EveryWindows1252ByteRoundTrips) {
     EXPECT_EQ(EncodeText(decoded.Text, decoded.Encoding), bytes);
 }
 
+// Text other than ASCII at every place of an eight-byte word, in a text longer than one.
+TEST(TextCodec, CharactersBeyondAsciiAnywhereInALongText) {
+    for (std::size_t at = 0; at <= 17; ++at) {
+        SCOPED_TRACE(at);
+        const std::string before(at, 'a');
+        const std::string after(20, 'b');
+        const TDecodedText latin = DecodeText(before + "\xE9" + after);
+        EXPECT_EQ(latin.Encoding, TTextEncoding::Windows1252);
+        EXPECT_EQ(latin.Text, before + "\xC3\xA9" + after);
+        EXPECT_EQ(EncodeText(latin.Text, latin.Encoding), before + "\xE9" + after);
+        EXPECT_TRUE(IsValidUtf8(before + "\xE6\x97\xA5" + after));
+        EXPECT_FALSE(IsValidUtf8(before + "\xC3" + after));
+        EXPECT_FALSE(IsValidUtf8(before + "\xC3"));
+        EXPECT_FALSE(FitsWindows1252(before + "\xE6\x97\xA5" + after));
+        EXPECT_EQ(EncodeText(before + "\xE6\x97\xA5" + after, TTextEncoding::Windows1252),
+                  before + "\xE6\x97\xA5" + after);
+    }
+}
+
 struct EncodeCase {
     const char* name;
     std::string text; // UTF-8, as edited

@@ -61,7 +61,7 @@ TEST_P(YearTableRows, DayOfTheYearIsTheRowInTheFile) {
     EXPECT_EQ(tables.Table(c.year).Cell(2, c.row), "7.5");
     tables.Save();
     const TGrid stored = Stored(c.year);
-    EXPECT_EQ(stored.RowCount(), kYearTableRows);
+    EXPECT_EQ(stored.RowCount(), IsLeapYear(c.year) ? 367 : 366);
     for (int row = 0; row < stored.RowCount(); ++row)
         EXPECT_EQ(stored.Cell(2, row), row == c.row ? "7.5" : " ") << "row " << row;
 }
@@ -111,7 +111,7 @@ TEST_F(YearTables, DecemberWindowWritesJanuaryIntoTheNextYearsFileOnly) {
     EXPECT_EQ(shown.Cell(2, 2), "jan 2 2023");
     EXPECT_EQ(shown.Cell(2, 335), "day 0");
     EXPECT_EQ(shown.Cell(2, 365), "day 30");
-    EXPECT_EQ(shown.Cell(2, 366), " ");
+    EXPECT_EQ(shown.RowCount(), 366);
 
     const TGrid next = Stored(2024);
     EXPECT_EQ(next.Cell(2, 1), "day 31");
@@ -211,15 +211,12 @@ TEST_F(YearTables, MissingFileIsAnEmptyTableWithHeaderAndDayLabels) {
     };
     TYearTables tables(layout);
     const TGrid& table = tables.Table(2023);
-    EXPECT_EQ(table.RowCount(), kYearTableRows);
     EXPECT_EQ(table.ColCount(), kCols);
     EXPECT_EQ(table.RowCells(0),
               (std::vector<std::string>{"Date", "Farenheit", "Celsius", "", ""}));
     EXPECT_EQ(table.Cell(0, 1), "1/1");
     EXPECT_EQ(table.Cell(0, 365), "12/31");
-    EXPECT_EQ(table.Cell(0, 366), "1/1"); // a common year's spare row: 1 January of the next year
-    EXPECT_EQ(tables.Table(2024).Cell(0, 366), "12/31");
-    for (int row = 1; row < kYearTableRows; ++row)
+    for (int row = 1; row < table.RowCount(); ++row)
         for (int col = 1; col < kCols; ++col)
             ASSERT_EQ(table.Cell(col, row), "") << col << ", " << row;
     EXPECT_FALSE(tables.IsChanged(2023));
@@ -235,7 +232,7 @@ TEST_F(YearTables, CutOffAndRaggedFileLoadsWhatItHoldsAndIsPadded) {
     WriteBytes(File(2024), "Day,,Hours\r\n\"January 1\",\"Jan 1\"\r\n\"January 2\",\"Jan 2\",\"6.");
     TYearTables tables(layout);
     const TGrid& table = tables.Table(2024);
-    EXPECT_EQ(table.RowCount(), kYearTableRows);
+    EXPECT_EQ(table.RowCount(), 367);
     EXPECT_EQ(table.ColCount(), kCols);
     // The file's header stays; only its blank cell takes the layout's text.
     EXPECT_EQ(table.RowCells(0), (std::vector<std::string>{"Day", "Farenheit", "Hours", "", ""}));
@@ -248,11 +245,77 @@ TEST_F(YearTables, CutOffAndRaggedFileLoadsWhatItHoldsAndIsPadded) {
     tables.SetCell(EncodeDate(2024, 12, 31), 4, "*");
     tables.Save();
     const TGrid stored = Stored(2024);
-    EXPECT_EQ(stored.RowCount(), kYearTableRows);
+    EXPECT_EQ(stored.RowCount(), 367);
     EXPECT_EQ(stored.ColCount(), kCols);
     EXPECT_EQ(stored.Cell(2, 2), "6.");
     EXPECT_EQ(stored.Cell(4, 366), "*");
 }
+
+// A table is as long as its year: the header and a row for each day, and no row after the last.
+// Files written before held 366 day rows in every year; what they hold past the year stays.
+struct LengthCase {
+    const char* name;
+    int year;
+    std::string file; // "" for no file
+    int rows;
+    std::string lastLabel; // column 0 of the table's last row
+};
+
+class YearTableLength : public YearTables, public ::testing::WithParamInterface<LengthCase> {};
+
+TEST_P(YearTableLength, TableIsAsLongAsItsYearAndKeepsRowsBeyondIt) {
+    const LengthCase& c = GetParam();
+    TYearTableLayout layout = Layout();
+    layout.Header = {"Date"};
+    layout.DayLabel = [](TDateTime day) {
+        const YMD ymd = DecodeDate(day);
+        return std::to_string(ymd.month) + "/" + std::to_string(ymd.day);
+    };
+    if (!c.file.empty())
+        WriteBytes(File(c.year), c.file);
+    TYearTables tables(layout);
+    const TGrid& table = tables.Table(c.year);
+    EXPECT_EQ(table.RowCount(), c.rows);
+    EXPECT_EQ(table.Cell(0, c.rows - 1), c.lastLabel);
+    EXPECT_FALSE(tables.IsChanged(c.year));
+    tables.Save();
+    if (c.file.empty())
+        EXPECT_FALSE(std::filesystem::exists(File(c.year)));
+    else
+        EXPECT_EQ(ReadBytes(File(c.year)), c.file) << "looking wrote the file";
+
+    // A change elsewhere writes the table back as long as it was read, rows past the year as
+    // they were.
+    tables.SetCell(EncodeDate(c.year, 6, 1), 2, "5.5");
+    tables.Save();
+    const TGrid stored = Stored(c.year);
+    EXPECT_EQ(stored.RowCount(), c.rows);
+    for (int col = 0; col < kCols; ++col) {
+        const std::string& kept = stored.Cell(col, c.rows - 1);
+        const std::string& read = table.Cell(col, c.rows - 1);
+        EXPECT_TRUE(kept == read || (IsBlankCell(kept) && IsBlankCell(read))) << col;
+    }
+}
+
+// The 367-row file of a common year as older versions wrote it: the header, the 365 days, then a
+// spare row; `spare` is that row's line.
+std::string OldCommonYearFile(const std::string& spare) {
+    std::string text = "Date,,,,\r\n";
+    for (int day = 1; day <= 365; ++day)
+        text += "\"day " + std::to_string(day) + "\",,,,\r\n";
+    return text + spare + "\r\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Years, YearTableLength,
+    ::testing::Values(
+        LengthCase{"CommonYearNew", 2026, "", 366, "12/31"},
+        LengthCase{"LeapYearNew", 2024, "", 367, "12/31"},
+        LengthCase{"CenturyCommonYearNew", 2100, "", 366, "12/31"},
+        LengthCase{"OldFileSpareRowLabelOnly", 2026, OldCommonYearFile("\"1/1\",,,,"), 367, "1/1"},
+        LengthCase{"OldFileSpareRowWithData", 2026, OldCommonYearFile(",,7.5,,"), 367, " "},
+        LengthCase{"ShortFileOfACommonYear", 2026, "Date\r\n\"x\"\r\n", 366, "12/31"}),
+    [](const ::testing::TestParamInfo<LengthCase>& info) { return info.param.name; });
 
 TEST_F(YearTables, WiderAndLongerFileKeepsAllItHolds) {
     std::string text;

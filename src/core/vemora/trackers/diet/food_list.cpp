@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 namespace vemora {
 
@@ -94,11 +95,11 @@ void TFoodList::Save(const std::string& folder) {
         if (!readable_[i])
             continue;
         try {
-            const std::optional<std::string> text = stored_[i].ChangedText(Shelves[i]);
+            std::optional<std::string> text = stored_[i].ChangedText(Shelves[i]);
             if (!text)
                 continue;
             core::SaveFileDurably(ShelfFileName(folder, i), *text);
-            stored_[i].Remember(Shelves[i]);
+            stored_[i].RememberWritten(std::move(*text));
         } catch (const std::exception&) {
             if (!first)
                 first = std::current_exception();

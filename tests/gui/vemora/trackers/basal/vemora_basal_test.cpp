@@ -160,6 +160,26 @@ private slots:
                  QDate(2008, 12, 31));
     }
 
+    void aCommonYearsFileHoldsItsDaysAndNoMore() {
+        StartInBasal();
+        SetDate(QDate(2026, 12, 15));
+        ClickCell("Basal_Chart", 6, 31); // 31 December 2026
+        ClickCell("Basal_Chart", 5, 32); // 1 January 2027
+        for (const int year : {2026, 2027}) {
+            const std::string text = testsupport::ReadFile(
+                test->Path("Data/Basal/" + std::to_string(year) + "-Basal.txt"));
+            std::size_t lines = 0;
+            for (std::size_t at = text.find("\r\n"); at != std::string::npos;
+                 at = text.find("\r\n", at + 2))
+                ++lines;
+            QCOMPARE(lines, std::size_t{366}); // the header and 365 days
+            QVERIFY(text.ends_with("\r\n"));
+            QCOMPARE(Stored(year).Cell(0, 365), std::string("December 31"));
+        }
+        QCOMPARE(Stored(2026).Cell(3, 365), std::string("6"));
+        QCOMPARE(Stored(2027).Cell(3, 1), std::string("5"));
+    }
+
     void theSelectedDateCarriesRedLines() {
         StartInBasal();
         QVERIFY(RedLines(4)); // 5 March is column 5, Date_Chart column 4
