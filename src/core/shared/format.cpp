@@ -369,6 +369,62 @@ bool TryStrToFloat(std::string_view text, double& out, char decimalSeparator) {
     return true;
 }
 
+TTypedNumber ReadTypedNumber(std::string_view text, const Locale& loc) {
+    text = Trim(text);
+    if (text.empty())
+        return {};
+    std::string_view body = text;
+    if (body.front() == '+' || body.front() == '-')
+        body.remove_prefix(1);
+    size_t separator = std::string_view::npos;
+    size_t digits = 0;
+    for (size_t i = 0; i < body.size(); ++i) {
+        if (IsDigit(body[i])) {
+            ++digits;
+        } else if ((body[i] == '.' || body[i] == ',') && separator == std::string_view::npos) {
+            separator = i;
+        } else {
+            return {TTypedKind::NotANumber, 0};
+        }
+    }
+    if (digits == 0)
+        return {TTypedKind::NotANumber, 0};
+    if (separator != std::string_view::npos && body[separator] != loc.DecimalSeparator) {
+        const size_t before = separator;
+        const size_t after = body.size() - separator - 1;
+        if (before >= 1 && before <= 3 && body.front() != '0' && after == 3)
+            return {TTypedKind::Ambiguous, 0};
+    }
+    double value = 0;
+    const char decimal = separator == std::string_view::npos ? '.' : body[separator];
+    if (!TryStrToFloat(text, value, decimal) || !std::isfinite(value))
+        return {TTypedKind::NotANumber, 0};
+    return {TTypedKind::Number, value};
+}
+
+std::string TypedNumberProblem(std::string_view text, const TTypedNumber& read, const Locale& loc) {
+    const std::string typed(Trim(text));
+    switch (read.Kind) {
+    case TTypedKind::Number:
+        return {};
+    case TTypedKind::Empty:
+        return "Nothing was typed: type a number.";
+    case TTypedKind::Ambiguous: {
+        std::string whole = typed;
+        std::erase_if(whole, [](char c) { return c == '.' || c == ','; });
+        const char separator = typed.find(',') != std::string::npos ? ',' : '.';
+        double decimal = 0;
+        TryStrToFloat(typed, decimal, separator);
+        const std::string decimalText = FloatToStr(decimal, loc);
+        return "\"" + typed + "\" could be " + whole + " or " + decimalText + ". Type " + whole +
+               " or " + decimalText + ".";
+    }
+    case TTypedKind::NotANumber:
+        break;
+    }
+    return "\"" + typed + "\" is not a number.";
+}
+
 bool TryStrToInt(std::string_view text, int& out) {
     text = Trim(text);
     size_t i = 0;

@@ -52,6 +52,29 @@ bool TryStrToFloat(std::string_view text, double& out, const Locale& loc = Local
 // written under another locale.
 bool TryStrToFloat(std::string_view text, double& out, char decimalSeparator);
 
+// What a number the user typed turned out to be.
+enum class TTypedKind {
+    Number,    // Value holds it
+    Empty,     // nothing but blanks
+    Ambiguous, // "1,500": a decimal or a thousands separator, nothing tells which
+    NotANumber
+};
+struct TTypedNumber {
+    TTypedKind Kind = TTypedKind::Empty;
+    double Value = 0;
+};
+// Reads a number as people type it, whatever their locale: blanks around, an optional sign, digits
+// and at most one separator, a point or a comma, which is the decimal separator ("2,5" and "2.5"
+// are both 2.5; ".5" and "5." read too). Thousands separators are never guessed: a separator
+// other than the locale's decimal one that stands after one to three digits (not led by 0) and
+// before exactly three ("1,500" in English, "1.500" in German) could be either, and is Ambiguous.
+// Two separators, an exponent, blanks inside and any other character are NotANumber.
+TTypedNumber ReadTypedNumber(std::string_view text, const Locale& loc = Locale::English());
+// The sentence that tells the user why `text` is refused: it names the text and, for Ambiguous,
+// how to type either number it could mean. Empty for a Number.
+std::string TypedNumberProblem(std::string_view text, const TTypedNumber& read,
+                               const Locale& loc = Locale::English());
+
 // 32-bit signed decimal, optional sign, blanks around allowed; overflow gives false.
 bool TryStrToInt(std::string_view text, int& out);
 

@@ -373,6 +373,64 @@ TEST(NumberParse, TryStrToFloatWithDecimalComma) {
     EXPECT_FALSE(TryStrToFloat("1.000,5", out, de));
 }
 
+// A typed number reads the same with either separator in either locale; only a separator that
+// may group thousands in the user's locale and stands where a grouping would is refused.
+TEST(TypedNumber, EitherSeparatorUnderEitherLocale) {
+    const struct {
+        const char* text;
+        TTypedKind english;
+        TTypedKind german;
+        double value; // when both read a number
+    } cases[] = {
+        {"2,5", TTypedKind::Number, TTypedKind::Number, 2.5},
+        {"2.5", TTypedKind::Number, TTypedKind::Number, 2.5},
+        {" -72,25 ", TTypedKind::Number, TTypedKind::Number, -72.25},
+        {"+3", TTypedKind::Number, TTypedKind::Number, 3},
+        {",5", TTypedKind::Number, TTypedKind::Number, 0.5},
+        {"5.", TTypedKind::Number, TTypedKind::Number, 5},
+        {"0,500", TTypedKind::Number, TTypedKind::Number, 0.5},
+        {"1500", TTypedKind::Number, TTypedKind::Number, 1500},
+        {"1234,567", TTypedKind::Number, TTypedKind::Number, 1234.567},
+        {"1,5000", TTypedKind::Number, TTypedKind::Number, 1.5},
+        {"99999", TTypedKind::Number, TTypedKind::Number, 99999},
+        {"1,500", TTypedKind::Ambiguous, TTypedKind::Number, 0},
+        {"-12,345", TTypedKind::Ambiguous, TTypedKind::Number, 0},
+        {"1.500", TTypedKind::Number, TTypedKind::Ambiguous, 0},
+        {"", TTypedKind::Empty, TTypedKind::Empty, 0},
+        {"  ", TTypedKind::Empty, TTypedKind::Empty, 0},
+        {"1,500.5", TTypedKind::NotANumber, TTypedKind::NotANumber, 0},
+        {"1.000,5", TTypedKind::NotANumber, TTypedKind::NotANumber, 0},
+        {"1 500", TTypedKind::NotANumber, TTypedKind::NotANumber, 0},
+        {"1e3", TTypedKind::NotANumber, TTypedKind::NotANumber, 0},
+        {"2,5 mi", TTypedKind::NotANumber, TTypedKind::NotANumber, 0},
+        {",", TTypedKind::NotANumber, TTypedKind::NotANumber, 0},
+        {"-", TTypedKind::NotANumber, TTypedKind::NotANumber, 0},
+        {"abc", TTypedKind::NotANumber, TTypedKind::NotANumber, 0},
+    };
+    for (const auto& c : cases) {
+        const TTypedNumber english = ReadTypedNumber(c.text, Locale::English());
+        const TTypedNumber german = ReadTypedNumber(c.text, German());
+        EXPECT_EQ(english.Kind, c.english) << '"' << c.text << '"';
+        EXPECT_EQ(german.Kind, c.german) << '"' << c.text << '"';
+        if (english.Kind == TTypedKind::Number && german.Kind == TTypedKind::Number) {
+            EXPECT_EQ(english.Value, c.value) << '"' << c.text << '"';
+            EXPECT_EQ(german.Value, c.value) << '"' << c.text << '"';
+        }
+    }
+    EXPECT_EQ(ReadTypedNumber("1,500", German()).Value, 1.5);
+    EXPECT_EQ(ReadTypedNumber("1.500").Value, 1.5);
+}
+
+TEST(TypedNumber, TheProblemNamesTheTextAndWhatItCouldMean) {
+    EXPECT_EQ(TypedNumberProblem("1,500", ReadTypedNumber("1,500")),
+              "\"1,500\" could be 1500 or 1.5. Type 1500 or 1.5.");
+    EXPECT_EQ(TypedNumberProblem("1.500", ReadTypedNumber("1.500", German()), German()),
+              "\"1.500\" could be 1500 or 1,5. Type 1500 or 1,5.");
+    EXPECT_EQ(TypedNumberProblem(" 2x ", ReadTypedNumber(" 2x ")), "\"2x\" is not a number.");
+    EXPECT_EQ(TypedNumberProblem("", ReadTypedNumber("")), "Nothing was typed: type a number.");
+    EXPECT_EQ(TypedNumberProblem("2,5", ReadTypedNumber("2,5")), "");
+}
+
 TEST(NumberParse, RoundTripsFloatToStr) {
     for (const double value : {150.5, -2.5, 0.1, 1.5e-5, -2.5e20, 123456.789}) {
         for (const Locale& loc : {Locale::English(), German()}) {

@@ -24,7 +24,7 @@ table { border-collapse: collapse; margin: 4pt 0 8pt 0; }
 th, td { border: 1px solid black; padding: 2pt 6pt; text-align: left; vertical-align: top; }
 th { font-weight: bold; }
 thead { display: table-header-group; }
-tr, svg, table.month { page-break-inside: avoid; break-inside: avoid; }
+tr, svg, table.month, div.keep { page-break-inside: avoid; break-inside: avoid; }
 table.month { display: inline-table; margin-right: 10pt; }
 table.month caption { font-weight: bold; text-align: left; }
 table.month td, table.month th { width: 20pt; text-align: center; padding: 1pt 2pt; }
@@ -59,6 +59,12 @@ std::string HeaderRow(std::initializer_list<const char*> names) {
     for (const char* name : names)
         row += std::string("<th>") + name + "</th>";
     return row + "</tr></thead>\n";
+}
+
+// A heading with what follows it, so that a page never ends on a heading: a page break falls
+// before the block or after it.
+std::string KeepTogether(const std::string& html) {
+    return "<div class=\"keep\">\n" + html + "</div>\n";
 }
 
 std::string Nothing(const char* text) {
@@ -174,7 +180,7 @@ std::string BasalSection(const TDoctorReportData& data, const core::Locale& loca
         if (InRange(day.Date, data) && day.Row >= 1 && day.Row <= kBasalRows)
             days.push_back(&day);
     if (days.empty())
-        return html + Nothing("No readings in this range.");
+        return KeepTogether(html + Nothing("No readings in this range."));
     auto degrees = [celsius](int row) {
         return celsius ? CelsiusOfRow(row) : FahrenheitOfRow(row);
     };
@@ -198,7 +204,7 @@ std::string BasalSection(const TDoctorReportData& data, const core::Locale& loca
             shifts.push_back(ShortDate(day->Date, locale));
         }
     }
-    html += LineChartSvg(chart, locale) + "\n";
+    html = KeepTogether(html + LineChartSvg(chart, locale) + "\n");
     html += "<p>" + std::to_string(days.size()) + (days.size() == 1 ? " reading" : " readings") +
             ". The cover line lies at " +
             core::FormatFixed(degrees(kCoverRow), celsius ? 2 : 1, locale) + " " + unit + ".</p>\n";
@@ -230,7 +236,7 @@ std::string WeightSection(const TDoctorReportData& data, const core::Locale& loc
     else
         html += "<p>No height is set, so there is no body mass index.</p>\n";
     if (weights.empty())
-        return html + Nothing("No readings in this range.");
+        return KeepTogether(html + Nothing("No readings in this range."));
 
     TSvgChart weightChart = DayChart(data, locale);
     weightChart.Title = "Weight";
@@ -250,7 +256,7 @@ std::string WeightSection(const TDoctorReportData& data, const core::Locale& loc
                 Cell(core::FloatToStr(w->Weight, locale), "num") +
                 Cell(bmi ? core::FormatFixed(*bmi, 1, locale) : std::string(), "num") + "</tr>\n";
     }
-    html += LineChartSvg(weightChart, locale) + "\n";
+    html = KeepTogether(html + LineChartSvg(weightChart, locale) + "\n");
     if (!bmiChart.Points.empty())
         html += LineChartSvg(bmiChart, locale) + "\n";
     html += "<table class=\"weights\">" +
@@ -265,39 +271,51 @@ std::string PressureSection(const TDoctorReportData& data, const core::Locale& l
     for (const TPressureReading& r : data.Pressure)
         if (InRange(r.Date, data))
             readings.push_back(&r);
+    const std::string unread =
+        data.PressureUnread == 0
+            ? std::string()
+            : "<p>" + std::to_string(data.PressureUnread) +
+                  (data.PressureUnread == 1 ? " reading" : " readings") +
+                  " of the log could not be read (a date, systolic or diastolic value that is no "
+                  "date or number) and " +
+                  (data.PressureUnread == 1 ? "is" : "are") + " not counted.</p>\n";
     if (readings.empty())
-        return html + Nothing("No readings in this range.");
+        return KeepTogether(html + Nothing("No readings in this range.")) + unread;
     std::stable_sort(readings.begin(), readings.end(),
                      [](const TPressureReading* a, const TPressureReading* b) {
                          return core::DayNumber(a->Date) < core::DayNumber(b->Date);
                      });
     const TPressureSummary s = SummarizePressure(data.Pressure, data.From, data.To);
-    html +=
-        "<table class=\"averages\">" +
+    html = KeepTogether(
+        html + "<table class=\"averages\">" +
         HeaderRow({"Readings", "Average systolic", "Average diastolic", "Average pulse"}) +
         "<tbody><tr>" + Cell(std::to_string(s.Count), "num") +
         Cell(core::FormatFixed(s.Systolic, 1, locale), "num") +
         Cell(core::FormatFixed(s.Diastolic, 1, locale), "num") +
         Cell(s.PulseCount ? core::FormatFixed(s.Pulse, 1, locale) : std::string("none"), "num") +
-        "</tr></tbody></table>\n";
+        "</tr></tbody></table>\n");
     html += "<p>High readings: " + std::to_string(s.High) + " of " + std::to_string(s.Count) +
             " (" + core::FormatFixed(s.HighPercent, 0, locale) +
             "%), with a systolic pressure of " + std::to_string(kHighSystolic) +
             " mmHg or more or a diastolic pressure of " + std::to_string(kHighDiastolic) +
             " mmHg or more (high, stage 1 or above, as the tracker's categories count "
             "them).</p>\n";
+    html += "<table class=\"categories\">" + HeaderRow({"Category", "Readings"}) + "<tbody>\n";
+    for (std::size_t c = 0; c < s.Categories.size(); ++c)
+        if (s.Categories[c] > 0)
+            html += "<tr>" + Cell(PressureCategoryName(static_cast<TPressureCategory>(c))) +
+                    Cell(std::to_string(s.Categories[c]), "num") + "</tr>\n";
+    html += "</tbody></table>\n";
     html += "<table class=\"pressure\">" +
             HeaderRow({"Date", "Time", "Systolic", "Diastolic", "Pulse", "Category"}) + "<tbody>\n";
     for (const TPressureReading* r : readings) {
-        static const char* const kNames[] = {"Normal", "Elevated", "High, stage 1", "High, stage 2",
-                                             "Crisis"};
-        html +=
-            "<tr>" + Cell(ShortDate(r->Date, locale)) + Cell(r->Time) +
-            Cell(std::to_string(r->Systolic), "num") + Cell(std::to_string(r->Diastolic), "num") +
-            Cell(r->Pulse ? std::to_string(*r->Pulse) : std::string(), "num") +
-            Cell(kNames[static_cast<int>(PressureCategory(r->Systolic, r->Diastolic))]) + "</tr>\n";
+        html += "<tr>" + Cell(ShortDate(r->Date, locale)) + Cell(r->Time) +
+                Cell(std::to_string(r->Systolic), "num") +
+                Cell(std::to_string(r->Diastolic), "num") +
+                Cell(r->Pulse ? std::to_string(*r->Pulse) : std::string(), "num") +
+                Cell(PressureCategoryName(PressureCategory(r->Systolic, r->Diastolic))) + "</tr>\n";
     }
-    return html + "</tbody></table>\n";
+    return html + "</tbody></table>\n" + unread;
 }
 
 template <class Row, class Cells>
@@ -305,11 +323,11 @@ std::string RecordTable(const char* title, const std::vector<Row>& rows,
                         std::initializer_list<const char*> headers, Cells cells) {
     std::string html = std::string("<h2>") + title + "</h2>\n";
     if (rows.empty())
-        return html + Nothing("None recorded.");
+        return KeepTogether(html + Nothing("None recorded."));
     html += "<table>" + HeaderRow(headers) + "<tbody>\n";
     for (const Row& row : rows)
         html += "<tr>" + cells(row) + "</tr>\n";
-    return html + "</tbody></table>\n";
+    return KeepTogether(html + "</tbody></table>\n");
 }
 
 std::string HealthSections(const TDoctorReportData& data) {
@@ -325,18 +343,20 @@ std::string HealthSections(const TDoctorReportData& data) {
         "Appointments", data.Appointments, {"Date", "Doctor's name", "Reason for visit"},
         [](const TAppointment& a) { return Cell(a.Date) + Cell(a.Doctor) + Cell(a.Reason); });
 
-    html += "<h2>Allergies and medical conditions</h2>\n";
     std::string allergies;
     for (const std::string& line : data.Allergies)
         if (line.find_first_not_of(" \t") != std::string::npos)
             allergies += (allergies.empty() ? "" : "<br>\n") + Esc(line);
-    html += allergies.empty() ? Nothing("None recorded.") : "<p>" + allergies + "</p>\n";
+    html += KeepTogether(
+        "<h2>Allergies and medical conditions</h2>\n" +
+        (allergies.empty() ? Nothing("None recorded.") : "<p>" + allergies + "</p>\n"));
 
     std::string blood = data.BloodType;
     blood.erase(blood.find_last_not_of(' ') + 1);
-    html += "<h2>Blood type</h2>\n<p>" +
-            (blood.empty() || blood == BloodTypes()[0] ? std::string("Not known.") : Esc(blood)) +
-            "</p>\n";
+    html += KeepTogether(
+        "<h2>Blood type</h2>\n<p>" +
+        (blood.empty() || blood == BloodTypes()[0] ? std::string("Not known.") : Esc(blood)) +
+        "</p>\n");
 
     std::vector<TContact> contacts;
     for (const TContact& c : data.Contacts)
@@ -378,6 +398,7 @@ TPressureSummary SummarizePressure(const std::vector<TPressureReading>& readings
         }
         if (IsHighPressure(r.Systolic, r.Diastolic))
             ++s.High;
+        ++s.Categories[static_cast<std::size_t>(PressureCategory(r.Systolic, r.Diastolic))];
     }
     if (s.Count > 0) {
         s.Systolic = systolic / s.Count;

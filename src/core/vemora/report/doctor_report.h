@@ -4,7 +4,9 @@
 #include "core/shared/locale.h"
 #include "core/vemora/cycle.h"
 #include "core/vemora/trackers/health/health.h"
+#include "core/vemora/trackers/pressure/pressure_categories.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +65,7 @@ struct TDoctorReportData {
     std::vector<TBasalDay> Basal; // in date order
     std::vector<TWeighing> Weights;
     std::vector<TPressureReading> Pressure;
+    int PressureUnread = 0; // readings of the log that could not be read (see the reader)
 
     std::vector<TPrescription> Prescriptions;
     std::vector<TImmunization> Immunizations;
@@ -84,6 +87,7 @@ struct TPressureSummary {
     double Pulse = 0;
     int High = 0; // at or above the tracker's high range (stage 1)
     double HighPercent = 0;
+    std::array<int, static_cast<std::size_t>(TPressureCategory::Crisis) + 1> Categories{};
 };
 TPressureSummary SummarizePressure(const std::vector<TPressureReading>& readings,
                                    core::TDateTime from, core::TDateTime to);

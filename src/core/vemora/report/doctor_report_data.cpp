@@ -85,7 +85,7 @@ std::vector<TWeighing> ReadWeighings(const std::string& weightDir, core::TDateTi
 
 std::vector<TPressureReading> ReadPressureReadings(const std::string& heartDir,
                                                    core::TDateTime from, core::TDateTime to,
-                                                   const core::Locale& locale) {
+                                                   const core::Locale& locale, int* unread) {
     CheckRange(from, to);
     // A reading is kept in the file of the year the program started in, whatever its date, so
     // every year's file may hold readings of the range.
@@ -103,30 +103,24 @@ std::vector<TPressureReading> ReadPressureReadings(const std::string& heartDir,
     for (const std::string& file : files) {
         TPressureLog log;
         log.Load(file);
-        const TPressureGraph graph = log.Graph();
-        std::map<int, int> diastolic;
-        std::map<int, int> pulse;
-        for (const TPressurePoint& p : graph.Diastolic)
-            diastolic[p.Row] = p.Value;
-        for (const TPressurePoint& p : graph.Pulse)
-            pulse[p.Row] = p.Value;
+        const std::vector<TPressureRow> rows = log.Readings(locale);
         // Rows run newest first; the report reads oldest first.
-        for (auto it = graph.Systolic.rbegin(); it != graph.Systolic.rend(); ++it) {
-            const TPressurePoint& p = *it;
-            const auto lower = diastolic.find(p.Row);
-            if (lower == diastolic.end())
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+            const auto date = ReadPressureDate(log.Table().Cell(kBpDate, row->Row), locale);
+            if (date && (core::DayNumber(*date) < core::DayNumber(from) ||
+                         core::DayNumber(*date) > core::DayNumber(to)))
                 continue;
-            const auto date = ReadPressureDate(log.Table().Cell(kBpDate, p.Row), locale);
-            if (!date || core::DayNumber(*date) < core::DayNumber(from) ||
-                core::DayNumber(*date) > core::DayNumber(to))
+            if (!date || !row->Systolic || !row->Diastolic) {
+                if (unread)
+                    ++*unread;
                 continue;
+            }
             TPressureReading reading;
             reading.Date = *date;
-            reading.Time = Trimmed(log.Table().Cell(kBpTime, p.Row));
-            reading.Systolic = p.Value;
-            reading.Diastolic = lower->second;
-            if (const auto found = pulse.find(p.Row); found != pulse.end())
-                reading.Pulse = found->second;
+            reading.Time = Trimmed(log.Table().Cell(kBpTime, row->Row));
+            reading.Systolic = *row->Systolic;
+            reading.Diastolic = *row->Diastolic;
+            reading.Pulse = row->Pulse;
             readings.push_back(std::move(reading));
         }
     }
@@ -141,7 +135,9 @@ void ReadTrackerData(TDoctorReportData& data, const TDoctorReportFolders& folder
                      const core::Locale& locale) {
     data.Basal = ReadBasalDays(folders.BasalDir, data.From, data.To);
     data.Weights = ReadWeighings(folders.WeightDir, data.From, data.To, locale);
-    data.Pressure = ReadPressureReadings(folders.HeartDir, data.From, data.To, locale);
+    data.PressureUnread = 0;
+    data.Pressure =
+        ReadPressureReadings(folders.HeartDir, data.From, data.To, locale, &data.PressureUnread);
     data.Allergies = core::ReadNote(folders.HealthDir + "Alergies.txt").Lines;
     data.BloodType =
         BloodTypes()[static_cast<std::size_t>(ReadBloodType(folders.HealthDir + "info.ini"))];

@@ -31,11 +31,14 @@ std::vector<TBasalDay> ReadBasalDays(const std::string& basalDir, core::TDateTim
 std::vector<TWeighing> ReadWeighings(const std::string& weightDir, core::TDateTime from,
                                      core::TDateTime to, const core::Locale& locale);
 
-// The readings of every year file of the blood pressure folder that fall in from..to and whose
-// pressures lie in the tracker's graph ranges, oldest first. Throws core::FileError.
+// The readings of every year file of the blood pressure folder that fall in from..to, whatever
+// their values, oldest first. A row whose date, systolic or diastolic value cannot be read
+// (ReadPressureValue) is left out; `unread`, when given, counts those of them whose date lies in
+// the range or cannot be read. Throws core::FileError.
 std::vector<TPressureReading> ReadPressureReadings(const std::string& heartDir,
                                                    core::TDateTime from, core::TDateTime to,
-                                                   const core::Locale& locale);
+                                                   const core::Locale& locale,
+                                                   int* unread = nullptr);
 
 // Fills the tracker data of `data` for its From..To from the files: basal, weight, blood
 // pressure, allergies, blood type and contacts. Throws core::FileError.

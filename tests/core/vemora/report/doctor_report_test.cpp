@@ -361,8 +361,8 @@ TEST_F(DoctorReportFiles, PressureReadingsOfEveryYearFileOldestFirst) {
     log.AddReading(EncodeDate(2024, 2, 29), morning); // before the range
     log.AddReading(EncodeDate(2024, 3, 1), morning);
     log.AddReading(EncodeDate(2024, 3, 1), evening);
-    log.AddReading(EncodeDate(2024, 3, 2), morning); // systolic out of the human range
-    log.AddReading(EncodeDate(2024, 3, 3), morning); // no diastolic
+    log.AddReading(EncodeDate(2024, 3, 2), morning); // systolic above the chart: still a reading
+    log.AddReading(EncodeDate(2024, 3, 3), morning); // no diastolic: cannot be counted
     // Rows run newest first: 1 = 3 March .. 5 = 29 February.
     const std::vector<std::array<const char*, 3>> values = {{"120", "", "60"},
                                                             {"300", "80", "60"},
@@ -381,20 +381,79 @@ TEST_F(DoctorReportFiles, PressureReadingsOfEveryYearFileOldestFirst) {
     older.Save(PressureFileName(dir, 2023));
     testfiles::WriteBytes(folder.File("notes.txt"), "May 1, 2024,150,90,60\r\n");
 
+    int unread = 0;
     const auto readings = ReadPressureReadings(dir, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
-                                               core::Locale::English());
-    ASSERT_EQ(readings.size(), 3u);
+                                               core::Locale::English(), &unread);
+    ASSERT_EQ(readings.size(), 4u);
     EXPECT_EQ(readings[0].Date, EncodeDate(2024, 3, 1));
     EXPECT_EQ(readings[0].Time, "8:00 AM");
     EXPECT_EQ(readings[0].Systolic, 118);
     EXPECT_FALSE(readings[0].Pulse);
     EXPECT_EQ(readings[1].Time, "8:30 PM");
     EXPECT_EQ(readings[1].Pulse, 72);
-    EXPECT_EQ(readings[2].Date, EncodeDate(2024, 3, 31));
-    EXPECT_EQ(readings[2].Systolic, 140);
+    EXPECT_EQ(readings[2].Date, EncodeDate(2024, 3, 2));
+    EXPECT_EQ(readings[2].Systolic, 300);
+    EXPECT_EQ(readings[3].Date, EncodeDate(2024, 3, 31));
+    EXPECT_EQ(readings[3].Systolic, 140);
+    EXPECT_EQ(unread, 1);
     EXPECT_TRUE(ReadPressureReadings(folder.File("missing") + "/", EncodeDate(2024, 3, 1),
                                      EncodeDate(2024, 3, 31), core::Locale::English())
                     .empty());
+}
+
+// Every reading of the log is in the table, the averages and the category counts, the ones the
+// tracker's chart cannot draw included; what cannot be read is said, not dropped in silence.
+TEST_F(DoctorReportFiles, EveryReadingIsCountedWhateverTheChartDraws) {
+    const struct {
+        const char* name;
+        std::vector<std::array<const char*, 3>> rows; // systolic, diastolic, pulse; oldest first
+        std::vector<const char*> expected;
+        std::vector<const char*> absent;
+    } cases[] = {
+        {"a crisis above the chart",
+         {{"121", "79", "70"}, {"118", "76", "64"}, {"150", "95", "80"}, {"240", "130", "110"}},
+         {"<td class=\"num\">4</td><td class=\"num\">157.3</td><td class=\"num\">95.0</td>"
+          "<td class=\"num\">81.0</td>",
+          "High readings: 2 of 4 (50%)",
+          "<tr><td>Normal</td><td class=\"num\">1</td></tr>\n"
+          "<tr><td>Elevated</td><td class=\"num\">1</td></tr>\n"
+          "<tr><td>High, stage 2</td><td class=\"num\">1</td></tr>\n"
+          "<tr><td>Hypertensive crisis</td><td class=\"num\">1</td></tr>\n</tbody>",
+          "<td class=\"num\">240</td><td class=\"num\">130</td><td class=\"num\">110</td>"
+          "<td>Hypertensive crisis</td>"},
+         {"could not be read"}},
+        {"a diastolic below the chart and the other separator",
+         {{"95,4", "8", ""}, {"130.6", "85", "61,5"}},
+         {"<td class=\"num\">2</td><td class=\"num\">113.0</td><td class=\"num\">46.5</td>"
+          "<td class=\"num\">62.0</td>",
+          "<td class=\"num\">95</td><td class=\"num\">8</td><td class=\"num\"></td>"
+          "<td>Normal</td>",
+          "High readings: 1 of 2 (50%)"},
+         {"could not be read", "Crisis"}},
+        {"values that are no pressure",
+         {{"120", "80", "60"}, {"12O", "80", ""}, {"130", "", ""}, {"1,200", "80", ""}},
+         {"<td class=\"num\">1</td><td class=\"num\">120.0</td>",
+          "<p>3 readings of the log could not be read"},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testfiles::TempFolder heart("heart");
+        TPressureLog log;
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            log.AddReading(EncodeDate(2024, 3, 1 + static_cast<int>(i)), core::EncodeTime(8, 0, 0));
+            for (int col = 0; col < 3; ++col)
+                log.SetCell(kBpSystolic + col, 1, c.rows[i][static_cast<std::size_t>(col)]);
+        }
+        log.Save(PressureFileName(heart.Slash(), 2024));
+        TDoctorReportData data = March();
+        ReadTrackerData(data, {dir, dir, heart.Slash(), dir}, core::Locale::English());
+        const std::string html = DoctorReportHtml(data, core::Locale::English());
+        for (const char* expected : c.expected)
+            EXPECT_NE(html.find(expected), std::string::npos) << expected;
+        for (const char* absent : c.absent)
+            EXPECT_EQ(html.find(absent), std::string::npos) << absent;
+    }
 }
 
 TEST_F(DoctorReportFiles, HealthFilesAndMissingOnes) {

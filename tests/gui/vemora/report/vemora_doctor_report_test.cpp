@@ -114,6 +114,57 @@ private slots:
                      qPrintable(QStringLiteral("%1 missing in:\n%2").arg(expected, words)));
     }
 
+    // A page never ends on a section's heading or a heading with a line under it: the heading
+    // goes over with what follows. (The web engine's layout; Qt's own has no such rule.)
+    void noPageEndsOnAHeading() {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext is not installed");
+        TypeHealthRecords();
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("report.pdf"));
+        testsupport::PdfChooser chooser(pdf);
+        RunDialog([&](QWidget* dialog) { Find<QPushButton>(dialog, "btnSavePdf")->click(); });
+        QVERIFY2(catcher->messages.empty(), qPrintable(Messages()));
+        if (!testsupport::LaidOutByWebEngine(pdf))
+            QSKIP("laid out without the web engine");
+        const QStringList headings = {"Cycle",
+                                      "Basal body temperature",
+                                      "Weight and body mass index",
+                                      "Blood pressure",
+                                      "Current prescriptions",
+                                      "Immunizations",
+                                      "Appointments",
+                                      "Allergies and medical conditions",
+                                      "Blood type",
+                                      "Contacts"};
+        QList<QStringList> pages;
+        for (int page = 1;; ++page) {
+            QProcess text;
+            text.start(pdftotext,
+                       {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                        QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+            QVERIFY(text.waitForFinished(30000));
+            QStringList lines;
+            for (const QString& line : QString::fromUtf8(text.readAllStandardOutput()).split('\n'))
+                if (!line.trimmed().isEmpty() && line.trimmed() != QStringLiteral("\f"))
+                    lines << line.trimmed();
+            if (text.exitCode() != 0 || lines.isEmpty())
+                break; // past the last page
+            pages << lines;
+        }
+        QVERIFY(pages.size() >= 2);
+        // Every page but the last, which ends where the report does.
+        for (int page = 0; page + 1 < pages.size(); ++page) {
+            const QStringList& lines = pages[page];
+            for (int back = 1; back <= std::min<qsizetype>(2, lines.size()); ++back)
+                QVERIFY2(!headings.contains(lines[lines.size() - back]),
+                         qPrintable(QStringLiteral("page %1 ends on \"%2\"")
+                                        .arg(page + 1)
+                                        .arg(lines[lines.size() - back])));
+        }
+    }
+
     void aPdfThatCannotBeWrittenLeavesNothing() {
         QTemporaryDir out;
         const QString folder = out.filePath(QStringLiteral("missing"));

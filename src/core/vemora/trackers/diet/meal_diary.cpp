@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace vemora {
 
@@ -59,10 +60,15 @@ core::TGrid LoadTable(const std::string& fileName, int dataRows) {
 } // namespace
 
 double CellAmount(std::string_view text, const core::Locale& locale) {
-    double value = 0;
-    if (!core::NumericCell(text, value, locale) || !std::isfinite(value))
+    // Control characters around a pasted amount are no part of it.
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= 32)
+        text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32)
+        text.remove_suffix(1);
+    const core::TTypedNumber read = core::ReadTypedNumber(text, locale);
+    if (read.Kind != core::TTypedKind::Number || !(read.Value >= 0))
         return 0;
-    return std::min(value, kLargestTotal);
+    return std::min(read.Value, kLargestTotal);
 }
 
 long long ColumnTotal(const core::TGrid& grid, int col, int lastRow, const core::Locale& locale) {
@@ -159,11 +165,11 @@ void TMealDay::Load(const std::string& folder, core::TDateTime date) {
 
 void TMealDay::Save(const std::string& folder) {
     auto write = [&](int slot, const core::TGrid& grid, const std::string& file) {
-        const std::optional<std::string> text = stored_[slot].ChangedText(grid);
+        std::optional<std::string> text = stored_[slot].ChangedText(grid);
         if (!text)
             return false;
         core::SaveFileDurably(file, *text);
-        stored_[slot].Remember(grid);
+        stored_[slot].RememberWritten(std::move(*text));
         return true;
     };
     bool mealsWritten = false;

@@ -27,8 +27,9 @@ inline constexpr int kDailyFat = 65;
 inline constexpr int kDailyCarbs = 300;
 inline constexpr int kDailyProtein = 50;
 
-// The number in a cell that counts in a total: a trimmed decimal number of 0 or more; any other
-// text counts 0.
+// The number in a cell that counts in a total: a trimmed number of 0 or more, typed with a point
+// or a comma for the decimal separator (core::ReadTypedNumber); any other text, a number with a
+// thousands separator included, counts 0.
 double CellAmount(std::string_view text, const core::Locale& locale);
 // The sum of the counting cells of `col` over rows 1..lastRow (all data rows when lastRow < 0),
 // rounded down.

@@ -27,15 +27,10 @@ int WholeNumber(const std::string& cell) {
     return core::TryStrToInt(cell, value) ? value : 0;
 }
 
-// A decimal in the user's notation; a file written with the other decimal separator reads too.
+// A distance as typed, with a point or a comma for the decimal separator; anything else is none.
 double Decimal(const std::string& cell, const core::Locale& locale) {
-    double value = 0;
-    if (core::TryStrToFloat(cell, value, locale) && std::isfinite(value))
-        return value;
-    const char other = locale.DecimalSeparator == '.' ? ',' : '.';
-    if (core::TryStrToFloat(cell, value, other) && std::isfinite(value))
-        return value;
-    return 0;
+    const core::TTypedNumber read = core::ReadTypedNumber(cell, locale);
+    return read.Kind == core::TTypedKind::Number ? read.Value : 0;
 }
 
 // The activities as a set of names, blanks around them ignored.

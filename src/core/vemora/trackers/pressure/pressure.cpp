@@ -7,7 +7,9 @@
 #include "core/vemora/config.h"
 
 #include <algorithm>
+#include <cmath>
 #include <regex>
+#include <utility>
 
 namespace vemora {
 
@@ -25,10 +27,25 @@ constexpr TRange kSystolic{50, 230};
 constexpr TRange kDiastolic{10, 140};
 constexpr TRange kPulse{50, 230};
 
-void AddPoint(std::vector<TPressurePoint>& line, int row, const std::string& cell, TRange range) {
-    int value = 0;
-    if (core::TryStrToInt(cell, value) && value >= range.Low && value <= range.High)
-        line.push_back({row, value});
+// The chart's ranges of its lines: its scale is fixed, so a point outside could not be seen.
+void AddPoint(TPressureGraph& graph, std::vector<TPressurePoint>& line, int row,
+              const std::string& cell, TRange range, const core::Locale& locale) {
+    if (core::IsBlankCell(cell))
+        return;
+    const core::TTypedNumber read = core::ReadTypedNumber(cell, locale);
+    if (read.Kind != core::TTypedKind::Number) {
+        ++graph.NoNumber;
+        return;
+    }
+    const double value = std::round(read.Value);
+    if (value >= range.Low && value <= range.High)
+        line.push_back({row, static_cast<int>(value)});
+    else
+        ++graph.OutOfRange;
+}
+
+std::string Values(int count) {
+    return std::to_string(count) + (count == 1 ? " value" : " values");
 }
 
 int MonthOfName(const std::string& name, const core::Locale& locale) {
@@ -41,6 +58,39 @@ int MonthOfName(const std::string& name, const core::Locale& locale) {
 }
 
 } // namespace
+
+std::optional<int> ReadPressureValue(const std::string& cell, const core::Locale& locale) {
+    const core::TTypedNumber read = core::ReadTypedNumber(cell, locale);
+    if (read.Kind != core::TTypedKind::Number)
+        return std::nullopt;
+    const double value = std::round(read.Value);
+    if (!(value > 0) || value > kMaxPressure)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::string PressureCellProblem(int col, const std::string& text, const core::Locale& locale) {
+    if ((col != kBpSystolic && col != kBpDiastolic && col != kBpPulse) || core::IsBlankCell(text))
+        return {};
+    const core::TTypedNumber read = core::ReadTypedNumber(text, locale);
+    if (read.Kind != core::TTypedKind::Number)
+        return core::TypedNumberProblem(text, read, locale);
+    if (!ReadPressureValue(text, locale))
+        return "A blood pressure or a pulse lies above 0 and at most " +
+               std::to_string(kMaxPressure) + ": \"" + std::string(core::format_text::Trim(text)) +
+               "\" is not taken.";
+    return {};
+}
+
+std::string NotDrawnNote(const TPressureGraph& graph) {
+    std::string note;
+    if (graph.OutOfRange > 0)
+        note = Values(graph.OutOfRange) + " outside the chart's range";
+    if (graph.NoNumber > 0)
+        note += (note.empty() ? "" : " and ") + Values(graph.NoNumber) +
+                (graph.NoNumber == 1 ? " that is no number" : " that are no number");
+    return note.empty() ? note : "Not drawn: " + note + ".";
+}
 
 std::string PressureFileName(const std::string& heartDir, int year) {
     return heartDir + "Y" + std::to_string(year) + "-pressure.txt";
@@ -85,11 +135,11 @@ void TPressureLog::Load(const std::string& fileName) {
 }
 
 void TPressureLog::Save(const std::string& fileName) {
-    const std::optional<std::string> text = saved_.ChangedText(table_);
+    std::optional<std::string> text = saved_.ChangedText(table_);
     if (!text)
         return;
     core::SaveFileDurably(fileName, *text);
-    saved_.Remember(table_);
+    saved_.RememberWritten(std::move(*text));
 }
 
 void TPressureLog::SetCell(int col, int row, std::string text) {
@@ -111,14 +161,26 @@ void TPressureLog::DeleteReading(int row) {
     table_.ClearRow(table_.RowCount() - 1);
 }
 
-TPressureGraph TPressureLog::Graph() const {
+std::vector<TPressureRow> TPressureLog::Readings(const core::Locale& locale) const {
+    std::vector<TPressureRow> rows;
+    for (int row = 1; row < table_.RowCount(); ++row) {
+        if (core::IsBlankCell(table_.Cell(kBpSystolic, row)))
+            continue;
+        rows.push_back({row, ReadPressureValue(table_.Cell(kBpSystolic, row), locale),
+                        ReadPressureValue(table_.Cell(kBpDiastolic, row), locale),
+                        ReadPressureValue(table_.Cell(kBpPulse, row), locale)});
+    }
+    return rows;
+}
+
+TPressureGraph TPressureLog::Graph(const core::Locale& locale) const {
     TPressureGraph graph;
     for (int row = 1; row < table_.RowCount(); ++row) {
         if (core::IsBlankCell(table_.Cell(kBpSystolic, row)))
             continue;
-        AddPoint(graph.Systolic, row, table_.Cell(kBpSystolic, row), kSystolic);
-        AddPoint(graph.Diastolic, row, table_.Cell(kBpDiastolic, row), kDiastolic);
-        AddPoint(graph.Pulse, row, table_.Cell(kBpPulse, row), kPulse);
+        AddPoint(graph, graph.Systolic, row, table_.Cell(kBpSystolic, row), kSystolic, locale);
+        AddPoint(graph, graph.Diastolic, row, table_.Cell(kBpDiastolic, row), kDiastolic, locale);
+        AddPoint(graph, graph.Pulse, row, table_.Cell(kBpPulse, row), kPulse, locale);
     }
     return graph;
 }

@@ -22,6 +22,17 @@ std::string PressureFileName(const std::string& heartDir, int year);
 std::optional<core::TDateTime> ReadPressureDate(const std::string& text,
                                                 const core::Locale& locale);
 
+// A blood pressure or a pulse lies above 0 and at most this; a larger number is a typing slip.
+inline constexpr int kMaxPressure = 400;
+
+// A systolic, diastolic or pulse cell as the user typed it: a number with either decimal
+// separator, above 0 and at most kMaxPressure, rounded to the whole mmHg or beat; nothing for
+// anything else.
+std::optional<int> ReadPressureValue(const std::string& cell, const core::Locale& locale);
+// Why a typed cell of column `col` is refused, for the user; empty when it is taken. Only the
+// pressures and the pulse are numbers: any other column, and a blank cell, are taken as typed.
+std::string PressureCellProblem(int col, const std::string& text, const core::Locale& locale);
+
 // One point of the graph: the reading's row and its value.
 struct TPressurePoint {
     int Row = 0;
@@ -33,6 +44,19 @@ struct TPressureGraph {
     std::vector<TPressurePoint> Systolic;
     std::vector<TPressurePoint> Diastolic;
     std::vector<TPressurePoint> Pulse;
+    // The values of the readings that the chart cannot draw.
+    int OutOfRange = 0;
+    int NoNumber = 0;
+};
+// What the chart says under itself about the values it left out; empty when it drew them all.
+std::string NotDrawnNote(const TPressureGraph& graph);
+
+// A reading of the table: a row with a systolic cell, each value read by ReadPressureValue.
+struct TPressureRow {
+    int Row = 0;
+    std::optional<int> Systolic;
+    std::optional<int> Diastolic;
+    std::optional<int> Pulse;
 };
 
 // The blood pressure readings of one year, newest first, every cell free text.
@@ -55,9 +79,11 @@ public:
     // The readings below `row` move up; the last row is emptied; the row count stays.
     void DeleteReading(int row);
 
-    // The readings with a systolic cell, in row order; each value outside its human range or
-    // not a whole number is left out of its own line only.
-    TPressureGraph Graph() const;
+    // The readings with a systolic cell, in row order, whatever their values.
+    std::vector<TPressureRow> Readings(const core::Locale& locale = core::Locale::English()) const;
+    // The points of the readings' chart: a value outside its line's range of the chart, or no
+    // number, is left out of its own line only, and counted.
+    TPressureGraph Graph(const core::Locale& locale = core::Locale::English()) const;
 
 private:
     void Complete();

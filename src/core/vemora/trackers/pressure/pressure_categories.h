@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vemora {
 
@@ -17,7 +18,22 @@ TPressureCategory PressureCategory(int systolic, int diastolic);
 // Stage 1, stage 2 or crisis.
 bool IsHighPressure(int systolic, int diastolic);
 
-// The categories as the tracker's "Score" page explains them.
+// The name of a category, as the "Score" page and the doctor's report give it.
+std::string PressureCategoryName(TPressureCategory category);
+
+// One category with the values that put a reading in it: "130 - 139" "or" "80 - 89".
+struct TPressureCategoryRow {
+    TPressureCategory Category;
+    std::string Systolic;
+    std::string Join;
+    std::string Diastolic;
+};
+// Every category, from normal to crisis, as the tracker's "Score" page lists them.
+std::vector<TPressureCategoryRow> PressureCategoryRows();
+// What to do in a crisis, said under the categories.
+inline constexpr const char* kPressureCrisisAdvice =
+    "In a hypertensive crisis, see a doctor at once.";
+// The categories as plain text, one a line.
 std::string PressureCategoriesText();
 
 } // namespace vemora

@@ -17,14 +17,10 @@ std::string MonthSection(int month) {
 } // namespace
 
 std::optional<double> ReadDecimal(const std::string& text, const core::Locale& locale) {
-    double value = 0;
-    if (core::TryStrToFloat(text, value, locale))
-        return value;
-    for (char separator : {'.', ','}) {
-        if (separator != locale.DecimalSeparator && core::TryStrToFloat(text, value, separator))
-            return value;
-    }
-    return std::nullopt;
+    const core::TTypedNumber read = core::ReadTypedNumber(text, locale);
+    if (read.Kind != core::TTypedKind::Number)
+        return std::nullopt;
+    return read.Value;
 }
 
 std::optional<double> ReadWeight(const std::string& text, const core::Locale& locale) {

@@ -19,8 +19,8 @@ inline constexpr double kMaxWeight = 1500;
 // The column of the day's weight in the weight year table.
 inline constexpr int kWeightColumn = 1;
 
-// A weight as the user or a file wrote it, with the user's decimal separator or a point;
-// nothing for anything else.
+// A weight as the user or a file wrote it, with a point or a comma for the decimal separator
+// (core::ReadTypedNumber); nothing for anything else, a thousands separator included.
 std::optional<double> ReadDecimal(const std::string& text, const core::Locale& locale);
 // A weight is a number above 0 and at most kMaxWeight; a day holding "0" or "0.0" has none.
 std::optional<double> ReadWeight(const std::string& text, const core::Locale& locale);

@@ -1,4 +1,5 @@
 #include "gui/vemora/trackers/diet/add_food_dialog.h"
+#include "gui/vemora/trackers/common/decimal_spin_box.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -16,7 +17,7 @@ namespace {
 
 // Whole numbers from 0 up to far beyond any real food, so that a typed value cannot overflow.
 QSpinBox* WholeNumber(QWidget* parent, const QString& name) {
-    auto* box = new QSpinBox(parent);
+    auto* box = new TWholeSpinBox(parent);
     box->setObjectName(name);
     box->setRange(0, 99999);
     box->setValue(1);

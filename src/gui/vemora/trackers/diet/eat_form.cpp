@@ -25,8 +25,10 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -473,9 +475,28 @@ bool TfrmEat::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TfrmEat::MealChartItemChanged() {
-    if (!showing_)
-        changed_ = true;
+void TfrmEat::MealChartItemChanged(QTableWidgetItem* item) {
+    if (showing_)
+        return;
+    changed_ = true;
+    // "1,500" could be 1500 or 1.5: such an amount is refused, never counted as either. (A text
+    // that is no number stays and counts 0.)
+    const std::string text = item->text().toStdString();
+    const core::TTypedNumber read = core::ReadTypedNumber(text, env_.Locale);
+    if (item->column() < 1 || item->row() < 1 || read.Kind != core::TTypedKind::Ambiguous)
+        return;
+    const int meal = CurrentMeal();
+    const std::string before =
+        meal >= 0 ? day_.Meals[meal].Cell(item->column(), item->row()) : std::string();
+    {
+        const QSignalBlocker quiet(item->tableWidget());
+        item->setText(before == text ? QString() : QString::fromStdString(before));
+    }
+    QTimer::singleShot(0, this,
+                       [this, problem = core::TypedNumberProblem(text, read, env_.Locale)] {
+                           gui::ShowMessage(this, QMessageBox::Warning, windowTitle(),
+                                            QString::fromStdString(problem));
+                       });
 }
 
 void TfrmEat::pgChange() {

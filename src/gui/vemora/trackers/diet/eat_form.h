@@ -108,7 +108,7 @@ private:
     void btnSaveClick();
     void Image1Click(); // the fridge icon and link: a food from the fridge at the top of the meal
     void btFridge_SearchClick();
-    void MealChartItemChanged();
+    void MealChartItemChanged(QTableWidgetItem* item);
 
     const TDir& dir_;
     const gui::Environment& env_;

@@ -5,6 +5,7 @@
 #include "gui/shared/grid_view.h"
 #include "gui/shared/message_box.h"
 #include "gui/shared/widget_builders.h"
+#include "gui/vemora/trackers/common/decimal_spin_box.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>
@@ -138,7 +139,7 @@ void TfrmFridge::BuildWindow() {
                        static_cast<QWidget*>(SpeedButton3), static_cast<QWidget*>(SpeedButton4)})
         commands->addWidget(w);
     commands->addStretch();
-    Food_Amount = new QDoubleSpinBox(this);
+    Food_Amount = new TDecimalSpinBox(this);
     Food_Amount->setObjectName(QStringLiteral("Food_Amount"));
     Food_Amount->setDecimals(1);
     Food_Amount->setRange(0, 999.9);

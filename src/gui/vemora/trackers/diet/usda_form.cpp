@@ -2,6 +2,7 @@
 
 #include "core/vemora/trackers/diet/food_table.h"
 #include "gui/shared/message_box.h"
+#include "gui/vemora/trackers/common/decimal_spin_box.h"
 #include "gui/vemora/trackers/diet/add_food_dialog.h"
 #include "gui/vemora/trackers/diet/food_database.h"
 
@@ -173,7 +174,7 @@ void TfrmUSDA::BuildWindow() {
     DBText2->setObjectName(QStringLiteral("DBText2"));
     right->addWidget(DBText2);
     auto* servingRow = new QHBoxLayout;
-    multiple = new QDoubleSpinBox(this);
+    multiple = new TDecimalSpinBox(this);
     multiple->setObjectName(QStringLiteral("multiple"));
     multiple->setDecimals(2);
     multiple->setRange(0, kMostServings);

@@ -5,6 +5,7 @@
 #include "gui/shared/message_box.h"
 #include "gui/shared/read_failure.h"
 #include "gui/shared/widget_builders.h"
+#include "gui/vemora/trackers/common/decimal_spin_box.h"
 #include "gui/vemora/trackers/common/widgets.h"
 
 #include <QBarCategoryAxis>
@@ -58,11 +59,15 @@ const QColor kBarColour(241, 158, 248);
 using gui::Named;
 using gui::Q;
 
-QDoubleSpinBox* DistanceBox(const char* name, int decimals, QWidget* parent) {
-    auto* box = Named(new QDoubleSpinBox(parent), name);
+constexpr int kMaxDistance = 99999;
+
+TDecimalSpinBox* DistanceBox(const char* name, int decimals, QWidget* parent) {
+    auto* box = Named(new TDecimalSpinBox(parent), name);
+    box->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     box->setDecimals(decimals);
-    box->setRange(0, 99999);
-    box->setKeyboardTracking(false);
+    box->setRange(0, kMaxDistance);
+    box->SetRangeMessage(QStringLiteral("A distance lies from 0 to ") +
+                         QString::number(kMaxDistance) + QStringLiteral(": \"%1\" is not taken."));
     return box;
 }
 
@@ -154,15 +159,13 @@ QWidget* TfrmExercise::BuildActivities() {
 QWidget* TfrmExercise::BuildCalories() {
     auto* page = new QWidget();
     auto* grid = new QGridLayout(page);
-    Exercise_Hours = Named(new QSpinBox(page), "Exercise_Hours");
+    Exercise_Hours = Named(new TWholeSpinBox(page), "Exercise_Hours");
     Exercise_Hours->setRange(0, 59);
-    Exercise_Minutes = Named(new QSpinBox(page), "Exercise_Minutes");
+    Exercise_Minutes = Named(new TWholeSpinBox(page), "Exercise_Minutes");
     Exercise_Minutes->setRange(0, 59);
     Exercise_Minutes->setSingleStep(5);
-    Workout_Calories = Named(new QSpinBox(page), "Workout_Calories");
+    Workout_Calories = Named(new TWholeSpinBox(page), "Workout_Calories");
     Workout_Calories->setRange(0, 10000);
-    for (QSpinBox* box : {Exercise_Hours, Exercise_Minutes, Workout_Calories})
-        box->setKeyboardTracking(false);
     connect(Exercise_Hours, &QSpinBox::valueChanged, this, &TfrmExercise::Exercise_HoursChange);
     connect(Exercise_Minutes, &QSpinBox::valueChanged, this, &TfrmExercise::Exercise_HoursChange);
     connect(Workout_Calories, &QSpinBox::valueChanged, this, &TfrmExercise::Workout_CaloriesChange);

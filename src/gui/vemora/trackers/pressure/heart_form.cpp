@@ -6,10 +6,12 @@
 #include "gui/shared/message_box.h"
 #include "gui/shared/read_failure.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,10 +20,12 @@
 #include <QLogValueAxis>
 #include <QPainter>
 #include <QPen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -56,6 +60,14 @@ public:
                           index.data().toString().trimmed());
     }
 };
+
+// The step between the reading axis's ticks: a whole number of readings, about ten ticks at most.
+int ReadingTickStep(int span) {
+    for (const int step : {1, 2, 5, 10, 20, 50, 100, 200, 500})
+        if (span <= step * 10)
+            return step;
+    return 1000;
+}
 
 QLineSeries* Line(const QString& name, const QColor& colour) {
     auto* series = new QLineSeries();
@@ -125,12 +137,8 @@ TfrmHeart::TfrmHeart(std::string heartDir, const core::Locale& locale, const cor
     Pressure_Chart->installEventFilter(this);
     connect(Pressure_Chart, &QTableWidget::itemChanged, this,
             &TfrmHeart::Pressure_ChartSetEditText);
-    auto* score = new QLabel(QString::fromStdString(PressureCategoriesText()), this);
-    score->setTextFormat(Qt::PlainText);
-    score->setObjectName(QStringLiteral("Score"));
-    score->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PG->addTab(Pressure_Chart, QStringLiteral("Blood Pressure"));
-    PG->addTab(score, QStringLiteral("Score"));
+    PG->addTab(BuildScorePage(), QStringLiteral("Score"));
     PG->addTab(BuildGraph(), QStringLiteral("Graph"));
     connect(PG, &QTabWidget::currentChanged, this, &TfrmHeart::PGChange);
 
@@ -142,7 +150,45 @@ TfrmHeart::TfrmHeart(std::string heartDir, const core::Locale& locale, const cor
     ShowTable();
 }
 
+// The categories as a table on the page, with the values that put a reading in each.
+QWidget* TfrmHeart::BuildScorePage() {
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("Score"));
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(12, 12, 12, 12);
+    grid->setHorizontalSpacing(16);
+    const auto bold = [page](const QString& text) {
+        auto* label = new QLabel(text, page);
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+        return label;
+    };
+    grid->addWidget(bold(QStringLiteral("Blood pressure categories (mmHg)")), 0, 0, 1, 4);
+    grid->addWidget(bold(QStringLiteral("Category")), 1, 0);
+    grid->addWidget(bold(QStringLiteral("Systolic")), 1, 1);
+    grid->addWidget(bold(QStringLiteral("Diastolic")), 1, 3);
+    int row = 2;
+    for (const TPressureCategoryRow& category : PressureCategoryRows()) {
+        grid->addWidget(
+            new QLabel(QString::fromStdString(PressureCategoryName(category.Category)), page), row,
+            0);
+        grid->addWidget(new QLabel(QString::fromStdString(category.Systolic), page), row, 1);
+        grid->addWidget(new QLabel(QString::fromStdString(category.Join), page), row, 2);
+        grid->addWidget(new QLabel(QString::fromStdString(category.Diastolic), page), row, 3);
+        ++row;
+    }
+    grid->addWidget(new QLabel(QString::fromLatin1(kPressureCrisisAdvice), page), row + 1, 0, 1, 4);
+    grid->setRowMinimumHeight(row, 8);
+    grid->setRowStretch(row + 2, 1);
+    grid->setColumnStretch(4, 1);
+    return page;
+}
+
 QWidget* TfrmHeart::BuildGraph() {
+    graphPage_ = new QWidget(this);
+    auto* column = new QVBoxLayout(graphPage_);
+    column->setContentsMargins(0, 0, 0, 0);
     auto* chart = new QChart();
     chart->setTitle(QStringLiteral("Blood Pressure"));
     chart->legend()->setAlignment(Qt::AlignBottom);
@@ -152,6 +198,7 @@ QWidget* TfrmHeart::BuildGraph() {
     readingAxis_ = new QValueAxis();
     readingAxis_->setTitleText(QStringLiteral("Reading"));
     readingAxis_->setLabelFormat(QStringLiteral("%d"));
+    readingAxis_->setTickType(QValueAxis::TicksDynamic);
     pressureAxis_ = new QLogValueAxis();
     pressureAxis_->setBase(10);
     pressureAxis_->setLabelFormat(QStringLiteral("%.0f"));
@@ -165,10 +212,17 @@ QWidget* TfrmHeart::BuildGraph() {
         series->attachAxis(readingAxis_);
         series->attachAxis(pressureAxis_);
     }
-    Pressure_Graph = new QChartView(chart);
+    Pressure_Graph = new QChartView(chart, graphPage_);
     Pressure_Graph->setObjectName(QStringLiteral("Pressure_Graph"));
     Pressure_Graph->setRenderHint(QPainter::Antialiasing);
-    return Pressure_Graph;
+    lblNotDrawn = new QLabel(graphPage_);
+    lblNotDrawn->setObjectName(QStringLiteral("lblNotDrawn"));
+    lblNotDrawn->setTextFormat(Qt::PlainText);
+    lblNotDrawn->setWordWrap(true);
+    lblNotDrawn->hide();
+    column->addWidget(Pressure_Graph, 1);
+    column->addWidget(lblNotDrawn);
+    return graphPage_;
 }
 
 void TfrmHeart::LoadReadings(core::TDateTime date) {
@@ -200,7 +254,7 @@ void TfrmHeart::ShowReadFailure(core::TDateTime date, const core::TReadFailure& 
 void TfrmHeart::ReadFailureCleared() {
     SetEditable(true);
     failureLine_->Show(std::nullopt);
-    if (PG->currentWidget() == Pressure_Graph)
+    if (PG->currentWidget() == graphPage_)
         DrawGraph();
 }
 
@@ -263,7 +317,21 @@ void TfrmHeart::SpeedButton2Click() {
 }
 
 void TfrmHeart::Pressure_ChartSetEditText(QTableWidgetItem* item) {
-    log_.SetCell(item->column(), item->row(), item->text().toStdString());
+    const std::string typed = item->text().toStdString();
+    const std::string problem = PressureCellProblem(item->column(), typed, locale_);
+    if (!problem.empty()) {
+        {
+            const QSignalBlocker blocker(Pressure_Chart);
+            item->setText(QString::fromStdString(log_.Table().Cell(item->column(), item->row())));
+        }
+        // Said once the cell editor has closed: a modal box while it commits would commit it again.
+        QTimer::singleShot(0, this, [this, text = QString::fromStdString(problem)] {
+            gui::ShowMessage(this, QMessageBox::Warning, QApplication::applicationDisplayName(),
+                             text);
+        });
+        return;
+    }
+    log_.SetCell(item->column(), item->row(), typed);
     SaveData();
 }
 
@@ -275,12 +343,12 @@ bool TfrmHeart::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmHeart::PGChange(int index) {
     SaveData();
-    if (PG->widget(index) == Pressure_Graph)
+    if (PG->widget(index) == graphPage_)
         DrawGraph();
 }
 
 void TfrmHeart::DrawGraph() {
-    const TPressureGraph graph = log_.Graph();
+    const TPressureGraph graph = log_.Graph(locale_);
     Fill(systolic_, graph.Systolic);
     Fill(diastolic_, graph.Diastolic);
     Fill(pulse_, graph.Pulse);
@@ -288,7 +356,13 @@ void TfrmHeart::DrawGraph() {
     for (const auto* line : {&graph.Systolic, &graph.Diastolic, &graph.Pulse})
         if (!line->empty())
             last = std::max(last, line->back().Row);
+    // Ticks on whole readings only, so that each label names the reading under it.
     readingAxis_->setRange(0, last + 1);
+    readingAxis_->setTickAnchor(0);
+    readingAxis_->setTickInterval(ReadingTickStep(last + 1));
+    const QString note = QString::fromStdString(NotDrawnNote(graph));
+    lblNotDrawn->setText(note);
+    lblNotDrawn->setVisible(!note.isEmpty());
 }
 
 TMadeTracker MakeHeartTracker(const TTrackerContext& context) {

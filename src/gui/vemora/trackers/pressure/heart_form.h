@@ -50,6 +50,7 @@ private slots:
     void PGChange(int index);
 
 private:
+    QWidget* BuildScorePage();
     QWidget* BuildGraph();
     void ShowTable();
     void DrawGraph();
@@ -71,7 +72,9 @@ private:
     QToolButton* SpeedButton2 = nullptr;
     QTabWidget* PG = nullptr;
     QTableWidget* Pressure_Chart = nullptr;
+    QWidget* graphPage_ = nullptr; // the chart and, under it, what it leaves out
     QChartView* Pressure_Graph = nullptr;
+    QLabel* lblNotDrawn = nullptr;
     QLineSeries* systolic_ = nullptr;
     QLineSeries* diastolic_ = nullptr;
     QLineSeries* pulse_ = nullptr;

@@ -34,6 +34,8 @@ TDecimalSpinBox* WeightEdit(const QString& name, QWidget* parent) {
     edit->setObjectName(name);
     edit->setDecimals(1);
     edit->setRange(0, kMaxWeight);
+    edit->SetRangeMessage(QStringLiteral("A weight lies above 0 and at most ") +
+                          QString::number(kMaxWeight) + QStringLiteral(": \"%1\" is not taken."));
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000.0")) + 12);
     return edit;
 }
@@ -110,7 +112,7 @@ QWidget* TfrmWeight::BuildTargetTab() {
     // The number of days stands in the gap of the question.
     Label2 = Label(QStringLiteral("Label2"),
                    QStringLiteral("How much do you want to weigh in         days?"), page);
-    days_diet = new QSpinBox(Label2);
+    days_diet = new TWholeSpinBox(Label2);
     days_diet->setObjectName(QStringLiteral("days_diet"));
     days_diet->setRange(1, 999);
     days_diet->setValue(7);
@@ -126,6 +128,9 @@ QWidget* TfrmWeight::BuildTargetTab() {
     auto* goal = new QHBoxLayout();
     WEight_Goal = WeightEdit(QStringLiteral("WEight_Goal"), page);
     WEight_Goal->setMinimum(1);
+    WEight_Goal->SetRangeMessage(QStringLiteral("A goal weight lies from 1 to ") +
+                                 QString::number(kMaxWeight) +
+                                 QStringLiteral(": \"%1\" is not taken."));
     weight_label2 = Label(QStringLiteral("weight_label2"), QString(), page);
     SpeedButton1 = new QToolButton(page);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
@@ -180,7 +185,7 @@ QWidget* TfrmWeight::BuildBmiTab() {
     BMI_Index->setFont(big);
     BMI_Warning = Label(QStringLiteral("BMI_Warning"), QStringLiteral("> "), page);
     Label12 = Label(QStringLiteral("Label12"), QStringLiteral("Your Height"), page);
-    BMI_Height = new QSpinBox(page);
+    BMI_Height = new TWholeSpinBox(page);
     BMI_Height->setObjectName(QStringLiteral("BMI_Height"));
     BMI_Height->setRange(55, 255);
     BMI_Height->setValue(66);

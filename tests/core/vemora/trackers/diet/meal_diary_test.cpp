@@ -27,8 +27,29 @@ TEST(MealDiary, ColumnTotalCountsOnlyNonNegativeNumbersAndRoundsDown) {
         meal.SetCell(1, row, text);
     EXPECT_EQ(ColumnTotal(meal, 1, -1, kEnglish), 125);
     // Numbers too large for any total are held at a ceiling instead of overflowing.
-    meal.SetCell(1, 2, "1e300");
+    meal.SetCell(1, 2, "1" + std::string(300, '0'));
     EXPECT_EQ(ColumnTotal(meal, 1, -1, kEnglish), 1000000000000000LL);
+}
+
+// A typed amount reads with either decimal separator in either locale; one that could hold a
+// thousands separator counts nothing rather than a thousand times too much or too little.
+TEST(MealDiary, AmountsTakeEitherSeparator) {
+    core::Locale german;
+    german.DecimalSeparator = ',';
+    german.ThousandSeparator = '.';
+    const struct {
+        const char* text;
+        double english;
+        double german;
+    } cases[] = {
+        {"2,5", 2.5, 2.5}, {"2.5", 2.5, 2.5},    {"\t12,25\r", 12.25, 12.25}, {"1,500", 0, 1.5},
+        {"1.500", 1.5, 0}, {"1500", 1500, 1500}, {"1,500.5", 0, 0},           {"-2,5", 0, 0},
+        {"2,5 g", 0, 0},   {"", 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CellAmount(c.text, kEnglish), c.english) << '"' << c.text << '"';
+        EXPECT_EQ(CellAmount(c.text, german), c.german) << '"' << c.text << '"';
+    }
 }
 
 TEST(MealDiary, FileNamesCarryTheDayKeyAndTheMeal) {

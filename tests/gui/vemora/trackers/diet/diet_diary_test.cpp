@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -47,34 +48,21 @@ QString Cell(const QTableWidget* table, int row, int col) {
     return item != nullptr ? item->text() : QString();
 }
 
-// What a test that waits in vain for an editor to close needs to know.
-QString EditorState(const QTableWidget* table, const QWidget* editor) {
-    int shown = 0;
-    for (const QLineEdit* edit : table->findChildren<QLineEdit*>())
-        shown += edit->isVisible() ? 1 : 0;
-    const QWidget* focus = QApplication::focusWidget();
-    return QStringLiteral("editor \"%1\" focused %2, focus on %3 %4, window active %5, "
-                          "current cell %6,%7, line edits shown %8")
-        .arg(static_cast<const QLineEdit*>(editor)->text())
-        .arg(editor->hasFocus())
-        .arg(focus != nullptr ? QString::fromLatin1(focus->metaObject()->className()) : "none",
-             focus != nullptr ? focus->objectName() : QString())
-        .arg(table->isActiveWindow())
-        .arg(table->currentRow())
-        .arg(table->currentColumn())
-        .arg(shown);
-}
-
-// Types into a cell as a user does: the first key opens the editor, Enter closes it.
+// Types into a cell as a user does: the first key opens the editor, Enter closes it. A closed
+// editor is deleted later, maybe while the test waits: it is only looked at while it lives.
 void TypeInto(QTableWidget* table, int row, int col, const QString& text) {
     table->setFocus();
     table->setCurrentCell(row, col);
     QTest::keyClicks(table, text.left(1));
-    QWidget* editor = table->findChild<QLineEdit*>();
-    QVERIFY(editor != nullptr && editor->isVisible());
+    // The editor just opened; one closed before may not be deleted yet.
+    QPointer<QLineEdit> editor;
+    for (QLineEdit* edit : table->findChildren<QLineEdit*>())
+        if (edit->isVisible())
+            editor = edit;
+    QVERIFY(editor != nullptr);
     QTest::keyClicks(editor, text.mid(1));
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_VERIFY2(!editor->isVisible(), qPrintable(EditorState(table, editor)));
+    QTRY_VERIFY(editor.isNull() || !editor->isVisible());
     QCOMPARE(Cell(table, row, col), text);
 }
 
@@ -231,6 +219,34 @@ private slots:
             testsupport::ReadFile(test->Path("Data/Food/Y2024M5D7-Breakfast.txt"));
         QVERIFY(meal.find("\r\n,100,10,10,10\r\n") != std::string::npos);
         QVERIFY(eat->HasEntry(EncodeDate(2024, 5, 7)));
+    }
+
+    // "2,5" is 2.5 grams; "1,500" could be 1500 or 1.5 and is refused with a word, the cell
+    // left as it was.
+    void aTypedAmountTakesEitherSeparatorAndAnAmbiguousOneIsRefused() {
+        OpenDiary(EncodeDate(2024, 5, 7));
+        QTableWidget* breakfast = eat->MealCharts[0];
+        TypeInto(breakfast, 1, 0, QStringLiteral("Toast"));
+        TypeInto(breakfast, 1, 1, QStringLiteral("80"));
+        TypeInto(breakfast, 1, 2, QStringLiteral("2,5"));
+        QVERIFY(catcher->messages.empty());
+        breakfast->setFocus();
+        breakfast->setCurrentCell(1, 1);
+        QTest::keyClicks(breakfast, QStringLiteral("1"));
+        QWidget* editor = breakfast->findChild<QLineEdit*>();
+        QTest::keyClicks(editor, QStringLiteral(",500"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(catcher->messages.size(), std::size_t(1));
+        QVERIFY(catcher->messages[0].text.contains(QStringLiteral("1500")));
+        QVERIFY(catcher->messages[0].text.contains(QStringLiteral("1.5")));
+        QCOMPARE(Cell(breakfast, 1, 1), QStringLiteral("80"));
+        ClickTab(eat->pg, 4);
+        QCOMPARE(Cell(eat->Total_Chart, 6, 1), QStringLiteral("80"));
+        const std::string meal =
+            testsupport::ReadFile(test->Path("Data/Food/Y2024M5D7-Breakfast.txt"));
+        QVERIFY2(meal.find("Toast,80,\"2,5\",,\r\n") != std::string::npos, meal.c_str());
+        // 2.5 grams, shown whole: neither 0 nor 25.
+        QCOMPARE(eat->Fact_Carbs->text(), QStringLiteral("2g"));
     }
 
     void lineCommandsDeleteAndMove() {
@@ -456,7 +472,10 @@ private slots:
             ClickShelf(fridge, QStringLiteral("Other"));
             fridge->Shelves[16]->setCurrentCell(1, 0);
             QTRY_COMPARE(fridge->Selected_Food->text(), QStringLiteral("Apple pie"));
-            fridge->Food_Amount->setValue(1.5);
+            // Typed with the other decimal separator: one and a half servings, not fifteen.
+            fridge->Food_Amount->setFocus();
+            fridge->Food_Amount->selectAll();
+            QTest::keyClicks(fridge->Food_Amount, QStringLiteral("1,5"));
             QTest::mouseClick(fridge->Button4, Qt::LeftButton);
         });
         QTest::mouseClick(diary->Image1, Qt::LeftButton);

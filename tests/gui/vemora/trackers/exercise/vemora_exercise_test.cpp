@@ -140,6 +140,76 @@ private slots:
         QVERIFY(catcher->messages.empty());
     }
 
+    void aTypedNumberTakesEitherSeparator_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("column"); // of the year file
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // empty: refused
+        QTest::addColumn<QString>("message");
+        QTest::newRow("comma") << "Distance_run" << 7 << "2,5"
+                               << "2.5"
+                               << "";
+        QTest::newRow("point") << "Distance_bike" << 8 << "12.5"
+                               << "12.5"
+                               << "";
+        QTest::newRow("comma, whole feet") << "Distance_Swim" << 9 << "300,0"
+                                           << "300"
+                                           << "";
+        QTest::newRow("a thousands separator?")
+            << "Distance_Climb" << 10 << "1,500"
+            << ""
+            << "\"1,500\" could be 1500 or 1.5. Type 1500 or 1.5.";
+        QTest::newRow("below 0") << "Distance_run" << 7 << "-3"
+                                 << ""
+                                 << "A distance lies from 0 to 99999: \"-3\" is not taken.";
+        QTest::newRow("too far") << "Distance_bike" << 8 << "100000"
+                                 << ""
+                                 << "A distance lies from 0 to 99999: \"100000\" is not taken.";
+        QTest::newRow("whole calories") << "Workout_Calories" << 5 << "750"
+                                        << "750"
+                                        << "";
+        QTest::newRow("calories with a thousands separator?")
+            << "Workout_Calories" << 5 << "1,500"
+            << ""
+            << "\"1,500\" could be 1500 or 1.5. Type 1500 or 1.5.";
+        QTest::newRow("hours and a half") << "Exercise_Hours" << 1 << "1,5"
+                                          << ""
+                                          << "\"1,5\" is not a whole number.";
+        QTest::newRow("minutes with a point") << "Exercise_Minutes" << 2 << "4.5"
+                                              << ""
+                                              << "\"4.5\" is not a whole number.";
+    }
+
+    // "2,5" miles is 2.5 in the box and the year file, never 25, and "1,5" hours never 15: what
+    // cannot be read as one number of the box is refused with a message and leaves the box and
+    // the file as they were.
+    void aTypedNumberTakesEitherSeparator() {
+        QFETCH(QString, box);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, message);
+        test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2024, 5, 7) + 0.5);
+        std::filesystem::create_directories(test->Path("Data/Exercise"));
+        const std::string written = YearFile({{128, "1,0,3,Yoga,100,,1.5,12,200,300"}});
+        testsupport::WriteFile(test->Path("Data/Exercise/2024.txt"), written);
+        StartWindow();
+        auto* edit = Find<QAbstractSpinBox>(Form(), box);
+        const QString before = edit->text();
+        Type(edit, typed);
+        Arrow("ArrowRight"); // a save point
+        if (stored.isEmpty()) {
+            QTRY_COMPARE(catcher->messages.size(), std::size_t(1));
+            QCOMPARE(catcher->messages[0].text, message);
+            QCOMPARE(testsupport::ReadFile(test->Path("Data/Exercise/2024.txt")), written);
+        } else {
+            QCOMPARE(Year(2024).Cell(column, 128), stored.toStdString());
+            QVERIFY(catcher->messages.empty());
+        }
+        Arrow("ArrowLeft");
+        QCOMPARE(edit->text(), stored.isEmpty() ? before : stored);
+    }
+
     // Showing a day writes nothing: resizing the window lays the activities out anew, which is no
     // check of the user's, so the description stays and the year file keeps its bytes.
     void lookingAtADayAndResizingTheWindowWritesNothing() {

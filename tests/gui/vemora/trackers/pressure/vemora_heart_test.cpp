@@ -4,6 +4,7 @@
 #include "support/test_support.h"
 #include "support/vemora_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QChartView>
 #include <QDateEdit>
@@ -12,14 +13,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QValueAxis>
 #include <QtTest>
 
+#include <cmath>
 #include <filesystem>
 
 using namespace vemora;
@@ -88,7 +92,28 @@ private slots:
         QVERIFY(QColor(shot.pixel(cell.center())).lightness() > 200);
     }
 
-    void theGraphLeavesOutWhatIsOutOfRange() {
+    // The categories stand as a table inside the page's margins, named as the report names
+    // them, the crisis with its advice.
+    void theScorePageListsTheCategoriesInATable() {
+        Start(EncodeDate(2024, 5, 7) + core::EncodeTime(8, 5, 0));
+        Find<QTabWidget>(Form(), "PG")->setCurrentIndex(1);
+        QWidget* page = Find<QWidget>(Form(), "Score");
+        QVERIFY(page->isVisible());
+        QStringList texts;
+        for (const QLabel* label : page->findChildren<QLabel*>()) {
+            texts << label->text();
+            QVERIFY2(label->x() >= 8 && label->y() >= 8, qPrintable(label->text()));
+        }
+        for (const char* name :
+             {"Normal", "Elevated", "High, stage 1", "High, stage 2", "Hypertensive crisis"})
+            QVERIFY2(texts.contains(QLatin1String(name)), name);
+        QVERIFY(texts.contains(QStringLiteral("In a hypertensive crisis, see a doctor at once.")));
+        QCOMPARE(testsupport::CutTexts(window.get()), QStringList());
+    }
+
+    // The chart draws what lies in its ranges, says how much it left out, and labels its
+    // reading axis on whole readings only.
+    void theGraphLeavesOutWhatIsOutOfRangeAndSaysSo() {
         test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2024, 5, 7) + 0.5);
         std::filesystem::create_directories(test->Path("Data/Heart"));
         const std::string written = "Date,\"Time Taken\",Systolic,Diastolic,Pulse\r\n"
@@ -99,17 +124,101 @@ private slots:
         testsupport::WriteFile(test->Path("Data/Heart/Y2024-pressure.txt"), written);
         StartWindow();
         QCOMPARE(Table()->item(3, 2)->text(), QStringLiteral("125"));
-        Find<QTabWidget>(Form(), "PG")->setCurrentIndex(2);
-        QChart* chart = Find<QChartView>(Form(), "Pressure_Graph")->chart();
+        QChart* chart = ShowGraph();
         QCOMPARE(chart->title(), QStringLiteral("Blood Pressure"));
         auto points = [&](int i) {
             return qobject_cast<QLineSeries*>(chart->series()[i])->points();
         };
         QCOMPARE(chart->series()[0]->name(), QStringLiteral("Systolic BP"));
-        QCOMPARE(points(0), QList<QPointF>({{3, 125}}));
+        QCOMPARE(points(0), QList<QPointF>({{3, 125}, {4, 129}}));
         QCOMPARE(points(1), QList<QPointF>({{1, 80}, {3, 82}, {4, 82}}));
         QCOMPARE(points(2), QList<QPointF>({{1, 70}, {4, 66}}));
+        QCOMPARE(NotDrawn(), QStringLiteral("Not drawn: 1 value outside the chart's range and 1 "
+                                            "value that is no number."));
+        CheckReadingTicks(chart, 5);
         // A file only read is not written again on a change of tab.
+        QCOMPARE(testsupport::ReadFile(test->Path("Data/Heart/Y2024-pressure.txt")), written);
+    }
+
+    // Each reading, the crisis the chart cannot draw included, is in the doctor's report: its
+    // table, its averages and its category counts. The chart says what it left out.
+    void theReportCountsEveryReadingTheChartLeavesOut() {
+        test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2024, 5, 7) + 0.5);
+        test->env.EndProgram = [] {};
+        std::filesystem::create_directories(test->Path("Data/Heart"));
+        testsupport::WriteFile(test->Path("Data/Heart/Y2024-pressure.txt"),
+                               "Date,\"Time Taken\",Systolic,Diastolic,Pulse\r\n"
+                               "\"May 7, 2024\",\"9:00 PM\",240,130,\r\n"
+                               "\"May 6, 2024\",\"9:00 PM\",150,95,\r\n"
+                               "\"May 5, 2024\",\"9:00 PM\",118,76,\r\n"
+                               "\"May 4, 2024\",\"9:00 PM\",121,79,\r\n");
+        StartWindow();
+        QChart* chart = ShowGraph();
+        QCOMPARE(qobject_cast<QLineSeries*>(chart->series()[0])->points(),
+                 QList<QPointF>({{2, 150}, {3, 118}, {4, 121}}));
+        QCOMPARE(NotDrawn(), QStringLiteral("Not drawn: 1 value outside the chart's range."));
+        CheckReadingTicks(chart, 5);
+
+        testsupport::OnNextDialog([](QWidget* dialog) {
+            Find<QDateEdit>(dialog, "dtFrom")->setDate(QDate(2024, 5, 1));
+            Find<QDateEdit>(dialog, "dtTo")->setDate(QDate(2024, 5, 7));
+            Find<QPushButton>(dialog, "btnOpen")->click();
+            qobject_cast<QDialog*>(dialog)->reject();
+        });
+        Find<QAction>(window.get(), "mDoctorReport")->trigger();
+        QVERIFY(catcher->messages.empty());
+        const std::string html = testsupport::ReadFile(test->Path("Build/doctor.html"));
+        for (const char* expected :
+             {"<td class=\"num\">4</td><td class=\"num\">157.3</td><td class=\"num\">95.0</td>",
+              "High readings: 2 of 4 (50%)",
+              "<tr><td>Hypertensive crisis</td><td class=\"num\">1</td></tr>",
+              "<td>May 7, 2024</td><td>9:00 PM</td><td class=\"num\">240</td><td "
+              "class=\"num\">130</td><td class=\"num\"></td><td>Hypertensive crisis</td>"})
+            QVERIFY2(html.find(expected) != std::string::npos, expected);
+    }
+
+    void aTypedPressureTakesEitherSeparatorOrIsRefused_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // empty: taken
+        QTest::newRow("comma") << 2 << "120,5"
+                               << "";
+        QTest::newRow("blank") << 4 << ""
+                               << "";
+        QTest::newRow("a letter O") << 3 << "8O"
+                                    << "\"8O\" is not a number.";
+        QTest::newRow("a thousands separator?")
+            << 2 << "1,200"
+            << "\"1,200\" could be 1200 or 1.2. Type 1200 or 1.2.";
+        QTest::newRow("too high")
+            << 4 << "720"
+            << "A blood pressure or a pulse lies above 0 and at most 400: \"720\" is not taken.";
+    }
+
+    // A refused value leaves the cell and the file as they were, and says why.
+    void aTypedPressureTakesEitherSeparatorOrIsRefused() {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        test = std::make_unique<testsupport::TestEnvironment>(EncodeDate(2024, 5, 7) + 0.5);
+        std::filesystem::create_directories(test->Path("Data/Heart"));
+        const std::string written = "Date,\"Time Taken\",Systolic,Diastolic,Pulse\r\n"
+                                    "\"May 7, 2024\",\"9:00 PM\",118,76,64\r\n";
+        testsupport::WriteFile(test->Path("Data/Heart/Y2024-pressure.txt"), written);
+        StartWindow();
+        const QString before = Table()->item(1, column)->text();
+        TypeCell(1, column, typed);
+        Find<QTabWidget>(Form(), "PG")->setCurrentIndex(2); // a save point
+        if (message.isEmpty()) {
+            QCOMPARE(Table()->item(1, column)->text(), typed);
+            QCOMPARE(QString::fromStdString(Readings(2024).Cell(column, 1)).trimmed(), typed);
+            QTest::qWait(0);
+            QVERIFY(catcher->messages.empty());
+            return;
+        }
+        QTRY_COMPARE(catcher->messages.size(), std::size_t(1));
+        QCOMPARE(catcher->messages[0].text, message);
+        QCOMPARE(Table()->item(1, column)->text(), before);
         QCOMPARE(testsupport::ReadFile(test->Path("Data/Heart/Y2024-pressure.txt")), written);
     }
 
@@ -151,6 +260,30 @@ private:
 
     QTableWidget* Table() const { return Find<QTableWidget>(Form(), "Pressure_Chart"); }
 
+    QChart* ShowGraph() {
+        Find<QTabWidget>(Form(), "PG")->setCurrentIndex(2);
+        return Find<QChartView>(Form(), "Pressure_Graph")->chart();
+    }
+
+    QString NotDrawn() const {
+        auto* note = Find<QLabel>(Form(), "lblNotDrawn");
+        return note->isVisible() ? note->text() : QString();
+    }
+
+    // The reading axis runs from 0 to `end` with ticks on whole readings, so that its "%d"
+    // labels name the readings they stand at.
+    static void CheckReadingTicks(QChart* chart, int end) {
+        auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
+        QVERIFY(axis != nullptr);
+        QCOMPARE(axis->min(), 0.0);
+        QCOMPARE(axis->max(), double(end));
+        QCOMPARE(axis->labelFormat(), QStringLiteral("%d"));
+        QCOMPARE(axis->tickType(), QValueAxis::TicksDynamic);
+        QCOMPARE(axis->tickAnchor(), 0.0);
+        QVERIFY(axis->tickInterval() >= 1);
+        QCOMPARE(axis->tickInterval(), std::floor(axis->tickInterval()));
+    }
+
     void Add() { QTest::mouseClick(Find<QToolButton>(Form(), "SpeedButton1"), Qt::LeftButton); }
 
     // Types into a cell as a user does: the cell chosen, its editor opened, the text typed and
@@ -162,6 +295,7 @@ private:
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(editor != nullptr && Table()->isAncestorOf(editor));
         editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Backspace);
         QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents(); // the editor hands its text over from the event loop

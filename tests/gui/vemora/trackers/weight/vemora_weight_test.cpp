@@ -117,6 +117,67 @@ private slots:
         QCOMPARE(Stored(2008).Cell(1, 65), std::string("72.5"));
     }
 
+    // A weight is taken when the edit is left, not keystroke by keystroke: the goal follows the
+    // weight then, and only a weight that is taken moves it.
+    void theGoalFollowsOnlyATakenWeight() {
+        std::filesystem::create_directories(test->Path("Data/Weight"));
+        testsupport::WriteFile(test->Path("Data/Weight/Y2008M3.ini"), "[M3]\r\nGoal=180\r\n");
+        StartInWeight();
+        TypeOnly("Weight_Today", "260");
+        QCOMPARE(Edit("WEight_Goal")->value(), 180.0);
+        QCOMPARE(testsupport::ReadFile(test->Path("Data/Weight/Y2008M3.ini")),
+                 std::string("[M3]\r\nGoal=180\r\n"));
+        Edit("Weight_Today")->clearFocus(); // the edit is left
+        QCOMPARE(Edit("Weight_Today")->value(), 260.0);
+        QCOMPARE(Edit("WEight_Goal")->value(), 240.0);
+        QCOMPARE(testsupport::ReadFile(test->Path("Data/Weight/Y2008M3.ini")),
+                 std::string("[M3]\r\nGoal=240\r\nD5=260\r\n"));
+        QVERIFY(catcher->messages.empty());
+    }
+
+    void aWeightThatIsNotTakenIsRefusedWithAMessage_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("too heavy") << QStringLiteral("99999")
+                                   << QStringLiteral("A weight lies above 0 and at most 1500: "
+                                                     "\"99999\" is not taken.");
+        QTest::newRow("below 0") << QStringLiteral("-72")
+                                 << QStringLiteral("A weight lies above 0 and at most 1500: "
+                                                   "\"-72\" is not taken.");
+        QTest::newRow("a thousands separator?")
+            << QStringLiteral("1,500")
+            << QStringLiteral("\"1,500\" could be 1500 or 1.5. Type "
+                              "1500 or 1.5.");
+        QTest::newRow("two separators")
+            << QStringLiteral("1,5.0") << QStringLiteral("\"1,5.0\" is not a number.");
+    }
+
+    // The refused text leaves the day's weight, the month's goal and the files as they were.
+    void aWeightThatIsNotTakenIsRefusedWithAMessage() {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        std::filesystem::create_directories(test->Path("Data/Weight"));
+        testsupport::WriteFile(test->Path("Data/Weight/Y2008M3.ini"), "[M3]\r\nGoal=180\r\n");
+        StartInWeight();
+        Type("Weight_Today", "181.5");
+        const std::string month = testsupport::ReadFile(test->Path("Data/Weight/Y2008M3.ini"));
+        const std::string year = testsupport::ReadFile(test->Path("Data/Weight/2008.txt"));
+        QCOMPARE(month, std::string("[M3]\r\nGoal=180\r\nD5=181.5\r\n"));
+
+        Type("Weight_Today", typed.toLatin1().constData());
+        QTRY_COMPARE(catcher->messages.size(), std::size_t(1));
+        QCOMPARE(catcher->messages[0].text, message);
+        QCOMPARE(catcher->messages[0].icon, QMessageBox::Warning);
+        QCOMPARE(Edit("Weight_Today")->value(), 181.5);
+        QCOMPARE(Edit("Weight_Today")->text(), QStringLiteral("181.5"));
+        QCOMPARE(Edit("WEight_Goal")->value(), 180.0);
+        // Leaving the view saves what is shown: nothing has changed.
+        window->ShowView(QStringLiteral("calendar"));
+        QCOMPARE(testsupport::ReadFile(test->Path("Data/Weight/Y2008M3.ini")), month);
+        QCOMPARE(testsupport::ReadFile(test->Path("Data/Weight/2008.txt")), year);
+        QCOMPARE(catcher->messages.size(), std::size_t(1));
+    }
+
     void theAdviceLinesFollowTheGoalPlan() {
         StartInWeight();
         testsupport::Find<QTabWidget>(Form(), "pg")->setCurrentIndex(1);
@@ -175,13 +236,17 @@ private:
     TDecimalSpinBox* Edit(const char* name) const {
         return testsupport::Find<TDecimalSpinBox>(Form(), QString::fromLatin1(name));
     }
-    // Types into a number edit as a user does: everything selected, the text, then leaving it.
-    void Type(const char* name, const char* text) {
+    // Types into a number edit as a user does: everything selected, then the text.
+    void TypeOnly(const char* name, const char* text) {
         TDecimalSpinBox* edit = Edit(name);
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, QString::fromLatin1(text));
-        emit edit->editingFinished();
+    }
+    // The same, then Enter.
+    void Type(const char* name, const char* text) {
+        TypeOnly(name, text);
+        QTest::keyClick(Edit(name), Qt::Key_Return);
     }
     void SetDate(const QDate& date) {
         testsupport::Find<QDateEdit>(window.get(), "Date_Picker")->setDate(date);
