@@ -2,6 +2,7 @@
 
 #include "gui/shared/message_box.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDirIterator>
 #include <QLabel>
