@@ -84,6 +84,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The tabs after the four meals.
+    enum TTab { kTotalTab = 4, kTodayTab, kHistoryTab, kDataTab };
     void BuildWindow();
     QWidget* BuildMealTab(int meal);
     QWidget* BuildTotalTab();
