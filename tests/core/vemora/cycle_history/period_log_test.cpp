@@ -1,0 +1,124 @@
+#include "core/vemora/cycle_history/period_log.h"
+
+#include "core/shared/file_io.h"
+#include "support/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace vemora {
+namespace {
+
+using core::EncodeDate;
+using testfiles::ReadBytes;
+using testfiles::TempFolder;
+using testfiles::WriteBytes;
+
+TEST(PeriodLog, ReadsDatesInAnyOrderWithBlankLinesAndCrLf) {
+    TempFolder folder;
+    const std::string file = folder.File(kPeriodLogFileName);
+    WriteBytes(file, "\xEF\xBB\xBF"
+                     "2026-03-31\r\n\r\n 2026-03-02 \n2026-03-31\n2026-04-30");
+    TPeriodLog log(file);
+    log.Load();
+    EXPECT_EQ(log.Starts(),
+              (std::vector<core::TDateTime>{EncodeDate(2026, 3, 2), EncodeDate(2026, 3, 31),
+                                            EncodeDate(2026, 4, 30)}));
+    EXPECT_FALSE(log.Changed());
+    log.Save(); // only looked at: the file stays as the user wrote it
+    EXPECT_EQ(ReadBytes(file), "\xEF\xBB\xBF"
+                               "2026-03-31\r\n\r\n 2026-03-02 \n2026-03-31\n2026-04-30");
+}
+
+TEST(PeriodLog, WritesOneIsoDatePerLineInOrderOnlyWhenChanged) {
+    TempFolder folder;
+    const std::string file = folder.File(kPeriodLogFileName);
+    TPeriodLog log(file);
+    log.Load();
+    EXPECT_TRUE(log.Starts().empty());
+    log.Save();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(log.Add(EncodeDate(2026, 5, 1) + 0.75)); // a time of day is dropped
+    EXPECT_TRUE(log.Add(EncodeDate(2026, 4, 2)));
+    EXPECT_FALSE(log.Add(EncodeDate(2026, 4, 2)));
+    log.Save();
+    EXPECT_EQ(ReadBytes(file), "2026-04-02\n2026-05-01\n");
+    EXPECT_TRUE(log.Remove(EncodeDate(2026, 4, 2)));
+    EXPECT_FALSE(log.Remove(EncodeDate(2026, 4, 3)));
+    log.Save();
+    EXPECT_EQ(ReadBytes(file), "2026-05-01\n");
+}
+
+TEST(PeriodLog, ADamagedFileNamesTheLineAndIsNeverWrittenOver) {
+    for (const std::string& damaged :
+         {std::string("2026-03-02\n2026-02-30\n"), std::string("2026-03-02\nmarch 5\n"),
+          std::string("2026-03-02\n2026-03-0\xE9\n")}) {
+        TempFolder folder;
+        const std::string file = folder.File(kPeriodLogFileName);
+        WriteBytes(file, damaged);
+        TPeriodLog log(file);
+        EXPECT_THROW(log.Load(), core::FileError);
+        EXPECT_TRUE(log.ReadOnly());
+        EXPECT_NE(log.ReadError().find(file), std::string::npos);
+        if (damaged.find('\xE9') == std::string::npos) {
+            EXPECT_NE(log.ReadError().find("line 2"), std::string::npos) << log.ReadError();
+        }
+        EXPECT_THROW(log.Add(EncodeDate(2026, 4, 1)), std::logic_error);
+        log.Save();
+        EXPECT_EQ(ReadBytes(file), damaged);
+    }
+}
+
+struct LastPeriodCase {
+    const char* name;
+    std::vector<core::TDateTime> before; // the log
+    core::TDateTime from;
+    core::TDateTime to;
+    bool fromStored;
+    bool fromMarked;
+    std::vector<core::TDateTime> after;
+};
+
+class LastPeriodChanges : public ::testing::TestWithParam<LastPeriodCase> {};
+
+TEST_P(LastPeriodChanges, KeepEveryStartTheUserRecorded) {
+    const LastPeriodCase& c = GetParam();
+    TempFolder folder;
+    TPeriodLog log(folder.File(kPeriodLogFileName));
+    log.Load();
+    for (const core::TDateTime start : c.before)
+        log.Add(start);
+    RecordLastPeriodChange(log, c.from, c.to, c.fromStored, c.fromMarked);
+    EXPECT_EQ(log.Starts(), c.after);
+}
+
+const core::TDateTime kMar2 = EncodeDate(2026, 3, 2);
+const core::TDateTime kMar31 = EncodeDate(2026, 3, 31);
+const core::TDateTime kMar29 = EncodeDate(2026, 3, 29);
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LastPeriodChanges,
+    ::testing::Values(
+        LastPeriodCase{"later keeps the earlier", {}, kMar2, kMar31, true, false, {kMar2, kMar31}},
+        LastPeriodCase{"later after a first start", {}, kMar2, kMar31, false, false, {kMar31}},
+        LastPeriodCase{
+            "earlier corrects", {kMar2, kMar31}, kMar31, kMar29, true, false, {kMar2, kMar29}},
+        LastPeriodCase{"earlier keeps a marked period",
+                       {kMar2, kMar31},
+                       kMar31,
+                       kMar29,
+                       true,
+                       true,
+                       {kMar2, kMar29, kMar31}},
+        LastPeriodCase{"the same day", {kMar2}, kMar2, kMar2, true, false, {kMar2}}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (ch == ' ')
+                ch = '_';
+        return name;
+    });
+
+} // namespace
+} // namespace vemora
