@@ -2,10 +2,13 @@
 #include "core/vemora/version_info.h"
 #include "gui/shared/program.h"
 #include "gui/vemora/export/database_export.h"
+#include "gui/vemora/host/import_command.h"
 #include "gui/vemora/host/main_window.h"
 #include "gui/vemora/trackers/diet/usda_command.h"
 
 int main(int argc, char** argv) {
+    if (const int code = vemora::RunCycleImportCommand(argc, argv); code >= 0)
+        return code;
     if (const int code = vemora::RunUsdaImportCommand(argc, argv); code >= 0)
         return code;
     gui::ProgramInfo info;

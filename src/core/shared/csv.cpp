@@ -110,9 +110,15 @@ std::vector<std::vector<std::string>> ReadCsv(std::string_view text) {
 }
 
 std::string TCsvTable::Text() const {
-    std::string text = CsvRow(Header);
+    std::string text;
+    const auto add = [&](const std::vector<std::string>& fields) {
+        text += CsvRow(fields);
+        if (LineFeedOnly)
+            text.erase(text.size() - 2, 1); // the CR of the row's end
+    };
+    add(Header);
     for (const auto& row : Rows)
-        text += CsvRow(row);
+        add(row);
     return text;
 }
 

@@ -31,8 +31,11 @@ struct TCsvTable {
     std::string FileName;
     std::vector<std::string> Header;
     std::vector<std::vector<std::string>> Rows;
+    // Rows end with a line feed alone, for readers that write their own files so.
+    bool LineFeedOnly = false;
 
-    // The whole file in UTF-8 without a byte-order mark: the heading row, then the rows.
+    // The whole file in UTF-8 without a byte-order mark: the heading row, then the rows, each
+    // ended with CR LF (or LF).
     std::string Text() const;
 };
 

@@ -46,7 +46,7 @@ TYearTableLayout SlotYearLayout(const std::string& folder, const std::string& su
     layout.Suffix = suffix;
     layout.ColCount = kSlotTableCols;
     layout.Header = {"Date", "Farenheit", "Celsius", "BarHeight", "Time"};
-    layout.DayLabel = [&locale](TDateTime day) { return LongMonthDay(day, locale); };
+    layout.DayLabels = [&locale](int year) { return LongMonthDayLabels(year, locale); };
     return layout;
 }
 

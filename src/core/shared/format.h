@@ -3,8 +3,10 @@
 #include "core/shared/datetime.h"
 #include "core/shared/locale.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace core {
 
@@ -25,6 +27,11 @@ std::string FormatDateTime(std::string_view pattern, TDateTime value,
 // FormatDateTime("mmmm d", day, loc) ("January 5") without reading a pattern: year tables
 // label every row of a year with it.
 std::string LongMonthDay(TDateTime day, const Locale& loc = Locale::English());
+// LongMonthDay of every day of `year`, 1 January first. The labels of a year hang only on its
+// length and the locale's month names: they are made once for each and shared, for the tables
+// that label a whole year at every load.
+std::shared_ptr<const std::vector<std::string>>
+LongMonthDayLabels(int year, const Locale& loc = Locale::English());
 
 // Formats with the classic number pattern language: 0 (digit always shown), # (optional digit),
 // . (decimal separator), , before the decimal point (thousands grouping), quoted literal text and

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ struct TYearTableLayout {
     // label of 1 January + n - 1 days), whenever a year is loaded. Rows past the year's last day
     // (a file may hold more) get no label.
     std::function<std::string(TDateTime day)> DayLabel;
+    // In place of DayLabel: the labels of all the days of a year at once, 1 January first (as
+    // LongMonthDayLabels gives them), for a layout whose labels are shared between loads.
+    std::function<std::shared_ptr<const std::vector<std::string>>(int year)> DayLabels = {};
 };
 
 // The year tables of one tracker, read and written by date. A window of days that crosses a

@@ -102,6 +102,8 @@ const std::vector<TSettingField>& TConfig::Fields() {
              WriteSetting(ini, setting::Goal, config.cycle_.GoalIndex());
          }},
         {[](TConfig& config, const core::TIniFile& ini) {
+             const std::string stored = ReadSetting(ini, setting::LastPeriod);
+             config.LastPeriodStored = ReadStoredDate(stored, config.locale_).has_value();
              config.cycle_.SetLastPeriod(
                  ReadLastPeriod(ini, config.clock_.Today(), config.locale_));
          },
@@ -128,6 +130,7 @@ const std::vector<TSettingField>& TConfig::Fields() {
         Member(setting::TemperatureUnits, &TConfig::TemperatureUnits),
         Member(setting::MeasureUnits, &TConfig::MeasureUnits),
         Member(setting::BMIHeight, &TConfig::BMIHeight),
+        Member(setting::TemperatureReminder, &TConfig::TemperatureReminder),
     };
     return fields;
 }

@@ -50,6 +50,9 @@ inline constexpr TSettingKey<const char*> ToDoCategories{"ToDo", "Categories",
 inline constexpr TSettingKey<const char*> TemperatureUnits{"Application", "Temperature_Units", "F"};
 inline constexpr TSettingKey<const char*> MeasureUnits{"Application", "Measure_Units", "I"};
 inline constexpr TSettingKey<int> BMIHeight{"BMI", "Height", 72};
+// The daily reminder to take one's temperature: "HH:MM", or empty for off (ReadReminderTime).
+inline constexpr TSettingKey<const char*> TemperatureReminder{"Application", "TemperatureReminder",
+                                                              ""};
 } // namespace setting
 
 // A setting as the file holds it, or its default.
@@ -141,6 +144,11 @@ public:
     std::string FeedSound;
     std::string MeasureUnits;
     int BMIHeight = setting::BMIHeight.Default;
+    // As stored: a text that is no time is kept as it is, and means off.
+    std::string TemperatureReminder;
+    // The file held a last period when it was read: a date of the user's, not the first start's
+    // default of today.
+    bool LastPeriodStored = false;
     // The main window's geometry, read at start-up and written at exit.
     int WindowLeft = setting::WindowLeft.Default;
     int WindowTop = setting::WindowTop.Default;

@@ -210,6 +210,21 @@ TEST(FormatDateTime, LongMonthDayIsTheMonthDayPattern) {
     EXPECT_EQ(LongMonthDay(EncodeDate(2024, 3, 5), German()), "März 5");
 }
 
+// The shared labels of a year are its days' LongMonthDay, whichever year of its length and
+// whichever locale came before: a table made for other month names is not handed out.
+TEST(FormatDateTime, YearLabelsAreTheLongMonthDayOfEachDay) {
+    for (const int year : {2024, 2023, 1900, 2000, 9999, 1})
+        for (const Locale& loc : {Locale::English(), German(), Locale::English()}) {
+            SCOPED_TRACE(std::to_string(year) + " " + loc.LongMonthNames[2]);
+            const auto labels = LongMonthDayLabels(year, loc);
+            ASSERT_EQ(labels->size(), IsLeapYear(year) ? 366U : 365U);
+            const TDateTime newYear = EncodeDate(year, 1, 1);
+            for (std::size_t n = 0; n < labels->size(); ++n)
+                ASSERT_EQ((*labels)[n], LongMonthDay(IncDay(newYear, static_cast<int>(n)), loc))
+                    << n;
+        }
+}
+
 // ---- FormatFloat / FormatFixed ----
 
 struct NumberCase {

@@ -81,7 +81,7 @@ private slots:
         const Run run = Export(home, out);
         QCOMPARE(run.exitCode, 0);
         const QStringList listed = run.output.split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(listed.size(), 19);
+        QCOMPARE(listed.size(), 20);
         QCOMPARE(listed[0], QDir(out).absoluteFilePath("cycle_settings.csv"));
         for (const QString& file : listed)
             QVERIFY2(QFileInfo(file).isFile(), qPrintable(file));
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.errors.contains(health), qPrintable(run.errors));
         const QStringList listed = run.output.split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(listed.size(), 16);
+        QCOMPARE(listed.size(), 17);
         QVERIFY(listed.contains(QDir(out).absoluteFilePath("journal.csv")));
         QVERIFY(listed.contains(QDir(out).absoluteFilePath("user_foods.csv")));
         for (const QString& file : kHealthFiles)

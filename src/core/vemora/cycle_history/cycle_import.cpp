@@ -4,6 +4,7 @@
 #include "core/shared/format.h"
 #include "core/shared/format_text.h"
 #include "core/vemora/cycle_history/period_log.h"
+#include "core/vemora/dir.h"
 #include "core/vemora/journal.h"
 #include "core/vemora/trackers/basal/basal.h"
 
@@ -68,6 +69,40 @@ void CheckCanWrite(const std::string& path) {
 }
 
 } // namespace
+
+TImportFolders ImportFoldersOf(const TDir& dir) {
+    return {dir.BasalDir, dir.NotesDir, dir.DataDir + kPeriodLogFileName};
+}
+
+std::vector<std::string> ImportCountLines(const TImportCounts& c, bool written) {
+    const std::string verb = written ? " added" : " to add";
+    std::vector<std::string> lines = {
+        "Days in the file: " + std::to_string(c.Days),
+        "Temperatures" + verb + ": " + std::to_string(c.Temperatures),
+        "Signs" + verb + " (period, mucus, cervix, intercourse): " + std::to_string(c.Signs),
+        "Journal notes" + verb + ": " + std::to_string(c.Notes),
+        "Period starts" + verb + ": " + std::to_string(c.PeriodStarts) +
+            (c.StartsKnown > 0 ? " (" + std::to_string(c.StartsKnown) + " recorded already)" : "")};
+    std::vector<std::string> skipped;
+    const auto skip = [&](int count, const std::string& what) {
+        if (count > 0)
+            skipped.push_back("    " + std::to_string(count) + " " + what);
+    };
+    skip(c.OffScale, "readings off the chart's scale (36.30 to 37.05 \xC2\xB0"
+                     "C)");
+    skip(c.Excluded, "readings or signs the file marks as excluded");
+    skip(c.MucusOnPeriodDays, "mucus signs on period days (the chart keeps the period)");
+    skip(c.OtherRecords, "days of pain, mood, desire or contraception (not kept here)");
+    skip(c.NotesThere, "notes the journal holds already");
+    if (!skipped.empty()) {
+        lines.push_back("Not imported:");
+        lines.insert(lines.end(), skipped.begin(), skipped.end());
+    }
+    if (c.Conflicts > 0)
+        lines.push_back("Days where a different value is recorded already: " +
+                        std::to_string(c.Conflicts));
+    return lines;
+}
 
 int BasalRowOfCelsius(double celsius) {
     const double steps = (CelsiusOfRow(1) - celsius) / (CelsiusOfRow(1) - CelsiusOfRow(2));
@@ -164,6 +199,10 @@ void TCycleImport::Prepare(bool replace) {
                 continue;
             }
             lines.insert(lines.end(), added.begin(), added.end());
+            if (lines.size() > core::kMaxNoteLines)
+                throw core::FileError("Cannot add to " + fileName +
+                                          ": the note would be longer than a note can be",
+                                      fileName, "the note would be longer than a note can be");
             notes_[fileName] = saved.FileContent(fileName, lines);
             ++counts_.Notes;
         }

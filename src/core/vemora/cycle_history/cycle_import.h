@@ -23,6 +23,11 @@ struct TImportFolders {
     std::string PeriodLogFile;
 };
 
+class TDir;
+
+// The import's files in Vemora's data folders.
+TImportFolders ImportFoldersOf(const TDir& dir);
+
 // What an import would do, for the preview, and what it did.
 struct TImportCounts {
     int Days = 0;              // days in the file
@@ -40,6 +45,11 @@ struct TImportCounts {
 
     bool operator==(const TImportCounts&) const = default;
 };
+
+// The counts as the preview lists them (`written` false: "to add") and as the end of an import
+// reports them ("added"): what goes in, then what does not and why, then the days where a
+// different value is recorded already.
+std::vector<std::string> ImportCountLines(const TImportCounts& counts, bool written);
 
 // The temperature row of a reading in degrees Celsius: the nearest of the chart's rows, 0 when
 // it lies more than half a row beyond the scale.

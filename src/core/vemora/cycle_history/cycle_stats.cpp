@@ -58,6 +58,17 @@ std::vector<TCycle> Cycles(std::vector<core::TDateTime> starts) {
     return cycles;
 }
 
+double RecentMedian(const std::vector<TCycle>& cycles) {
+    if (cycles.empty())
+        return 0;
+    const std::size_t first =
+        cycles.size() > kStatisticsCycles ? cycles.size() - kStatisticsCycles : 0;
+    std::vector<int> recent;
+    for (std::size_t i = first; i < cycles.size(); ++i)
+        recent.push_back(cycles[i].Length);
+    return Median(recent);
+}
+
 TCycleStatistics CycleStatistics(const std::vector<TCycle>& cycles) {
     std::vector<int> lengths;
     for (const TCycle& cycle : cycles)

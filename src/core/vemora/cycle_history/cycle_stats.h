@@ -31,6 +31,9 @@ struct TCycle {
 // kStatisticsCycles, a cycle shorter than 60 % or longer than 160 % of their median is an
 // outlier; the others are counted.
 std::vector<TCycle> Cycles(std::vector<core::TDateTime> starts);
+// The median length of the last kStatisticsCycles of `cycles` (as Cycles gives them), which tells
+// an outlier far longer from one far shorter; 0 without a cycle.
+double RecentMedian(const std::vector<TCycle>& cycles);
 
 struct TCycleStatistics {
     int Count = 0; // counted cycles

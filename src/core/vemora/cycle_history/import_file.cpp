@@ -14,6 +14,9 @@ namespace vemora {
 
 namespace {
 
+// The longest note an import takes: many pages of text, and far from what the journal can show.
+constexpr std::size_t kLongestNote = 64 * 1024;
+
 // The longest period a CSV of periods may give; anything longer is a typing mistake.
 constexpr int kLongestPeriodDays = 15;
 
@@ -189,6 +192,9 @@ TImportDay DripDay(const TRow& row, int line) {
                       FlagField(row["sex.solo"], "sex.solo", line);
     day.Note = row["note.value"];
     std::erase(day.Note, '\r');
+    if (day.Note.size() > kLongestNote)
+        Refuse(line, "a note of " + std::to_string(day.Note.size()) + " bytes is longer than a " +
+                         "journal note takes here (" + std::to_string(kLongestNote) + ")");
     for (const char* name : kDripColumns) {
         const std::string column(name);
         const bool other =
@@ -279,6 +285,17 @@ TImportFile ReadImportText(std::string_view bytes, core::TDateTime today) {
         }
         Refuse(line, "the text is not UTF-8 (it may be Windows-1252); save the file as UTF-8 "
                      "and import it again");
+    }
+    // A text file holds no control characters but tabs and line breaks; a note with them would
+    // not be taken for text by the journal.
+    int line = 1;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\n')
+            ++line;
+        else if ((byte < 0x20 && byte != '\t' && byte != '\r') || byte == 0x7F)
+            Refuse(line, "the text holds a control character (byte " + std::to_string(byte) +
+                             "): this is no CSV file");
     }
     const std::vector<TRecord> records = Records(bytes);
     std::map<std::string, std::size_t> columns;

@@ -171,4 +171,36 @@ void RecordLastPeriodChange(TPeriodLog& log, core::TDateTime before, core::TDate
     log.Add(after);
 }
 
+void RecordPeriodMark(TPeriodLog& log, core::TDateTime day,
+                      const std::function<bool(core::TDateTime)>& isMarked) {
+    if (log.ReadOnly())
+        return;
+    day = core::DateOf(day);
+    const auto followsAMark = [&](core::TDateTime x) {
+        for (int back = 1; back <= kStartGapDays; ++back)
+            if (isMarked(core::IncDay(x, -back)))
+                return true;
+        return false;
+    };
+    if (isMarked(day)) {
+        if (!followsAMark(day))
+            log.Add(day);
+        for (int ahead = 1; ahead <= kStartGapDays; ++ahead) {
+            const core::TDateTime next = core::IncDay(day, ahead);
+            if (isMarked(next))
+                log.Remove(next);
+        }
+        return;
+    }
+    log.Remove(day);
+    for (int ahead = 1; ahead <= kStartGapDays; ++ahead) {
+        const core::TDateTime next = core::IncDay(day, ahead);
+        if (isMarked(next)) {
+            if (!followsAMark(next))
+                log.Add(next);
+            break;
+        }
+    }
+}
+
 } // namespace vemora

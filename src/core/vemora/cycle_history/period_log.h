@@ -2,6 +2,7 @@
 
 #include "core/shared/datetime.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +67,13 @@ private:
 // `beforeWasStored` is false while the setting held no date of the user's (the first start).
 void RecordLastPeriodChange(TPeriodLog& log, core::TDateTime before, core::TDateTime after,
                             bool beforeWasStored, bool beforeIsMarked);
+
+// A period mark ("P") set on or taken off `day` of the basal chart, as the period log records
+// it: a marked day after at least kStartGapDays days without a mark is a start, and a start
+// that now follows a mark within those days is none. `isMarked` tells the marks as they stand
+// after the change.
+void RecordPeriodMark(TPeriodLog& log, core::TDateTime day,
+                      const std::function<bool(core::TDateTime)>& isMarked);
 
 // Parses "YYYY-MM-DD" exactly (a real day of 1900..9999); nothing for anything else.
 std::optional<core::TDateTime> ParseIsoDate(std::string_view text);

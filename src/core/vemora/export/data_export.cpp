@@ -179,6 +179,7 @@ std::vector<core::TExportPart> ExportParts(const TDir& dir, const core::Locale& 
             parts.push_back({std::string(part.Name), [=] { return part.Tables(*source); }});
     }
     parts.push_back({"journal", [=] { return one(JournalTable(*source)); }});
+    parts.push_back({"drip export", [=] { return one(DripTable(*source)); }});
     parts.push_back({"food list", [=] { return one(FoodListTable(*source)); }});
     if (databases.FoodsNumberedF) {
         const auto read = databases.FoodsNumberedF;

@@ -65,6 +65,9 @@ core::TCsvTable MealsTable(const TExportSource& source);
 core::TCsvTable MealTotalsTable(const TExportSource& source);
 core::TCsvTable ToDoTable(const TExportSource& source);
 core::TCsvTable JournalTable(const TExportSource& source);
+// The basal chart and the journal in drip's export format: a row for each day with a reading, a
+// sign, a period day or a note (readings and signs up to today only, as drip takes them).
+core::TCsvTable DripTable(const TExportSource& source);
 // The shelves of the food list, in the order the food list shows them.
 core::TCsvTable FoodListTable(const TExportSource& source);
 // A number the nutrient table gives the foods the user adds: "F" and a whole number without

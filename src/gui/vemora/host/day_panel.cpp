@@ -1,6 +1,7 @@
 #include "gui/vemora/host/day_panel.h"
 
 #include "core/shared/format.h"
+#include "core/vemora/cycle_history/cycle_stats.h"
 #include "core/vemora/report/doctor_report.h"
 #include "gui/vemora/host/my_calendar.h"
 #include "gui/vemora/trackers/common/widgets.h"
@@ -71,12 +72,18 @@ TDayPanel::TDayPanel(const core::Locale& locale, QWidget* parent)
     ui_estimate_note->setFont(note);
     ui_baby_birthday = MakeMemo(QStringLiteral("ui_baby_birthday"), this);
     ui_baby_birthday->setFixedHeight(66);
+    ui_next_period = new QLabel(this);
+    ui_next_period->setObjectName(QStringLiteral("ui_next_period"));
+    ui_next_period->setTextFormat(Qt::PlainText);
+    ui_next_period->setFont(Arial(12));
+    ui_next_period->hide();
     BuildChart();
 
     column->addWidget(ui_calendar_day);
     column->addLayout(adviceRow);
     column->addWidget(ui_estimate_note);
     column->addWidget(ui_baby_birthday);
+    column->addWidget(ui_next_period);
     column->addWidget(Chart1, 1);
     column->addLayout(BuildLinks());
 }
@@ -161,6 +168,14 @@ void TDayPanel::FillDay(const TCycleModel& model, core::TDateTime date) {
         due.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
         ui_baby_birthday->setPlainText(due);
     }
+}
+
+void TDayPanel::ShowNextPeriods(const std::vector<core::TDateTime>& starts) {
+    QStringList lines;
+    for (const std::string& line : PredictionLines(PredictStarts(starts), locale_))
+        lines << QString::fromStdString(line);
+    ui_next_period->setText(lines.join(QLatin1Char('\n')));
+    ui_next_period->setVisible(!lines.isEmpty());
 }
 
 void TDayPanel::ShowMonthChart(const TCycleModel& model, core::TDateTime date) {

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QBarCategoryAxis;
 class QChart;
 class QChartView;
@@ -29,6 +31,9 @@ public:
     QString Title() const;
     // Tile, advice and due date of `date`; without a goal the memos keep what they show.
     void FillDay(const TCycleModel& model, core::TDateTime date);
+    // The next period starts foreseen from the recorded `starts`; nothing while too few
+    // cycles are recorded.
+    void ShowNextPeriods(const std::vector<core::TDateTime>& starts);
     // The chances of every day of the month of `date` and the month's name under the chart.
     void ShowMonthChart(const TCycleModel& model, core::TDateTime date);
     // The chart as the report shows it.
@@ -49,6 +54,7 @@ private:
     QPlainTextEdit* ui_advise = nullptr;
     QLabel* ui_estimate_note = nullptr;
     QPlainTextEdit* ui_baby_birthday = nullptr;
+    QLabel* ui_next_period = nullptr;
     QChartView* Chart1 = nullptr;
     QLineSeries* Series1 = nullptr;
     QChart* chart_ = nullptr;

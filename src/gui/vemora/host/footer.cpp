@@ -6,6 +6,7 @@
 #include "gui/vemora/host/my_calendar.h"
 #include "gui/vemora/trackers/common/widgets.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFontMetrics>
@@ -85,6 +86,9 @@ QLayout* TFooter::BuildSettings() {
                      kDefaultLutealPhase, this);
     connect(ui_goal, &QComboBox::currentIndexChanged, this, &TFooter::GoalChanged);
     connect(ui_LastPeriod, &QDateEdit::dateChanged, this, &TFooter::LastPeriodChanged);
+    connect(ui_LastPeriod, &QDateEdit::editingFinished, this, &TFooter::LastPeriodSettled);
+    connect(ui_LastPeriod->calendarWidget(), &QCalendarWidget::clicked, this,
+            &TFooter::LastPeriodSettled);
     connect(ui_cycle, &QSpinBox::valueChanged, this, &TFooter::CycleLengthChanged);
     connect(ui_luteal, &QSpinBox::valueChanged, this, &TFooter::LutealChanged);
 

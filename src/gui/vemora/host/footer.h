@@ -38,6 +38,8 @@ public:
 signals:
     void GoalChanged();
     void LastPeriodChanged();
+    // The last period was left after typing, or picked in its calendar.
+    void LastPeriodSettled();
     void CycleLengthChanged();
     void LutealChanged();
 

@@ -1,8 +1,11 @@
 // The main window's menu bar and what its items do.
+#include "core/vemora/cycle_history/period_log.h"
 #include "gui/shared/desktop_shell.h"
 #include "gui/shared/program_printer.h"
 #include "gui/shared/theme.h"
 #include "gui/vemora/host/about_dialog.h"
+#include "gui/vemora/host/cycle_history_dialog.h"
+#include "gui/vemora/host/footer.h"
 #include "gui/vemora/host/main_window.h"
 #include "gui/vemora/host/settings_dialog.h"
 
@@ -27,6 +30,7 @@ void TForm1::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     AddItem(file, QStringLiteral("Printer Setup"), "PrinterSetup1", this,
             &TForm1::PrinterSetup1Click);
+    AddItem(file, QStringLiteral("Import\u2026"), "mmImport", this, &TForm1::mmImportClick);
     AddItem(file, QStringLiteral("Export\u2026"), "mmExport", this, &TForm1::mmExportClick);
     AddItem(file, QStringLiteral("E&xit"), "mmExit", this, &TForm1::mmExitClick);
     AddItem(file, QStringLiteral("H&ide"), "mmHide", this, &TForm1::mmHideClick);
@@ -35,6 +39,8 @@ void TForm1::BuildMenus() {
     AddItem(tools, QStringLiteral("Calendar"), "mCalendar", this, &TForm1::LaunchPlanner);
     AddItem(tools, QStringLiteral("Doctor's Report\u2026"), "mDoctorReport", this,
             &TForm1::mDoctorReportClick);
+    AddItem(tools, QStringLiteral("Cycle History\u2026"), "mCycleHistory", this,
+            &TForm1::mCycleHistoryClick);
     tools->addAction(QStringLiteral("Baby Tracker"))->setObjectName(QStringLiteral("TBItem2"));
 
     QMenu* settings = menuBar()->addMenu(QStringLiteral("&Settings"));
@@ -98,6 +104,16 @@ void TForm1::chkAutoStartClick() {
 
 void TForm1::ThemeClick(QAction* action) {
     gui::ApplyTheme(action->text());
+}
+
+void TForm1::mCycleHistoryClick() {
+    if (!periodLog_)
+        return;
+    // A last period typed into the footer and not yet left is a start the history shows.
+    RecordLastPeriod();
+    TCycleHistoryDialog dialog(
+        *periodLog_, *footer_, env_.GetClock(), env_.Locale, [this] { PeriodLogChanged(); }, this);
+    dialog.exec();
 }
 
 void TForm1::SpTBXItem15Click() {

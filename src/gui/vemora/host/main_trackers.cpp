@@ -26,14 +26,16 @@ core::TTracker* TForm1::EnsureTracker(TView view) {
     if (make == nullptr || !config_)
         return nullptr;
     const auto lists = alarmLists_.find(view);
-    const TTrackerContext context{*dir_,
-                                  *config_,
-                                  env_,
-                                  [this](core::TDateTime date) { SetSelectedDate(date); },
-                                  [this] { return CycleModel(); },
-                                  this,
-                                  [this] { Calendar()->update(); },
-                                  lists != alarmLists_.end() ? lists->second.get() : nullptr};
+    const TTrackerContext context{
+        *dir_,
+        *config_,
+        env_,
+        [this](core::TDateTime date) { SetSelectedDate(date); },
+        [this] { return CycleModel(); },
+        this,
+        [this] { Calendar()->update(); },
+        lists != alarmLists_.end() ? lists->second.get() : nullptr,
+        [this](core::TDateTime day, const auto& isMarked) { PeriodMarkChanged(day, isMarked); }};
     const TMadeTracker made = make(context);
     DockTracker(Q(Row(view).Name), made.Form, made.Tracker);
     if (made.Start)

@@ -3,6 +3,7 @@
 #include "core/shared/alarm_rules.h"
 #include "core/shared/file_io.h"
 #include "core/shared/format.h"
+#include "core/vemora/cycle_history/period_log.h"
 #include "core/vemora/navigation.h"
 #include "core/vemora/report/calendar_report.h"
 #include "gui/shared/alarm_notice.h"
@@ -23,6 +24,7 @@
 #include "gui/vemora/host/icon_bar.h"
 #include "gui/vemora/host/journal_page.h"
 #include "gui/vemora/host/my_calendar.h"
+#include "gui/vemora/host/temperature_reminder_notice.h"
 #include "gui/vemora/host/tray_icon.h"
 #include "gui/vemora/report/web_engine.h"
 #include "gui/vemora/trackers/common/widgets.h"
@@ -94,6 +96,8 @@ TForm1::TForm1(const gui::Environment& environment, QWidget* parent)
     column->addWidget(dateBar_);
     alarmNotice_ = new gui::TAlarmNotice(central);
     column->addWidget(alarmNotice_);
+    temperatureReminder_ = new TTemperatureReminderNotice(*this, *alarms_, *tray_, central);
+    column->addWidget(temperatureReminder_);
     column->addWidget(BuildPages(), 1);
     column->addWidget(footer_);
     setCentralWidget(central);
@@ -157,6 +161,7 @@ void TForm1::ConnectParts() {
     connect(calendarPage_->Journal(), &TJournalPage::MaximizeClicked, this, &TForm1::showMaximized);
     connect(footer_, &TFooter::GoalChanged, this, &TForm1::ui_goalChange);
     connect(footer_, &TFooter::LastPeriodChanged, this, &TForm1::ui_LastPeriodChange);
+    connect(footer_, &TFooter::LastPeriodSettled, this, &TForm1::RecordLastPeriod);
     connect(footer_, &TFooter::CycleLengthChanged, this, &TForm1::CycleLengthChange);
     connect(footer_, &TFooter::LutealChanged, this, &TForm1::CycleLengthChange);
     connect(tray_, &TTrayIcon::OpenClicked, this, &TForm1::TrayOpenClick);
@@ -203,6 +208,7 @@ void TForm1::Timer1Timer() {
     config_->AutoStartPlace = {env_.ConfigHome, env_.ExecutablePath, {}};
     if (!env_.HomeOption.empty())
         config_->AutoStartPlace.Arguments = {"--home", env_.HomeOption};
+    LoadPeriodLog();
     PlaceWindow();
     branding_ = ReadBranding(dir_->ShippedFile("Brand/brand.ini"));
     setWindowTitle(QString::fromStdString(branding_.AppCaption));
@@ -284,6 +290,8 @@ void TForm1::CalendarChange() {
 
 void TForm1::FillDayPanel(core::TDateTime date) {
     calendarPage_->DayPanel()->FillDay(CycleModel(), date);
+    calendarPage_->DayPanel()->ShowNextPeriods(periodLog_ ? periodLog_->Starts()
+                                                          : std::vector<core::TDateTime>{});
     RebuildChart();
 }
 
@@ -436,6 +444,7 @@ void TForm1::ExitRoutine() {
     // What the shown view and the journal hold would be lost otherwise.
     SaveShownTracker();
     gui::TryOrShowError(this, [this] { calendarPage_->Journal()->SaveNote(); });
+    RecordLastPeriod();
     if (chkAutoStart->isChecked())
         config_->EnableAutoStart();
     else

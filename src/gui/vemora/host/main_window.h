@@ -13,6 +13,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -34,6 +35,8 @@ class TFooter;
 class TForumPage;
 class TIconBar;
 class TMyCalendar;
+class TPeriodLog;
+class TTemperatureReminderNotice;
 class TTrayIcon;
 
 // Vemora's main window: a host of parts (icon bar, date bar, calendar page with the day panel
@@ -87,6 +90,15 @@ public:
     // calendar.svg and chart.svg beside the pictures, the same two controls drawn as vectors for
     // the PDF of the report; throws core::FileError.
     void WriteCalendarDrawings();
+    // Every period start recorded; nullptr before the start-up read it.
+    TPeriodLog* PeriodLog() const { return periodLog_.get(); }
+    // Saves the period log after a change and shows what follows from it (the day panel's
+    // predictions). A log that cannot be written says so and keeps the change for the next try.
+    void PeriodLogChanged();
+    // A period mark set or taken off a day of the basal chart; `isMarked` tells the marks as
+    // they stand now.
+    void PeriodMarkChanged(core::TDateTime day,
+                           const std::function<bool(core::TDateTime)>& isMarked);
     // For tests: print there instead of on the default printer.
     void SetReportPrinter(QPrinter* printer) { reportPrinter_ = printer; }
 
@@ -121,9 +133,11 @@ private slots:
     void ui_save_pdf_linkClick();     // the day panel's PDF link
     void Label9Click();               // the day panel's HTML report link
     void mDoctorReportClick();        // Tools > Doctor's Report…
+    void mCycleHistoryClick();        // Tools > Cycle History…
     void ui_goalChange();             // the footer's goal
     void ui_LastPeriodChange();       // the footer's last period
     void CycleLengthChange();         // the footer's cycle or luteal length
+    void mmImportClick();             // File > Import…
     // The desktop session ends: what the views hold and the settings are written.
     void SessionCommitData();
 
@@ -153,6 +167,12 @@ private:
     // saves it elsewhere, drops it, or keeps the window open (false).
     bool SettleJournal();
     void TakeScreenshot();
+    void LoadPeriodLog();
+    // Reads `file`, shows what it would import, and imports it when the user says so.
+    void ImportFile(const QString& file);
+    // The footer's last period, once settled (left, or picked in its calendar), goes into the
+    // period log.
+    void RecordLastPeriod();
     void CreateCalendar();
     void EndProgram();
 
@@ -181,8 +201,12 @@ private:
     bool exitRoutineDone_ = false;
     bool trayShown_ = false;
     gui::TAlarmNotice* alarmNotice_ = nullptr;
+    TTemperatureReminderNotice* temperatureReminder_ = nullptr;
     TView ringingView_ = TView::Calendar; // whose alarm rang last
     QPrinter* reportPrinter_ = nullptr;
+    std::unique_ptr<TPeriodLog> periodLog_;
+    core::TDateTime recordedLastPeriod_ = 0; // the last period the log last heard of
+    bool lastPeriodStored_ = false;          // that one was the user's, not a first default
 
     QString screenshotFile_;
     QString screenshotView_;

@@ -33,6 +33,8 @@ TTrayIcon::TTrayIcon(const QIcon& icon, QWidget* window) : QObject(window) {
                 if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger)
                     emit OpenClicked();
             });
+    connect(TrayIcon, &QSystemTrayIcon::messageClicked, this,
+            [this] { emit MessageClicked(messageTag_); });
 }
 
 bool TTrayIcon::Show() {
@@ -42,9 +44,15 @@ bool TTrayIcon::Show() {
     return true;
 }
 
-void TTrayIcon::Notify(const QString& title, const QString& text) {
-    if (TrayIcon->isVisible())
-        TrayIcon->showMessage(title, text);
+bool TTrayIcon::Shown() const {
+    return TrayIcon->isVisible();
+}
+
+void TTrayIcon::Notify(const QString& title, const QString& text, const QString& tag) {
+    if (!TrayIcon->isVisible())
+        return;
+    messageTag_ = tag;
+    TrayIcon->showMessage(title, text);
 }
 
 } // namespace vemora

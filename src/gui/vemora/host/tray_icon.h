@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class QAction;
 class QIcon;
 class QMenu;
-class QString;
 class QSystemTrayIcon;
 class QWidget;
 
@@ -20,17 +20,22 @@ public:
 
     // Shows the icon where the desktop has a notification area; false where it has none.
     bool Show();
-    // A balloon from the icon, where the icon is shown.
-    void Notify(const QString& title, const QString& text);
+    bool Shown() const;
+    // A balloon from the icon, where the icon is shown. A click on it says `tag`, so that whoever
+    // showed it knows the click is theirs.
+    void Notify(const QString& title, const QString& text, const QString& tag = QString());
 
 signals:
     void OpenClicked();
     void StopAlarmClicked();
     void ExitClicked();
+    // The last balloon shown was clicked.
+    void MessageClicked(const QString& tag);
 
 private:
     QMenu* TrayMenu = nullptr;
     QSystemTrayIcon* TrayIcon = nullptr;
+    QString messageTag_;
 };
 
 } // namespace vemora

@@ -30,6 +30,9 @@ struct TTrackerContext {
     // The tracker's alarm lists, which the program loaded at start and rings; nullptr for a
     // tracker without alarms.
     core::TAlarmLists* AlarmLists = nullptr;
+    // A period mark set or taken off a day; `isMarked` tells the tracker's marks as they stand.
+    std::function<void(core::TDateTime day, const std::function<bool(core::TDateTime)>& isMarked)>
+        PeriodMarkChanged = {};
 };
 
 // A tracker made for a view: its borderless form, its contract, and the start-up calls it gets

@@ -176,21 +176,20 @@ TEST_F(CycleImportTest, KnownStartsAndTheLastPeriod) {
     EXPECT_EQ(ReadBytes(logFile()), "2026-03-04\n2026-03-31\n2026-04-28\n");
 }
 
-TEST_F(CycleImportTest, AFolderThatCannotBeWrittenStopsItBeforeTheFirstWrite) {
-    std::filesystem::permissions(notesDir(), std::filesystem::perms::owner_read |
-                                                 std::filesystem::perms::owner_exec);
-    if (::access(notesDir().c_str(), W_OK) == 0)
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
+TEST_F(CycleImportTest, AFileThatCannotBeWrittenStopsItBeforeTheFirstWrite) {
+    // The log comes last in the order of writing; it is checked before anything is written.
+    WriteBytes(logFile(), "2025-12-01\n");
+    std::filesystem::permissions(logFile(), std::filesystem::perms::owner_read);
     auto import = Prepared(kTwoPeriods);
     try {
         import->Write();
         FAIL() << "written";
     } catch (const core::FileError& error) {
-        EXPECT_NE(std::string(error.what()).find(NoteFile(EncodeDate(2026, 3, 2))),
-                  std::string::npos);
+        EXPECT_NE(std::string(error.what()).find(logFile()), std::string::npos) << error.what();
     }
     EXPECT_FALSE(std::filesystem::exists(basalDir() + "2026-Basal.txt"));
-    EXPECT_FALSE(std::filesystem::exists(logFile()));
+    EXPECT_FALSE(std::filesystem::exists(NoteFile(EncodeDate(2026, 3, 2))));
+    EXPECT_EQ(ReadBytes(logFile()), "2025-12-01\n");
 }
 
 TEST_F(CycleImportTest, ADamagedPeriodLogStopsItBeforeAnything) {

@@ -122,6 +122,16 @@ TEST(CycleList, EachCycleRunsToTheNextStartAndOutliersAreMarked) {
     EXPECT_EQ(cycles[2], (TCycle{IncDay(kFirst, 88), 29, true, false}));
 }
 
+TEST(CycleList, TheMedianOfTheLastTwelveTellsTheSideOfAnOutlier) {
+    EXPECT_EQ(RecentMedian({}), 0);
+    // Both cycles are outliers: one far shorter, one far longer than their median.
+    EXPECT_EQ(RecentMedian(Cycles(StartsWith(kFirst, {10, 50}))), 30);
+    // The first two of fourteen cycles are older than the last twelve.
+    std::vector<int> lengths = {90, 90};
+    lengths.insert(lengths.end(), 12, 28);
+    EXPECT_EQ(RecentMedian(Cycles(StartsWith(kFirst, lengths))), 28);
+}
+
 struct AverageCase {
     double mean;
     int days;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 namespace vemora {
 namespace {
@@ -112,6 +113,68 @@ INSTANTIATE_TEST_SUITE_P(
                        true,
                        {kMar2, kMar29, kMar31}},
         LastPeriodCase{"the same day", {kMar2}, kMar2, kMar2, true, false, {kMar2}}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (ch == ' ')
+                ch = '_';
+        return name;
+    });
+
+} // namespace
+} // namespace vemora
+
+namespace vemora {
+namespace {
+
+// Marks on the basal chart, by day of March 2026, as they stand after each click.
+struct MarkCase {
+    const char* name;
+    std::vector<int> marksBefore; // P days before the click
+    std::vector<int> logBefore;   // starts in the log before
+    int clicked;                  // the day whose mark changed
+    bool markedNow;
+    std::vector<int> logAfter;
+};
+
+class PeriodMarks : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(PeriodMarks, AMarkAfterTenDaysWithoutOneIsAStart) {
+    const MarkCase& c = GetParam();
+    const auto march = [](int day) { return core::IncDay(EncodeDate(2026, 3, 1), day - 1); };
+    std::set<core::TDateTime> marks;
+    for (const int day : c.marksBefore)
+        marks.insert(march(day));
+    if (c.markedNow)
+        marks.insert(march(c.clicked));
+    else
+        marks.erase(march(c.clicked));
+    TempFolder folder;
+    TPeriodLog log(folder.File(kPeriodLogFileName));
+    log.Load();
+    for (const int day : c.logBefore)
+        log.Add(march(day));
+    RecordPeriodMark(log, march(c.clicked),
+                     [&](core::TDateTime day) { return marks.count(day) != 0; });
+    std::vector<core::TDateTime> expected;
+    for (const int day : c.logAfter)
+        expected.push_back(march(day));
+    EXPECT_EQ(log.Starts(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, PeriodMarks,
+    ::testing::Values(MarkCase{"first mark", {}, {}, 5, true, {5}},
+                      MarkCase{"second day of a period", {5}, {5}, 6, true, {5}},
+                      MarkCase{"eleven days later", {5}, {5}, 16, true, {5, 16}},
+                      MarkCase{"ten days later", {5}, {5}, 15, true, {5}},
+                      // Marked backwards: the earlier day starts the period, not the later.
+                      MarkCase{"a day before the start", {5}, {5}, 4, true, {4}},
+                      // Clicked on from P to W: no start any more; the next day starts then.
+                      MarkCase{"mark taken off", {5, 6, 7}, {5}, 5, false, {6}},
+                      MarkCase{"only mark taken off", {5}, {5}, 5, false, {}},
+                      // A start set another way (Last Period, an import) without marks stays.
+                      MarkCase{"other starts stay", {}, {20}, 5, true, {5, 20}}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name)

@@ -42,7 +42,8 @@ const std::vector<std::string> kFiles = {
     "sleep.csv",           "kids.csv",     "weight.csv",
     "weight_goals.csv",    "exercise.csv", "meals.csv",
     "meal_totals.csv",     "todo.csv",     "health_info.csv",
-    "health_contacts.csv", "journal.csv",  "food_list.csv"};
+    "health_contacts.csv", "journal.csv",  "drip.csv",
+    "food_list.csv"};
 
 core::Locale GermanLike() {
     core::Locale german;

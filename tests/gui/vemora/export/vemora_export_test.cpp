@@ -69,7 +69,7 @@ private slots:
         ExportTo(out.path());
         QCOMPARE(catcher->messages.size(), 1u);
         QCOMPARE(catcher->messages[0].icon, QMessageBox::Information);
-        QVERIFY2(catcher->messages[0].text.startsWith(QStringLiteral("Export finished. 19 files")),
+        QVERIFY2(catcher->messages[0].text.startsWith(QStringLiteral("Export finished. 20 files")),
                  qPrintable(catcher->messages[0].text));
 
         const Rows weights = Read(out, "weight.csv");
@@ -82,6 +82,13 @@ private slots:
         QCOMPARE(readings[1][2], std::string("97.6"));
         QCOMPARE(Read(out, "journal.csv"),
                  (Rows{{"Date", "Text"}, {"2008-03-10", "Headache, \"mild\""}}));
+        // The same day in drip's export: a day after today (the 5th), so only its note goes,
+        // as drip refuses a later day with more.
+        const Rows drip = Read(out, "drip.csv");
+        QCOMPARE(drip.size(), 2u);
+        QCOMPARE(drip[1][0], std::string("2008-03-10"));
+        QCOMPARE(drip[1][1], std::string());
+        QCOMPARE(drip[1][15], std::string("Headache, \"mild\""));
         // The note is still on screen, and in its file.
         QCOMPARE(note->toPlainText(), QStringLiteral("Headache, \"mild\""));
         QVERIFY(std::filesystem::exists(test->Path("Data/Notes/Y2008M3D10.txt")));

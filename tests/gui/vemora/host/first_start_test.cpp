@@ -33,6 +33,7 @@ const char* kFirstIni =
     "Width=800\r\n"
     "Temperature_Units=F\r\n"
     "Measure_Units=I\r\n"
+    "TemperatureReminder=\r\n"
     "\r\n"
     "[Calendar]\r\n"
     "ui_Goal=0\r\n"

@@ -164,13 +164,13 @@ std::string BasalReportHtml() {
 }
 
 TBasalChart::TBasalChart(const std::string& basalDir, const core::Locale& locale)
-    : locale_(locale),
-      tables_(core::TYearTableLayout{
-          basalDir,
-          "-Basal.txt",
-          kBasalColumnCount,
-          {"Date", "Farenheit", "Celsius", "BarHeight", "Cycle Day"},
-          [this](core::TDateTime day) { return core::LongMonthDay(day, locale_); }}) {}
+    : locale_(locale), tables_(core::TYearTableLayout{
+                           basalDir,
+                           "-Basal.txt",
+                           kBasalColumnCount,
+                           {"Date", "Farenheit", "Celsius", "BarHeight", "Cycle Day"},
+                           {},
+                           [this](int year) { return core::LongMonthDayLabels(year, locale_); }}) {}
 
 void TBasalChart::Load(core::TDateTime date) {
     // Years read before are read again, so that a file changed meanwhile shows as it is now.

@@ -111,9 +111,9 @@ void TMealDay::ResetHistory(int year) {
     History.SetRowCount(days + 1);
     WriteHeaders(History);
     History.SetCell(0, 0, "Date");
-    const core::TDateTime first = core::EncodeDate(year, 1, 1);
+    const auto labels = core::LongMonthDayLabels(year, locale_);
     for (int n = 1; n <= days; ++n)
-        History.SetCell(0, n, core::LongMonthDay(first + n - 1, locale_));
+        History.SetCell(0, n, (*labels)[static_cast<std::size_t>(n - 1)]);
 }
 
 void TMealDay::Clear(core::TDateTime date) {

@@ -188,8 +188,9 @@ void TActivityList::Delete(int index) {
 TExerciseLog::TExerciseLog(std::string exerciseDir, core::Locale locale)
     : locale_(std::move(locale)),
       tables_(core::TYearTableLayout{
-          std::move(exerciseDir), ".txt", kExerciseCols, kHeader,
-          [this](core::TDateTime day) { return core::LongMonthDay(day, locale_); }}) {}
+          std::move(exerciseDir), ".txt", kExerciseCols, kHeader, {}, [this](int year) {
+              return core::LongMonthDayLabels(year, locale_);
+          }}) {}
 
 std::string TExerciseLog::FileName(int year) const {
     return tables_.FileName(year);

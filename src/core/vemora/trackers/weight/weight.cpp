@@ -84,8 +84,8 @@ std::optional<TBodyMassIndex> BodyMassIndex(int height, double weight, bool impe
 TWeightLog::TWeightLog(const std::string& weightDir, const core::Locale& locale)
     : dir_(weightDir), locale_(locale),
       tables_(core::TYearTableLayout{
-          weightDir, ".txt", 10, {"Weight", "Hours", "Minutes"}, [this](core::TDateTime day) {
-              return core::LongMonthDay(day, locale_);
+          weightDir, ".txt", 10, {"Weight", "Hours", "Minutes"}, {}, [this](int year) {
+              return core::LongMonthDayLabels(year, locale_);
           }}) {}
 
 void TWeightLog::Load(core::TDateTime date) {

@@ -2,6 +2,7 @@
 
 #include "core/shared/file_io.h"
 #include "core/shared/format.h"
+#include "core/shared/format_text.h"
 #include "gui/shared/html_report_printer.h"
 #include "gui/shared/message_box.h"
 #include "gui/shared/qt_dates.h"
@@ -62,6 +63,7 @@ using gui::Q;
 TfrmBasal::TfrmBasal(const TTrackerContext& context, QWidget* parent)
     : QWidget(parent), dir_(context.Dir), config_(context.Config), locale_(context.Env.Locale),
       setSelectedDate_(context.SetSelectedDate), cycleModel_(context.CycleModel),
+      periodMarkChanged_(context.PeriodMarkChanged),
       chart_(context.Dir.BasalDir, context.Env.Locale),
       heart_(Picture(QStringLiteral("heart.png"))) {
     setObjectName(QStringLiteral("frmBasal"));
@@ -368,9 +370,12 @@ void TfrmBasal::Sex_ChartMouseUp(int row, int col) {
     if (!Loaded() || col < 1 || col > kBasalDays || row < 1 || RefuseChange())
         return;
     QString hint;
+    bool periodMarked = false;
     const bool changed = gui::TryOrShowError(this, [&] {
         if (row == 1) {
+            const bool wasPeriod = chart_.Discharge(col) == "P";
             const std::string sign = chart_.ClickDischarge(col);
+            periodMarked = wasPeriod || sign == "P";
             Sex_Chart->item(row, col)->setText(Q(sign));
             hint = Q(DischargeClickHint(sign));
         } else if (row == 2) {
@@ -389,6 +394,10 @@ void TfrmBasal::Sex_ChartMouseUp(int row, int col) {
         QToolTip::showText(QCursor::pos(), hint, Sex_Chart);
     Sex_Chart->viewport()->update();
     SaveYear();
+    if (periodMarked && periodMarkChanged_)
+        periodMarkChanged_(chart_.DayOf(col), [this](core::TDateTime day) {
+            return core::format_text::Trim(chart_.Tables().Cell(day, kBasalDischarge)) == "P";
+        });
 }
 
 void TfrmBasal::Sex_ChartMouseMove(int row, int col) {

@@ -77,6 +77,8 @@ private:
     const core::Locale& locale_;
     std::function<void(core::TDateTime)> setSelectedDate_;
     std::function<TCycleModel()> cycleModel_;
+    std::function<void(core::TDateTime, const std::function<bool(core::TDateTime)>&)>
+        periodMarkChanged_;
     TBasalChart chart_;
     core::TDateTime selected_ = 0;
     bool reportDue_ = false; // readings changed since the report was last written

@@ -341,6 +341,24 @@ private slots:
         QCOMPARE(Stored(2025).Cell(3, core::DayOfYear(EncodeDate(2025, 6, 3))), std::string("8"));
     }
 
+    // A period mark after ten days without one is a period start: it goes into the period log,
+    // and out again when the mark is taken off or an earlier day starts the period.
+    void periodMarksKeepThePeriodLog() {
+        StartInBasal();
+        const std::string log = test->Path("Data/period-starts.txt");
+        ClickCell("Sex_Chart", 1, 7);
+        QCOMPARE(testsupport::ReadFile(log), std::string("2008-03-07\n"));
+        ClickCell("Sex_Chart", 1, 8); // the second day of the period
+        QCOMPARE(testsupport::ReadFile(log), std::string("2008-03-07\n"));
+        ClickCell("Sex_Chart", 1, 6); // marked backwards: the period started a day earlier
+        QCOMPARE(testsupport::ReadFile(log), std::string("2008-03-06\n"));
+        ClickCell("Sex_Chart", 1, 6); // "P" becomes "W": the 7th starts the period again
+        QCOMPARE(testsupport::ReadFile(log), std::string("2008-03-07\n"));
+        ClickCell("Sex_Chart", 2, 20); // a cervix sign is no period mark
+        QCOMPARE(testsupport::ReadFile(log), std::string("2008-03-07\n"));
+        QVERIFY(catcher->messages.empty());
+    }
+
 private:
     void StartInBasal() {
         window = testsupport::StartVemora(*test, TView::Basal);
