@@ -11,10 +11,20 @@ namespace vemora {
 
 void TForm1::LoadPeriodLog() {
     periodLog_ = std::make_unique<TPeriodLog>(dir_->DataDir + kPeriodLogFileName);
-    // A log that cannot be read is said once and then left as it is: nothing is recorded into it.
-    gui::TryOrShowError(this, [this] { periodLog_->Load(); });
+    try {
+        periodLog_->Load();
+    } catch (const core::FileError&) {
+        // Said once the window shows (SayIfPeriodLogUnread); nothing is recorded into it.
+    }
     recordedLastPeriod_ = core::DateOf(footer_->LastPeriod());
     lastPeriodStored_ = config_ && config_->LastPeriodStored;
+}
+
+void TForm1::SayIfPeriodLogUnread() {
+    if (periodLog_ && periodLog_->ReadOnly())
+        gui::ShowError(this, QString::fromStdString(periodLog_->ReadError()) +
+                                 QStringLiteral("\n\nThe file is left as it is, and no period "
+                                                "start is recorded into it until it is mended."));
 }
 
 void TForm1::RecordLastPeriod() {

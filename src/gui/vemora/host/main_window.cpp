@@ -234,6 +234,7 @@ void TForm1::Timer1Timer() {
     activeView_ = QStringLiteral("calendar");
     SelectToday();
     ShowView(TView::Calendar);
+    SayIfPeriodLogUnread();
     emit StartupFinished();
     if (!screenshotFile_.isEmpty())
         TakeScreenshot();

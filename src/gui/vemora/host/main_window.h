@@ -168,6 +168,7 @@ private:
     bool SettleJournal();
     void TakeScreenshot();
     void LoadPeriodLog();
+    void SayIfPeriodLogUnread();
     // Reads `file`, shows what it would import, and imports it when the user says so.
     void ImportFile(const QString& file);
     // The footer's last period, once settled (left, or picked in its calendar), goes into the

@@ -84,6 +84,23 @@ TEST(DripFile, ColumnsMapToTheDay) {
     EXPECT_TRUE(file.PeriodStarts.empty());
 }
 
+TEST(DripFile, PeriodStartsLeaveOutSpottingAndExcludedBleeding) {
+    std::string text = DripHeader();
+    const auto bleeding = [&](const char* date, const char* value, const char* excluded) {
+        text += DripRow(date, {{"bleeding.value", value}, {"bleeding.exclude", excluded}});
+    };
+    bleeding("2026-01-03", "0", "false"); // spotting before the period: no start
+    bleeding("2026-01-05", "2", "false"); // the start
+    bleeding("2026-01-06", "3", "false");
+    bleeding("2026-01-16", "0", "false"); // spotting mid-cycle: neither a start nor a gap's end
+    bleeding("2026-01-20", "2", "true");  // excluded: no start
+    bleeding("2026-02-02", "1", "false"); // the next start, 27 days on
+    bleeding("2026-02-10", "1", "false"); // eight days later: the same period
+    const TImportFile file = ReadImportText(text, kToday);
+    EXPECT_EQ(file.PeriodStarts,
+              (std::vector<core::TDateTime>{EncodeDate(2026, 1, 5), EncodeDate(2026, 2, 2)}));
+}
+
 TEST(DripFile, MucusValueIsTheLargerOfFeelingAndTexture) {
     struct Case {
         int feeling, texture, value;

@@ -354,7 +354,10 @@ private slots:
     void anUnreadableLogIsShownAndLeftAlone() {
         const std::string broken = "2025-01-29\nnext week\n2025-03-29\n";
         Start(broken);
-        QCOMPARE(catcher->messages.size(), 1u); // said once at start
+        QCOMPARE(catcher->messages.size(), 1u); // said once at start, with what follows
+        QVERIFY(catcher->messages[0].text.contains(QStringLiteral("line 2")));
+        QVERIFY(catcher->messages[0].text.contains(QStringLiteral("left as it is")));
+        QVERIFY(window->isVisible());
         RunDialog([](QDialog* dialog) {
             auto* error = Find<QLabel>(dialog, "lblReadError");
             QVERIFY(error->isVisible());
