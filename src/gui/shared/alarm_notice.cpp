@@ -6,15 +6,18 @@
 
 namespace gui {
 
-TAlarmNotice::TAlarmNotice(QWidget* parent) : QFrame(parent) {
-    setObjectName(QStringLiteral("AlarmNotice"));
-    setFrameShape(QFrame::StyledPanel);
-    // The colours of a note on paper, the same in every theme, so that it stands out.
-    QPalette colours = palette();
+void StyleAsNotice(QFrame* bar) {
+    bar->setFrameShape(QFrame::StyledPanel);
+    QPalette colours = bar->palette();
     colours.setColor(QPalette::Window, QColor(255, 236, 153));
     colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    bar->setPalette(colours);
+    bar->setAutoFillBackground(true);
+}
+
+TAlarmNotice::TAlarmNotice(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("AlarmNotice"));
+    StyleAsNotice(this);
 
     AlarmNoticeText = new QLabel(this);
     AlarmNoticeText->setObjectName(QStringLiteral("AlarmNoticeText"));

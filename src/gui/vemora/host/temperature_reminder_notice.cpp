@@ -3,10 +3,10 @@
 #include "core/vemora/config.h"
 #include "core/vemora/dir.h"
 #include "core/vemora/views.h"
+#include "gui/shared/alarm_notice.h"
 #include "gui/shared/widget_builders.h"
 #include "gui/vemora/host/main_window.h"
 #include "gui/vemora/host/tray_icon.h"
-#include "gui/vemora/trackers/basal/basal_form.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,13 +27,7 @@ TTemperatureReminderNotice::TTemperatureReminderNotice(TForm1& window, core::TAl
                                                        TTrayIcon& tray, QWidget* parent)
     : QFrame(parent), window_(window), tray_(tray) {
     setObjectName(QStringLiteral("TemperatureReminder"));
-    setFrameShape(QFrame::StyledPanel);
-    // The colours of the alarms' bar: a note on paper, the same in every theme.
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(255, 236, 153));
-    colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    gui::StyleAsNotice(this);
 
     TemperatureReminderText =
         gui::Label(QStringLiteral("TemperatureReminderText"), kReminderText, this);
@@ -85,16 +79,8 @@ void TTemperatureReminderNotice::Tick(core::TDateTime now) {
 }
 
 bool TTemperatureReminderNotice::DayHasReading(core::TDateTime day) const {
-    if (StoredBasalReading(window_.Dir()->BasalDir, day))
-        return true;
-    // The basal view writes a reading at the click, but a write that failed keeps it in the view
-    // alone until the next save succeeds.
-    const auto* basal =
-        dynamic_cast<const TfrmBasal*>(window_.Tracker(gui::Q(Row(TView::Basal).Name)));
-    if (basal == nullptr || !basal->Loaded() || basal->ReadFailure())
-        return false;
-    const int column = basal->Chart().ColumnOf(day);
-    return column > 0 && basal->Chart().Reading(column) > 0;
+    // The basal view writes a reading at the click it is entered with.
+    return StoredBasalReading(window_.Dir()->BasalDir, day);
 }
 
 void TTemperatureReminderNotice::TemperatureReminderOpenClick() {

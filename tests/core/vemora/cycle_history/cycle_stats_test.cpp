@@ -1,5 +1,7 @@
 #include "core/vemora/cycle_history/cycle_stats.h"
 
+#include "support/test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -53,13 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // ...nine do not.
                       RunCase{"nine clear days", {0, 10}, {0}},
                       RunCase{"unordered and repeated", {29, 0, 28, 1, 0}, {0, 28}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (c == ' ')
-                c = '_';
-        return name;
-    });
+    testfiles::CaseName());
 
 // ---- Cycles and their statistics.
 
@@ -106,13 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatisticsCase{"a start recorded twice", {28, 3, 25, 29, 28}, 4, 27.5, 25, 29, 1.73},
         // Irregular cycles within the median's reach all count.
         StatisticsCase{"irregular", {24, 35, 30, 41, 27}, 5, 31.4, 24, 41, 6.73}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (c == ' ')
-                c = '_';
-        return name;
-    });
+    testfiles::CaseName());
 
 TEST(CycleList, EachCycleRunsToTheNextStartAndOutliersAreMarked) {
     const std::vector<TCycle> cycles = Cycles(StartsWith(kFirst, {28, 60, 29}));

@@ -185,13 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"period ends first", "start,end\n2026-01-05,2026-01-01\n", 2, "ends before"},
         BadCase{"period too long", "start,end\n2026-01-01,2026-03-01\n", 2, "longer"},
         BadCase{"period start tomorrow", "start\n2026-12-16\n", 2, "after today"}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (c == ' ' || c == '-')
-                c = '_';
-        return name;
-    });
+    testfiles::CaseName());
 
 TEST(ImportFile, ANoteAfterTodayIsTaken) {
     const TImportFile file =

@@ -113,13 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                        true,
                        {kMar2, kMar29, kMar31}},
         LastPeriodCase{"the same day", {kMar2}, kMar2, kMar2, true, false, {kMar2}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (ch == ' ')
-                ch = '_';
-        return name;
-    });
+    testfiles::CaseName());
 
 } // namespace
 } // namespace vemora
@@ -175,13 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkCase{"only mark taken off", {5}, {5}, 5, false, {}},
                       // A start set another way (Last Period, an import) without marks stays.
                       MarkCase{"other starts stay", {}, {20}, 5, true, {5, 20}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (ch == ' ')
-                ch = '_';
-        return name;
-    });
+    testfiles::CaseName());
 
 } // namespace
 } // namespace vemora

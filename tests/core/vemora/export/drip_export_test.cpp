@@ -108,10 +108,11 @@ TEST_F(DripExport, ReadBackIntoAnEmptyHomeGivesTheSameDays) {
         SCOPED_TRACE(core::IsoDate(day.Date));
         for (const int column : {kBasalBar, kBasalDischarge, kBasalCervix, kBasalIntercourse})
             EXPECT_EQ(Cell(now, day.Date, column), Cell(was, day.Date, column)) << column;
-        if (day.Reading != 0)
+        if (day.Reading != 0) {
             EXPECT_EQ(
                 Cell(now, day.Date, kBasalCelsius),
                 core::FormatFloat("0.00", CelsiusOfRow(day.Reading), core::Locale::English()));
+        }
     }
     for (const core::TDateTime date : {EncodeDate(2026, 2, 6), EncodeDate(2026, 4, 2)})
         EXPECT_EQ(LoadNote(NoteFileName(empty.NotesDir, DateKey(date))),

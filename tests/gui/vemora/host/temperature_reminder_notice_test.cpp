@@ -96,26 +96,17 @@ private slots:
         QVERIFY(catcher->messages.empty());
     }
 
-    // Today's reading, saved or held by the basal view after its save failed, keeps it quiet.
-    void aReadingForTodayKeepsItQuiet_data() {
-        QTest::addColumn<bool>("saveFails");
-        QTest::newRow("saved") << false;
-        QTest::newRow("in the view, its save failed") << true;
-    }
+    // Today's reading keeps it quiet.
     void aReadingForTodayKeepsItQuiet() {
-        QFETCH(bool, saveFails);
         window = testsupport::StartVemora(*test, TView::Basal);
         SetReminder(QTime(7, 0));
-        const std::string year = test->Path("Data/Basal/2008-Basal.txt");
-        if (saveFails)
-            std::filesystem::create_directory(year); // the save cannot replace a folder
         auto* grid = Find<QTableWidget>(Basal(), "Basal_Chart");
         const int column = Basal()->Chart().ColumnOf(kToday);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           grid->visualRect(grid->model()->index(12, column)).center());
         QCOMPARE(Basal()->Chart().Reading(column), 12);
-        QCOMPARE(StoredBasalReading(test->Path("Data/Basal/"), kToday), !saveFails);
-        QCOMPARE(catcher->messages.empty(), !saveFails);
+        QVERIFY(StoredBasalReading(test->Path("Data/Basal/"), kToday));
+        QVERIFY(catcher->messages.empty());
         window->ShowView(TView::Calendar);
 
         Tick(kToday + EncodeTime(7, 0, 20));
