@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstdio>
+
 namespace gui {
 
 QString DataFolder(const QString& homeOption, const QString& name) {
@@ -18,6 +20,15 @@ QString DataFolder(const QString& homeOption, const QString& name) {
     place.UserHome = qEnvironmentVariable("HOME").toStdString();
     place.Name = name.toStdString();
     return QString::fromStdString(core::ChooseDataFolder(place));
+}
+
+QString CommandDataFolder(const char* homeOption, const QString& name, const char* program) {
+    const QString folder =
+        DataFolder(homeOption != nullptr ? QString::fromLocal8Bit(homeOption) : QString(), name);
+    if (QDir().mkpath(folder))
+        return folder;
+    std::fprintf(stderr, "%s: cannot create the folder %s\n", program, qPrintable(folder));
+    return {};
 }
 
 } // namespace gui

@@ -10,4 +10,9 @@ namespace gui {
 // folder in the user's data folder. Ends with a slash.
 QString DataFolder(const QString& homeOption, const QString& name);
 
+// DataFolder for a command run without a window, from the --home value (nullptr when none was
+// given), made when missing; empty when it cannot be made, after saying so on standard error in
+// the name of `program`.
+QString CommandDataFolder(const char* homeOption, const QString& name, const char* program);
+
 } // namespace gui

@@ -10,7 +10,6 @@
 #include "gui/shared/system_locale.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 #include <cstdio>
 #include <cstring>
@@ -55,12 +54,9 @@ int RunCycleImportCommand(int argc, char** argv) {
     if (!asked)
         return -1;
     QCoreApplication app(argc, argv);
-    const QString programFolder = gui::DataFolder(
-        home != nullptr ? QString::fromLocal8Bit(home) : QString(), QStringLiteral("vemora"));
-    if (!QDir().mkpath(programFolder)) {
-        std::fprintf(stderr, "Vemora: cannot create the folder %s\n", qPrintable(programFolder));
+    const QString programFolder = gui::CommandDataFolder(home, QStringLiteral("vemora"), "Vemora");
+    if (programFolder.isEmpty())
         return 2;
-    }
     try {
         const TDir dir(programFolder.toStdString());
         const core::SystemClock clock;

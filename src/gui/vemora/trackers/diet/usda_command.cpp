@@ -5,7 +5,6 @@
 #include "gui/vemora/trackers/diet/food_database.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 #include <cstdio>
 #include <cstring>
@@ -37,12 +36,9 @@ int RunUsdaImportCommand(int argc, char** argv) {
         return -1;
     QCoreApplication app(argc, argv);
     const QString install = QCoreApplication::applicationDirPath();
-    const QString programFolder = gui::DataFolder(
-        home != nullptr ? QString::fromLocal8Bit(home) : QString(), QStringLiteral("vemora"));
-    if (!QDir().mkpath(programFolder)) {
-        std::fprintf(stderr, "Vemora: cannot create the folder %s\n", qPrintable(programFolder));
+    const QString programFolder = gui::CommandDataFolder(home, QStringLiteral("vemora"), "Vemora");
+    if (programFolder.isEmpty())
         return 2;
-    }
     try {
         TDir dir(programFolder.toStdString());
         dir.SetInstallFolder(install.toStdString());
