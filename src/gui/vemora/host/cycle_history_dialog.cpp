@@ -93,7 +93,6 @@ TCycleHistoryDialog::TCycleHistoryDialog(TPeriodLog& log, TCycleControls& cycle,
 
     lblReadError = gui::Label(QStringLiteral("lblReadError"), QString(), this);
     lblReadError->setTextFormat(Qt::PlainText);
-    lblReadError->setWordWrap(true);
 
     grdStarts = new QTableWidget(0, 3, this);
     grdStarts->setObjectName(QStringLiteral("grdStarts"));
@@ -152,9 +151,13 @@ TCycleHistoryDialog::TCycleHistoryDialog(TPeriodLog& log, TCycleControls& cycle,
         button->setAutoDefault(false);
 
     if (log_.ReadOnly()) {
-        lblReadError->setText(QString::fromStdString(log_.ReadError()) +
-                              QStringLiteral(". Starts cannot be added or deleted until the file "
-                                             "is mended."));
+        // The file on a line of its own, then why: lines of their own give the label its whole
+        // height in the layout, which a wrapped text does not get on a small screen.
+        QString error = QString::fromStdString(log_.ReadError());
+        if (const qsizetype at = error.indexOf(QStringLiteral(": ")); at > 0)
+            error.replace(at, 2, QStringLiteral(":\n"));
+        lblReadError->setText(error + QStringLiteral(".\nStarts cannot be added or deleted until "
+                                                     "the file is mended."));
     }
     lblReadError->setVisible(log_.ReadOnly());
     btnAddStart->setEnabled(!log_.ReadOnly());

@@ -38,6 +38,7 @@ TImportDialog::TImportDialog(TCycleImport& import, const QString& fileName,
     chkReplace = gui::Named(new QCheckBox(QStringLiteral("Replace what is there"), this),
                             QStringLiteral("chkReplace"));
     lblLastPeriod = gui::Label(QStringLiteral("lblLastPeriod"), QString(), this);
+    lblLastPeriod->setWordWrap(true);
     chkCycleLength = gui::Named(new QCheckBox(this), QStringLiteral("chkCycleLength"));
 
     const TCycleStatistics statistics = CycleStatistics(import.CyclesAfter());
@@ -61,6 +62,8 @@ TImportDialog::TImportDialog(TCycleImport& import, const QString& fileName,
     btnImport->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
+    // Every line shown whole, also on a small screen.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     layout->addWidget(lblSource);
     layout->addWidget(lblCounts);
     layout->addWidget(chkReplace);

@@ -56,6 +56,8 @@ TForm_Settings::TForm_Settings(TConfig& config, QWidget* parent)
     Label2->setFont(heading);
 
     auto* layout = new QVBoxLayout(this);
+    // Every control shown whole, also on a small screen.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     layout->addWidget(Label1);
     layout->addWidget(rgTemperature);
     layout->addWidget(Label2);

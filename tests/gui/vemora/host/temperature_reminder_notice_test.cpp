@@ -163,17 +163,24 @@ private slots:
         Tick(kToday + EncodeTime(6, 45, 0));
         QVERIFY(Notice()->isVisible());
 
-        testsupport::OnNextDialog([](QWidget* dialog) {
+        bool ticked = false;
+        QTime shown;
+        bool enabledWhenUnticked = true;
+        QStringList faults;
+        testsupport::OnNextDialog([&](QWidget* dialog) {
             auto* tick = Find<QCheckBox>(dialog, "chkTemperatureReminder");
-            QVERIFY(tick->isChecked());
-            const QStringList faults = testsupport::LayoutFaults(dialog);
-            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-            QCOMPARE(Find<QTimeEdit>(dialog, "TemperatureReminderTime")->time(), QTime(6, 45));
+            ticked = tick->isChecked();
+            faults = testsupport::LayoutFaults(dialog);
+            shown = Find<QTimeEdit>(dialog, "TemperatureReminderTime")->time();
             QTest::mouseClick(tick, Qt::LeftButton);
-            QVERIFY(!Find<QTimeEdit>(dialog, "TemperatureReminderTime")->isEnabled());
+            enabledWhenUnticked = Find<QTimeEdit>(dialog, "TemperatureReminderTime")->isEnabled();
             QTest::mouseClick(Find<QPushButton>(dialog, "Button1"), Qt::LeftButton);
         });
         Find<QAction>(window.get(), "SpTBXItem1")->trigger();
+        QVERIFY(ticked);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QCOMPARE(shown, QTime(6, 45));
+        QVERIFY(!enabledWhenUnticked);
         Restart();
         QVERIFY(testsupport::ReadFile(test->Path("Config/application.ini"))
                     .find("TemperatureReminder=\r\n") != std::string::npos);

@@ -76,17 +76,24 @@ private slots:
     void dripsExportGoesIntoAnEmptyHome() {
         window = testsupport::StartVemora(*test);
         QString preview;
+        QString lastPeriod;
+        bool replaceOffered = true;
+        bool averageTaken = false;
+        QStringList cut;
         ChooseFile(DripSample());
-        AnswerNext<TImportDialog>([&preview](TImportDialog* dialog) {
+        AnswerNext<TImportDialog>([&](TImportDialog* dialog) {
             preview = dialog->lblCounts->text();
-            QVERIFY(!dialog->chkReplace->isVisible()); // nothing recorded to replace
-            QVERIFY(dialog->lblLastPeriod->text().contains(QStringLiteral("Oct 20, 2026")));
-            QVERIFY(dialog->chkCycleLength->isChecked());
-            const QStringList cut = testsupport::CutTexts(dialog);
-            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+            replaceOffered = dialog->chkReplace->isVisible();
+            lastPeriod = dialog->lblLastPeriod->text();
+            averageTaken = dialog->chkCycleLength->isChecked();
+            cut = testsupport::CutTexts(dialog);
             dialog->btnImport->click();
         });
         Import();
+        QVERIFY(!replaceOffered); // nothing recorded to replace
+        QVERIFY2(lastPeriod.contains(QStringLiteral("Oct 20, 2026")), qPrintable(lastPeriod));
+        QVERIFY(averageTaken);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         QVERIFY2(preview.contains(QStringLiteral("Days in the file: 259")), qPrintable(preview));
         QVERIFY(preview.contains(QStringLiteral("Period starts to add: 9")));
         QCOMPARE(catcher->messages.size(), 1u);
@@ -200,19 +207,22 @@ private slots:
             chart.Tables().Save();
         }
         window = testsupport::StartVemora(*test);
+        QString before;
         QString counts;
+        bool replaceOffered = false;
         ChooseFile(DripSample());
-        AnswerNext<TImportDialog>([&counts, replace](TImportDialog* dialog) {
-            QVERIFY(dialog->chkReplace->isVisible());
-            const QString before = dialog->lblCounts->text();
+        AnswerNext<TImportDialog>([&, replace](TImportDialog* dialog) {
+            replaceOffered = dialog->chkReplace->isVisible();
+            before = dialog->lblCounts->text();
             dialog->chkReplace->setChecked(replace);
             counts = dialog->lblCounts->text();
-            QVERIFY(counts.contains(QStringLiteral("Days where a different value is recorded "
-                                                   "already: 1")));
-            QCOMPARE(before != counts, replace); // the replaced reading counts as added
             dialog->btnImport->click();
         });
         Import();
+        QVERIFY(replaceOffered);
+        QVERIFY(counts.contains(QStringLiteral("Days where a different value is recorded "
+                                               "already: 1")));
+        QCOMPARE(before != counts, replace); // the replaced reading counts as added
         TBasalChart chart(test->Path("Data/Basal/"), core::Locale::English());
         QCOMPARE(chart.Tables().Cell(EncodeDate(2026, 3, 18), kBasalBar),
                  std::string(replace ? "6" : "2"));
