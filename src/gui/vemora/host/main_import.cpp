@@ -62,9 +62,12 @@ void TForm1::ImportFile(const QString& file) {
     try {
         import->Write();
     } catch (const std::exception& error) {
+        // The settings stay as they were: the history they would come from is not all there.
+        ShowFilesAsTheyAre();
         gui::ShowError(this, QStringLiteral("The import stopped: %1\n\nEvery file holds either "
                                             "what it held before or the whole import.")
                                  .arg(QString::fromUtf8(error.what())));
+        return;
     }
     bool settingsChanged = false;
     if (const auto lastPeriod = import->NewLastPeriod()) {
@@ -80,15 +83,23 @@ void TForm1::ImportFile(const QString& file) {
     // The settings file keeps them at once: the history they come from is written already.
     if (settingsChanged && config_)
         SaveSettingsWithPlace();
-    if (periodLog_)
-        gui::TryOrShowError(this, [this] { periodLog_->Load(); });
-    // The views show the files as they are now.
-    gui::TryOrShowError(this, [this] { calendarPage_->Journal()->ShowDay(SelectedDate()); });
-    DateDispatch(SelectedDate());
-    PeriodLogChanged();
+    ShowFilesAsTheyAre();
     gui::ShowInfo(this,
                   QStringLiteral("Imported from %1:\n\n%2")
                       .arg(QDir::toNativeSeparators(file), Lines(ImportCountLines(counts, true))));
+}
+
+void TForm1::ShowFilesAsTheyAre() {
+    if (periodLog_) {
+        try {
+            periodLog_->Load();
+        } catch (const core::FileError&) {
+            SayIfPeriodLogUnread();
+        }
+    }
+    gui::TryOrShowError(this, [this] { calendarPage_->Journal()->ShowDay(SelectedDate()); });
+    DateDispatch(SelectedDate());
+    PeriodLogChanged();
 }
 
 } // namespace vemora

@@ -171,6 +171,9 @@ private:
     void SayIfPeriodLogUnread();
     // Reads `file`, shows what it would import, and imports it when the user says so.
     void ImportFile(const QString& file);
+    // After files changed under the views (an import): the period log, the journal and the
+    // shown view read again.
+    void ShowFilesAsTheyAre();
     // The footer's last period, once settled (left, or picked in its calendar), goes into the
     // period log.
     void RecordLastPeriod();

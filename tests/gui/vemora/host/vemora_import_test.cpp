@@ -190,6 +190,28 @@ private slots:
         QVERIFY(!std::filesystem::exists(test->Path("Data/period-starts.txt")));
     }
 
+    // A file the import cannot write stops it before the first write: the settings stay.
+    void aFileThatCannotBeWrittenStopsItAndKeepsTheSettings() {
+        std::filesystem::create_directories(test->Path("Data"));
+        const std::string log = test->Path("Data/period-starts.txt");
+        testsupport::WriteFile(log, "2025-12-01\n");
+        std::filesystem::permissions(log, std::filesystem::perms::owner_read);
+        window = testsupport::StartVemora(*test);
+        auto* lastPeriod = testsupport::Find<QDateEdit>(window.get(), "ui_LastPeriod");
+        const QDate before = lastPeriod->date();
+        ChooseFile(DripSample());
+        AnswerNext<TImportDialog>([](TImportDialog* dialog) { dialog->btnImport->click(); });
+        Import();
+        QCOMPARE(catcher->messages.size(), 1u);
+        QVERIFY2(catcher->messages[0].text.startsWith(QStringLiteral("The import stopped")) &&
+                     catcher->messages[0].text.contains(QString::fromStdString(log)),
+                 qPrintable(catcher->messages[0].text));
+        QCOMPARE(lastPeriod->date(), before);
+        QCOMPARE(testsupport::Find<QSpinBox>(window.get(), "ui_cycle")->value(), 28);
+        QVERIFY(!std::filesystem::exists(test->Path("Data/Basal/2026-Basal.txt")));
+        QCOMPARE(testsupport::ReadFile(log), std::string("2025-12-01\n"));
+    }
+
     // A reading recorded already differs from the file's: it stays unless the user ticks
     // "Replace what is there".
     void whatIsRecordedStaysUnlessReplaced_data() {
