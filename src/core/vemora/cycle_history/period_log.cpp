@@ -155,20 +155,22 @@ void TPeriodLog::Save() {
 }
 
 void RecordLastPeriodChange(TPeriodLog& log, core::TDateTime before, core::TDateTime after,
-                            bool beforeWasStored, bool beforeIsMarked) {
+                            bool beforeWasStored, bool beforeIsMarked, core::TDateTime today) {
     if (log.ReadOnly())
         return;
     before = core::DateOf(before);
     after = core::DateOf(after);
+    today = core::DateOf(today);
     if (before == after)
         return;
     if (after > before) {
-        if (beforeWasStored)
+        if (beforeWasStored && before <= today)
             log.Add(before);
     } else if (!beforeIsMarked) {
         log.Remove(before);
     }
-    log.Add(after);
+    if (after <= today)
+        log.Add(after);
 }
 
 void RecordPeriodMark(TPeriodLog& log, core::TDateTime day,

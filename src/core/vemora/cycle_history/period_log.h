@@ -65,8 +65,9 @@ private:
 // a later date is a new period and the earlier start is kept; an earlier date corrects the
 // last one, which goes when nothing else (a period mark on the basal chart) stands for it.
 // `beforeWasStored` is false while the setting held no date of the user's (the first start).
+// A date after `today` is no period that happened, and is not recorded.
 void RecordLastPeriodChange(TPeriodLog& log, core::TDateTime before, core::TDateTime after,
-                            bool beforeWasStored, bool beforeIsMarked);
+                            bool beforeWasStored, bool beforeIsMarked, core::TDateTime today);
 
 // A period mark ("P") set on or taken off `day` of the basal chart, as the period log records
 // it: a marked day after at least kStartGapDays days without a mark is a start, and a start

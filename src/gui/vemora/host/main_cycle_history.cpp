@@ -34,7 +34,8 @@ void TForm1::RecordLastPeriod() {
     if (now == recordedLastPeriod_)
         return;
     RecordLastPeriodChange(*periodLog_, recordedLastPeriod_, now,
-                           lastPeriodStored_ || periodLog_->Contains(recordedLastPeriod_), false);
+                           lastPeriodStored_ || periodLog_->Contains(recordedLastPeriod_), false,
+                           env_.GetClock().Today());
     recordedLastPeriod_ = now;
     lastPeriodStored_ = true;
     PeriodLogChanged();

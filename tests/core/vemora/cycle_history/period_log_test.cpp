@@ -90,7 +90,7 @@ TEST_P(LastPeriodChanges, KeepEveryStartTheUserRecorded) {
     log.Load();
     for (const core::TDateTime start : c.before)
         log.Add(start);
-    RecordLastPeriodChange(log, c.from, c.to, c.fromStored, c.fromMarked);
+    RecordLastPeriodChange(log, c.from, c.to, c.fromStored, c.fromMarked, EncodeDate(2026, 4, 30));
     EXPECT_EQ(log.Starts(), c.after);
 }
 
@@ -112,7 +112,17 @@ INSTANTIATE_TEST_SUITE_P(
                        true,
                        true,
                        {kMar2, kMar29, kMar31}},
-        LastPeriodCase{"the same day", {kMar2}, kMar2, kMar2, true, false, {kMar2}}),
+        LastPeriodCase{"the same day", {kMar2}, kMar2, kMar2, true, false, {kMar2}},
+        // Today is 30 April: a day after it is no period that happened.
+        LastPeriodCase{
+            "a day to come", {kMar2}, kMar2, EncodeDate(2026, 5, 3), true, false, {kMar2}},
+        LastPeriodCase{"back from a day to come",
+                       {kMar2},
+                       EncodeDate(2026, 5, 3),
+                       kMar31,
+                       true,
+                       false,
+                       {kMar2, kMar31}}),
     testfiles::CaseName());
 
 } // namespace
