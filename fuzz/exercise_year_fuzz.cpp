@@ -13,13 +13,25 @@ namespace {
 
 constexpr int kYear = 2024;
 
-std::vector<vemora::TWorkout> YearOf(vemora::TExerciseLog& log) {
-    std::vector<vemora::TWorkout> days;
+// Every day of the year as the log reads it, into `days` (its room kept from one input to the
+// next).
+void ReadYear(vemora::TExerciseLog& log, std::vector<vemora::TWorkout>& days) {
+    days.clear();
     days.reserve(366);
     const core::TDateTime newYear = core::EncodeDate(kYear, 1, 1);
     for (int n = 0; n < 366; ++n)
         days.push_back(log.Read(core::IncDay(newYear, n)));
-    return days;
+}
+
+// The log reads every day as `read` has it, but day `day`, which reads as `typed`.
+bool ReadsAs(vemora::TExerciseLog& log, const std::vector<vemora::TWorkout>& read, int day,
+             const vemora::TWorkout& typed) {
+    const core::TDateTime newYear = core::EncodeDate(kYear, 1, 1);
+    for (int n = 0; n < 366; ++n)
+        if (log.Read(core::IncDay(newYear, n)) !=
+            (n == day ? typed : read[static_cast<std::size_t>(n)]))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -33,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int day = static_cast<int>(size % 366);
     const core::TDateTime date = core::IncDay(core::EncodeDate(kYear, 1, 1), day);
 
-    std::vector<vemora::TWorkout> read;
-    if (fuzz::Refused([&] { read = YearOf(log); }))
+    static std::vector<vemora::TWorkout> read;
+    if (fuzz::Refused([&] { ReadYear(log, read); }))
         return 0;
     (void)log.WeekCalories(date);
     (void)vemora::CaloriesGrid(log, date);
@@ -57,9 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     log.Write(date, typed);
     log.Save();
     vemora::TExerciseLog again(folder);
-    std::vector<vemora::TWorkout> expected = read;
-    expected[static_cast<std::size_t>(day)] = typed;
-    if (YearOf(again) != expected)
+    if (!ReadsAs(again, read, day, typed))
         std::abort();
     return 0;
 }

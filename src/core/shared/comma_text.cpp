@@ -3,6 +3,7 @@
 #include "core/shared/text_codec.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace core {
 
@@ -24,23 +25,45 @@ inline bool EndsPlainField(char c) {
 }
 
 // The position of the first byte from `i` on for which `stop` holds, or the size of `text`.
-// `stop` holds for no byte of 33 and above other than the comma and the double quote.
+// `stop` holds for no byte of 33 and above other than the comma and the double quote. The text is
+// read eight bytes at a time (the last word overlapping the one before, its bytes already passed
+// shifted out and replaced by a letter): a word whose bytes are all plain is passed in one step,
+// and the first byte that may stop is found from the word's mask. A text shorter than a word is
+// read byte by byte.
 template <typename Stop> std::size_t FindStop(std::string_view text, std::size_t i, Stop stop) {
     using namespace bytewords;
-    for (;;) {
-        while (i + kSize <= text.size()) {
-            const std::uint64_t word = Load(text.data() + i);
-            if (HasByteBelow(word, 33) || HasByte(word, ',') || HasByte(word, '"'))
-                break;
-            i += kSize;
+    const std::size_t n = text.size();
+    if constexpr (std::endian::native == std::endian::little) {
+        if (n >= kSize) {
+            while (i < n) {
+                std::size_t take = kSize;
+                std::uint64_t word = 0;
+                if (n - i >= kSize) {
+                    word = Load(text.data() + i);
+                } else {
+                    take = n - i;
+                    word = Load(text.data() + n - kSize) >> (8 * (kSize - take));
+                    word |= (kOnes * 'a') << (8 * take);
+                }
+                const std::uint64_t mask =
+                    BelowMask(word, 33) | ByteMask(word, ',') | ByteMask(word, '"');
+                if (mask == 0) {
+                    i += take;
+                    continue;
+                }
+                // The lowest marked byte is exact: the masks mark no false byte before a true one.
+                const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(mask)) / 8;
+                if (stop(text[at]))
+                    return at;
+                i = at + 1;
+            }
+            return n;
         }
-        const std::size_t wordEnd = std::min(i + kSize, text.size());
-        for (; i < wordEnd; ++i)
-            if (stop(text[i]))
-                return i;
-        if (i == text.size())
-            return i;
     }
+    for (; i < n; ++i)
+        if (stop(text[i]))
+            return i;
+    return n;
 }
 
 } // namespace
@@ -168,14 +191,18 @@ std::vector<std::string> ReadCommaText(std::string_view line) {
 }
 
 bool CommaTextLooksLikeBinary(std::string_view bytes) {
+    // The controls inside quoted fields are not counted: when all of them together are too few,
+    // the quotes need no closer look (most text has none at all).
+    if (!TooManyControls(CountControls(bytes).Controls, bytes.size()))
+        return false;
     std::size_t controls = 0;
     bool quoted = false;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         // A word of printable characters other than the double quote changes nothing.
         while (i + bytewords::kSize <= bytes.size()) {
             const std::uint64_t word = bytewords::Load(bytes.data() + i);
-            if (bytewords::HasByteBelow(word, 0x20) || bytewords::HasByte(word, '"') ||
-                bytewords::HasByte(word, 0x7F))
+            if ((bytewords::BelowMask(word, 0x20) | bytewords::ByteMask(word, '"') |
+                 bytewords::ByteMask(word, 0x7F)) != 0)
                 break;
             i += bytewords::kSize;
         }

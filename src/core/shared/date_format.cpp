@@ -250,10 +250,39 @@ std::string LongMonthDay(TDateTime day, const Locale& loc) {
         return {};
     }
     const YMD date = DecodeDate(day);
-    std::string out = loc.LongMonthNames[static_cast<size_t>(date.month - 1)];
-    out += ' ';
-    AppendNumber(out, date.day, 1);
+    const std::string& month = loc.LongMonthNames[static_cast<size_t>(date.month - 1)];
+    // Every year table labels its days with this: the day of the month (1..31) is written
+    // directly.
+    std::string out;
+    out.reserve(month.size() + 3);
+    out.append(month);
+    out.push_back(' ');
+    if (date.day >= 10)
+        out.push_back(static_cast<char>('0' + date.day / 10));
+    out.push_back(static_cast<char>('0' + date.day % 10));
     return out;
+}
+
+std::shared_ptr<const std::vector<std::string>> LongMonthDayLabels(int year, const Locale& loc) {
+    struct Made {
+        std::array<std::string, 12> Months;
+        std::shared_ptr<const std::vector<std::string>> Labels;
+    };
+    // One table for common years and one for leap years, made again for other month names.
+    thread_local std::array<Made, 2> made;
+    const bool leap = IsLeapYear(year);
+    Made& entry = made[leap ? 1 : 0];
+    if (!entry.Labels || entry.Months != loc.LongMonthNames) {
+        auto labels = std::make_shared<std::vector<std::string>>();
+        const TDateTime newYear = EncodeDate(leap ? 2000 : 2001, 1, 1);
+        const int days = leap ? 366 : 365;
+        labels->reserve(static_cast<std::size_t>(days));
+        for (int n = 0; n < days; ++n)
+            labels->push_back(LongMonthDay(IncDay(newYear, n), loc));
+        entry.Months = loc.LongMonthNames;
+        entry.Labels = std::move(labels);
+    }
+    return entry.Labels;
 }
 
 std::string DateToStr(TDateTime value, const Locale& loc) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace core {
@@ -21,28 +22,31 @@ const std::string kBlank = " ";
 
 constexpr int kMovableColumns = 6;
 
-// The position of the first CR or LF from `i` on, or the size of `text`.
-std::size_t LineBreakFrom(std::string_view text, std::size_t i) {
-    using namespace bytewords;
-    while (i + kSize <= text.size()) {
-        const std::uint64_t word = Load(text.data() + i);
-        if (HasByte(word, '\r') || HasByte(word, '\n'))
-            break;
-        i += kSize;
-    }
-    while (i < text.size() && text[i] != '\r' && text[i] != '\n')
-        ++i;
-    return i;
+// The position of the first `byte` from `from` on, or the size of `text`.
+std::size_t NextByte(std::string_view text, std::size_t from, char byte) {
+    if (from >= text.size())
+        return text.size();
+    const void* found = std::memchr(text.data() + from, byte, text.size() - from);
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
+                 : text.size();
 }
 
 // Calls `fn` with each line of a grid file: CR LF, LF and a lone CR each end a line, and a break
 // at the very end adds no empty line after it.
 template <typename Fn> void ForEachGridLine(std::string_view text, Fn&& fn) {
     const std::size_t n = text.size();
+    // The next CR and the next LF are each looked for again only once the lines passed them, so
+    // that the text is scanned once for each, whichever breaks it uses.
+    std::size_t cr = NextByte(text, 0, '\r');
+    std::size_t lf = NextByte(text, 0, '\n');
     for (std::size_t start = 0; start < n;) {
-        std::size_t end = LineBreakFrom(text, start);
+        if (cr < start)
+            cr = NextByte(text, start, '\r');
+        if (lf < start)
+            lf = NextByte(text, start, '\n');
+        std::size_t end = std::min(cr, lf);
         fn(text.substr(start, end - start));
-        if (end + 1 < n && text[end] == '\r' && text[end + 1] == '\n')
+        if (end + 1 < n && end == cr && lf == end + 1)
             ++end;
         start = end + 1;
     }
@@ -128,7 +132,8 @@ std::vector<std::string> TGrid::RowCells(int row) const {
         return cells;
     const StoredRow& stored = rows_[static_cast<std::size_t>(row)];
     const std::size_t kept = std::min(stored.Cells.size(), cells.size());
-    std::copy_n(stored.Cells.begin(), kept, cells.begin());
+    for (std::size_t c = 0; c < kept; ++c)
+        cells[c] = stored.Cells[c];
     std::fill_n(cells.begin() + static_cast<std::ptrdiff_t>(kept),
                 std::min(stored.Blanks, cells.size() - kept), kBlank);
     return cells;
@@ -165,8 +170,8 @@ std::string GridFileText(const TGrid& grid) {
     std::size_t size = 0;
     for (const TGrid::StoredRow& row : grid.rows_) {
         size += cols + 2 + 3 * row.Blanks;
-        for (const std::string& cell : row.Cells)
-            size += cell.size() + 2;
+        for (std::size_t c = 0; c < row.Cells.size(); ++c)
+            size += row.Cells[c].size() + 2;
     }
     out.reserve(size);
     for (const TGrid::StoredRow& row : grid.rows_) {
@@ -241,12 +246,13 @@ void ParseGridText(std::string_view bytes, TGrid& grid) {
         std::size_t stored = fields.size();
         while (stored > 0 && (fields[stored - 1].empty() || fields[stored - 1] == kBlank))
             --stored;
-        row.Cells.assign(
-            std::make_move_iterator(fields.begin()),
-            std::make_move_iterator(fields.begin() + static_cast<std::ptrdiff_t>(stored)));
-        for (std::string& cell : row.Cells)
-            if (cell.empty())
-                cell = kBlank;
+        row.Cells.resize(stored);
+        for (std::size_t c = 0; c < stored; ++c) {
+            if (fields[c].empty())
+                row.Cells[c] = kBlank;
+            else
+                row.Cells[c] = std::move(fields[c]);
+        }
         row.Blanks = fields.size() - stored + trailingEmpty;
         widest = std::max(widest, fields.size() + trailingEmpty);
         // Every row is written with the widest row's columns.

@@ -54,10 +54,34 @@ public:
 private:
     void CheckInside(int col, int row) const;
 
+    // The stored cells of a row. Most rows of a year table hold one cell (the day's label, the
+    // blanks after it only counted): the first cell lives in the row itself, and only a row of
+    // more cells allocates a list for them.
+    class CellList {
+    public:
+        std::size_t size() const { return size_; }
+        std::string& operator[](std::size_t i) { return i == 0 ? first_ : rest_[i - 1]; }
+        const std::string& operator[](std::size_t i) const {
+            return i == 0 ? first_ : rest_[i - 1];
+        }
+        // As std::vector::resize: cells added are empty.
+        void resize(std::size_t count) {
+            if (count == 0)
+                first_.clear();
+            rest_.resize(count > 1 ? count - 1 : 0);
+            size_ = count;
+        }
+
+    private:
+        std::string first_;
+        std::vector<std::string> rest_;
+        std::size_t size_ = 0;
+    };
+
     // The cells of a row: those stored, then `Blanks` cells that each hold one blank (the empty
     // fields a line of a file ends with, kept as a count), then empty ones.
     struct StoredRow {
-        std::vector<std::string> Cells;
+        CellList Cells;
         std::size_t Blanks = 0;
     };
 

@@ -225,18 +225,38 @@ bool TooManyControls(std::size_t controls, std::size_t size) {
     return controls >= 8 && controls > size / 32;
 }
 
+TControlCount CountControls(std::string_view text) {
+    using namespace bytewords;
+    // Eight bytes at a time, without a branch: the C0 controls, less the tab, the form feed and
+    // the line breaks, plus DEL.
+    TControlCount count;
+    std::size_t i = 0;
+    for (; i + kSize <= text.size(); i += kSize) {
+        const std::uint64_t word = Load(text.data() + i);
+        const auto breaks = static_cast<std::size_t>(std::popcount(ExactByteMask(word, '\r')) +
+                                                     std::popcount(ExactByteMask(word, '\n')));
+        count.Breaks += breaks;
+        count.Controls += static_cast<std::size_t>(std::popcount(ExactBelowMask(word, 0x20)) +
+                                                   std::popcount(ExactByteMask(word, 0x7F)) -
+                                                   std::popcount(ExactByteMask(word, '\t')) -
+                                                   std::popcount(ExactByteMask(word, '\f'))) -
+                          breaks;
+    }
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n')
+            ++count.Breaks;
+        else if (IsBinaryControl(c))
+            ++count.Controls;
+    }
+    return count;
+}
+
 bool LooksLikeBinary(std::string_view bytes) {
     // Line breaks are left out of the count: a note written again with other line breaks (or
     // fewer of them) must not change the verdict.
-    std::size_t controls = 0;
-    std::size_t breaks = 0;
-    for (const char c : bytes) {
-        if (c == '\r' || c == '\n')
-            ++breaks;
-        else if (IsBinaryControl(c))
-            ++controls;
-    }
-    return TooManyControls(controls, bytes.size() - breaks);
+    const TControlCount count = CountControls(bytes);
+    return TooManyControls(count.Controls, bytes.size() - count.Breaks);
 }
 
 } // namespace core

@@ -70,27 +70,43 @@ inline std::uint64_t Load(const char* p) {
     std::memcpy(&word, p, kSize);
     return word;
 }
-// Some byte of the word is below `limit` (at most 128).
+// Not zero when some byte of the word is below `limit` (at most 128). Masks of several tests
+// are joined with `|` and tested once: one branch a word instead of one a test.
+inline std::uint64_t BelowMask(std::uint64_t word, unsigned limit) {
+    return (word - kOnes * limit) & ~word & kHighs;
+}
+// Not zero when some byte of the word is `byte`.
+inline std::uint64_t ByteMask(std::uint64_t word, unsigned char byte) {
+    return BelowMask(word ^ (kOnes * byte), 1);
+}
 inline bool HasByteBelow(std::uint64_t word, unsigned limit) {
-    return ((word - kOnes * limit) & ~word & kHighs) != 0;
+    return BelowMask(word, limit) != 0;
 }
 inline bool HasByte(std::uint64_t word, unsigned char byte) {
-    return HasByteBelow(word ^ (kOnes * byte), 1);
+    return ByteMask(word, byte) != 0;
 }
 inline bool HasHighByte(std::uint64_t word) {
     return (word & kHighs) != 0;
 }
+// The high bit of each byte of the word that is `byte`, and of no other (no carry crosses a
+// byte): its popcount counts them.
+inline std::uint64_t ExactByteMask(std::uint64_t word, unsigned char byte) {
+    constexpr std::uint64_t kLows = ~kHighs;
+    const std::uint64_t x = word ^ (kOnes * byte);
+    return ~(((x & kLows) + kLows) | x) & kHighs;
+}
+// The high bit of each byte of the word below `limit` (1..128), and of no other.
+inline std::uint64_t ExactBelowMask(std::uint64_t word, unsigned limit) {
+    constexpr std::uint64_t kLows = ~kHighs;
+    return ~(((word & kLows) + kOnes * (0x80 - limit)) | word) & kHighs;
+}
 // How many bytes of `text` are `byte`.
 inline std::size_t CountByte(std::string_view text, char byte) {
-    constexpr std::uint64_t kLows = ~kHighs;
     std::size_t count = 0;
     std::size_t i = 0;
     for (; i + kSize <= text.size(); i += kSize) {
-        const std::uint64_t word =
-            Load(text.data() + i) ^ (kOnes * static_cast<unsigned char>(byte));
-        // The high bit of each byte that is not zero, exactly (no carry crosses a byte).
-        const std::uint64_t nonZero = ((word & kLows) + kLows) | word;
-        count += static_cast<std::size_t>(std::popcount(~(nonZero | kLows)));
+        count += static_cast<std::size_t>(
+            std::popcount(ExactByteMask(Load(text.data() + i), static_cast<unsigned char>(byte))));
     }
     for (; i < text.size(); ++i)
         count += text[i] == byte ? 1 : 0;
@@ -98,6 +114,14 @@ inline std::size_t CountByte(std::string_view text, char byte) {
 }
 
 } // namespace bytewords
+
+// How many bytes of `text` are the control characters IsBinaryControl counts, and how many are
+// CR or LF.
+struct TControlCount {
+    std::size_t Controls = 0;
+    std::size_t Breaks = 0;
+};
+TControlCount CountControls(std::string_view text);
 
 // What a reader says of such bytes.
 inline constexpr std::string_view kNotTextReason =

@@ -35,6 +35,14 @@ void TYearTables::Complete(TGrid& table, int year) const {
     for (int c = 0; c < headerCols; ++c)
         if (IsBlankCell(table.Cell(c, 0)))
             table.SetCell(c, 0, layout_.Header[static_cast<std::size_t>(c)]);
+    if (layout_.DayLabels) {
+        const auto labels = layout_.DayLabels(year);
+        const int days = std::min(rows - 1, static_cast<int>(labels->size()));
+        for (int row = 1; row <= days; ++row)
+            if (IsBlankCell(table.Cell(0, row)))
+                table.SetCell(0, row, (*labels)[static_cast<std::size_t>(row - 1)]);
+        return;
+    }
     if (!layout_.DayLabel)
         return;
     const TDateTime newYear = EncodeDate(year, 1, 1);
@@ -48,7 +56,9 @@ TYearTables::Year& TYearTables::Load(int year) {
         return found->second;
     if (year < 1 || year > 9999)
         throw std::invalid_argument("No year table for the year " + std::to_string(year));
-    Year loaded{TGrid(layout_.ColCount, YearTableRowCount(year)), false};
+    // The rows are made once: as many as the file has, or the year's when there is no file
+    // (Complete adds any the file lacks).
+    Year loaded{TGrid(layout_.ColCount, 1), false};
     ReadGridFile(FileName(year), loaded.Table);
     Complete(loaded.Table, year);
     return years_.emplace(year, std::move(loaded)).first->second;

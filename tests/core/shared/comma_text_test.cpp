@@ -151,5 +151,27 @@ TEST(CommaText, ReadReplacesEarlierFields) {
     EXPECT_EQ(fields, Fields{"new"});
 }
 
+// Fields are scanned eight bytes at a time: every byte value, wherever it stands in a word or in
+// the bytes after the last whole one, in a field shorter or longer than a word, quotes a written
+// field and ends a read one as it does alone.
+TEST(CommaText, EveryByteQuotesAndSplitsWhereverItStands) {
+    for (int value = 0; value < 256; ++value) {
+        const char c = static_cast<char>(value);
+        const bool quoted = c == ',' || c == '"' || value <= 32;
+        const bool splits = c == ',' || (value >= 1 && value <= 32);
+        for (std::size_t length = 3; length <= 19; ++length)
+            for (std::size_t at = 1; at + 1 < length; ++at) {
+                std::string field(length, 'x');
+                field[at] = c;
+                SCOPED_TRACE("byte " + std::to_string(value) + " at " + std::to_string(at) +
+                             " of " + std::to_string(length));
+                EXPECT_EQ(WriteCommaText({field}).front() == '"', quoted);
+                EXPECT_EQ(ReadCommaText(WriteCommaText({field})), Fields{field});
+                const Fields split = {field.substr(0, at), field.substr(at + 1)};
+                EXPECT_EQ(ReadCommaText(field), splits ? split : Fields{field});
+            }
+    }
+}
+
 } // namespace
 } // namespace core

@@ -99,6 +99,33 @@ TEST(Grid, EveryPrefixOfAFileLoads) {
     }
 }
 
+// CR LF, LF and a lone CR each end one line, in any mix and order in one text.
+TEST(Grid, EachLineBreakEndsOneLine) {
+    struct BreakCase {
+        const char* text;
+        std::vector<std::string> lines;
+    };
+    const BreakCase cases[] = {
+        {"a\rb\nc\r\nd", {"a", "b", "c", "d"}},
+        {"a\n\rb\r\n", {"a", "", "b"}},
+        {"a\r\r\nb\n\nc", {"a", "", "b", "", "c"}},
+        {"a\rb\rc\r", {"a", "b", "c"}},
+        {"a\nb\nc\n", {"a", "b", "c"}},
+        {"\r\n\r\n", {"", ""}},
+        {"\n\r\n\r", {"", "", ""}},
+        {"abc", {"abc"}},
+    };
+    for (const BreakCase& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(c.text)));
+        TGrid grid;
+        ParseGridText(c.text, grid);
+        std::vector<std::string> lines;
+        for (int r = 0; r < grid.RowCount(); ++r)
+            lines.push_back(grid.Cell(0, r) == " " ? "" : grid.Cell(0, r));
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
 TEST(Grid, SavesTheDocumentedLines) {
     TGrid grid = GridOf({{"a b", "", "c"}, {"x", "y,z", "q\"r"}});
     TempFolder folder;

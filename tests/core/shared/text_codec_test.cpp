@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace core {
 namespace {
@@ -130,6 +131,36 @@ TEST(TextCodec, LineBreaksDoNotDecideWhetherBytesAreText) {
     }
     EXPECT_TRUE(LooksLikeBinary(controls + std::string(100, 'a')));
     EXPECT_FALSE(LooksLikeBinary(controls + std::string(400, 'a')));
+}
+
+// The controls are counted eight bytes at a time: every byte value, at every place of a word and
+// in the bytes after the last whole word, next to the neighbours that carry or borrow in word
+// arithmetic (NUL, 0x7F, 0x80, 0xFF), counts as it does alone.
+TEST(TextCodec, CountsControlsOfEveryByteWhereverItStands) {
+    const auto reference = [](std::string_view text) {
+        TControlCount count;
+        for (const char c : text) {
+            if (c == '\r' || c == '\n')
+                ++count.Breaks;
+            else if (IsBinaryControl(c))
+                ++count.Controls;
+        }
+        return count;
+    };
+    for (const char neighbour : {'a', '\0', '\x7F', '\x80', '\xFF'}) {
+        for (int value = 0; value < 256; ++value) {
+            for (std::size_t at = 0; at < 19; ++at) {
+                std::string text(19, neighbour);
+                text[at] = static_cast<char>(value);
+                const TControlCount count = CountControls(text);
+                const TControlCount expected = reference(text);
+                ASSERT_EQ(count.Controls, expected.Controls)
+                    << "byte " << value << " at " << at << " among " << int(neighbour);
+                ASSERT_EQ(count.Breaks, expected.Breaks)
+                    << "byte " << value << " at " << at << " among " << int(neighbour);
+            }
+        }
+    }
 }
 
 } // namespace
