@@ -64,7 +64,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double typed = goal == 140.5 ? 133.25 : 140.5;
     log.SetGoal(typed);
     log.SetDayWeight(61.5);
-    log.Save();
+    try {
+        log.Save();
+    } catch (const core::FileError&) {
+        // A file that would not read back as text is not written: the old one stays.
+        if (fuzz::ReadFile(monthFile) != bytes)
+            std::abort();
+        return 0;
+    }
     vemora::TWeightLog again(folder, locale);
     again.Load(date);
     const std::string section = "M" + std::to_string(month);

@@ -240,7 +240,17 @@ void TIniFile::EraseSection(std::string_view section) {
 }
 
 void TIniFile::UpdateFile() const {
-    SaveFileDurably(fileName_, Text());
+    const std::string text = Text();
+    // The file is written again from what was read, and what the rewrite leaves out (text after
+    // a section's name, blanks around "=") is text: control characters kept in values can then
+    // weigh more in the new file than in the old. Such a file would not be read again, so the
+    // old one stays.
+    if (LooksLikeBinary(text)) {
+        const std::string reason = "what it would hold would not read back as text (its values "
+                                   "hold control characters); the file is left as it was.";
+        throw FileError("Cannot write file \"" + fileName_ + "\": " + reason, fileName_, reason);
+    }
+    SaveFileDurably(fileName_, text);
 }
 
 } // namespace core

@@ -235,5 +235,19 @@ TEST(IniFile, FailedSaveKeepsTheOldFile) {
     EXPECT_EQ(ini.ReadString("A", "key49", ""), "value");
 }
 
+// A file of values with control characters reads as text; written again without what the
+// rewrite leaves out, it would not: the old file stays, and a later read still takes it.
+TEST(IniFile, AFileThatWouldNotReadBackIsNotWritten) {
+    TempFolder folder;
+    const std::string file = folder.File("Y2024M5.ini");
+    const std::string bytes = ReadBytes(testfiles::DataFile("ini/controls_in_values.ini"));
+    WriteBytes(file, bytes);
+    TIniFile ini(file);
+    ini.WriteString("M5", "Goal", "140.5");
+    EXPECT_THROW(ini.UpdateFile(), FileError);
+    EXPECT_EQ(ReadBytes(file), bytes);
+    EXPECT_NO_THROW(TIniFile{file});
+}
+
 } // namespace
 } // namespace core
