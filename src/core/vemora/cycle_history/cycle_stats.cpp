@@ -29,6 +29,11 @@ double Median(std::vector<int> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
+// The first of the cycles the statistics look at.
+std::size_t FirstRecent(const std::vector<TCycle>& cycles) {
+    return cycles.size() > kStatisticsCycles ? cycles.size() - kStatisticsCycles : 0;
+}
+
 std::string ShortDay(core::TDateTime day, const core::Locale& locale) {
     return core::FormatDateTime("mmm d", day, locale);
 }
@@ -41,15 +46,8 @@ std::vector<TCycle> Cycles(std::vector<core::TDateTime> starts) {
     for (std::size_t i = 1; i < starts.size(); ++i)
         cycles.push_back(
             {starts[i - 1], core::DayNumber(starts[i]) - core::DayNumber(starts[i - 1])});
-    const std::size_t first =
-        cycles.size() > kStatisticsCycles ? cycles.size() - kStatisticsCycles : 0;
-    std::vector<int> recent;
-    for (std::size_t i = first; i < cycles.size(); ++i)
-        recent.push_back(cycles[i].Length);
-    if (recent.empty())
-        return cycles;
-    const double median = Median(recent);
-    for (std::size_t i = first; i < cycles.size(); ++i) {
+    const double median = RecentMedian(cycles);
+    for (std::size_t i = FirstRecent(cycles); i < cycles.size(); ++i) {
         TCycle& cycle = cycles[i];
         cycle.Outlier =
             cycle.Length < kShortestOfMedian * median || cycle.Length > kLongestOfMedian * median;
@@ -61,10 +59,8 @@ std::vector<TCycle> Cycles(std::vector<core::TDateTime> starts) {
 double RecentMedian(const std::vector<TCycle>& cycles) {
     if (cycles.empty())
         return 0;
-    const std::size_t first =
-        cycles.size() > kStatisticsCycles ? cycles.size() - kStatisticsCycles : 0;
     std::vector<int> recent;
-    for (std::size_t i = first; i < cycles.size(); ++i)
+    for (std::size_t i = FirstRecent(cycles); i < cycles.size(); ++i)
         recent.push_back(cycles[i].Length);
     return Median(recent);
 }

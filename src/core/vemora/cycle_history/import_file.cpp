@@ -2,6 +2,7 @@
 
 #include "core/shared/csv.h"
 #include "core/shared/file_io.h"
+#include "core/shared/format_text.h"
 #include "core/shared/text_codec.h"
 #include "core/vemora/cycle_history/cycle_stats.h"
 #include "core/vemora/cycle_history/period_log.h"
@@ -98,11 +99,7 @@ std::string Lower(std::string text) {
 }
 
 std::string Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return std::string(text);
+    return std::string(core::format_text::Trim(text));
 }
 
 core::TDateTime DateField(const std::string& text, int line) {
@@ -166,6 +163,23 @@ bool IsDripColumn(const std::string& name) {
     return std::find(kDripColumns.begin(), kDripColumns.end(), name) != kDripColumns.end();
 }
 
+// drip's columns of what is kept there and not here: pain, mood, desire, contraception and
+// their notes.
+const std::vector<const char*>& OtherDripColumns() {
+    static const std::vector<const char*> columns = [] {
+        std::vector<const char*> other;
+        for (const char* name : kDripColumns) {
+            const std::string_view column(name);
+            if (column.starts_with("pain.") || column.starts_with("mood.") ||
+                column.starts_with("desire.") ||
+                (column.starts_with("sex.") && column != "sex.partner" && column != "sex.solo"))
+                other.push_back(name);
+        }
+        return other;
+    }();
+    return columns;
+}
+
 bool HoldsMoreThanANote(const TImportDay& day) {
     return day.Celsius || day.Bleeding || day.Mucus || day.CervixFirmness || day.Intercourse;
 }
@@ -195,14 +209,9 @@ TImportDay DripDay(const TRow& row, int line) {
     if (day.Note.size() > kLongestNote)
         Refuse(line, "a note of " + std::to_string(day.Note.size()) + " bytes is longer than a " +
                          "journal note takes here (" + std::to_string(kLongestNote) + ")");
-    for (const char* name : kDripColumns) {
-        const std::string column(name);
-        const bool other =
-            column.starts_with("pain.") || column.starts_with("mood.") ||
-            column.starts_with("desire.") ||
-            (column.starts_with("sex.") && column != "sex.partner" && column != "sex.solo");
+    for (const char* name : OtherDripColumns()) {
         const std::string value = Lower(Trimmed(row[name]));
-        if (other && !value.empty() && value != "false")
+        if (!value.empty() && value != "false")
             day.OtherRecords = true;
     }
     return day;

@@ -2,6 +2,7 @@
 
 #include "core/shared/csv.h"
 #include "core/shared/file_io.h"
+#include "core/shared/format_text.h"
 #include "core/shared/text_codec.h"
 
 #include <algorithm>
@@ -20,14 +21,6 @@ int DigitsValue(std::string_view text, std::size_t from, std::size_t count, bool
         value = value * 10 + (text[i] - '0');
     }
     return value;
-}
-
-std::string_view TrimLine(std::string_view line) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-        line.remove_suffix(1);
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
-        line.remove_prefix(1);
-    return line;
 }
 
 } // namespace
@@ -60,7 +53,7 @@ std::vector<core::TDateTime> TPeriodLog::ParseText(const std::string& fileName,
     int lineNumber = 0;
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
-        const std::string_view line = TrimLine(rest.substr(0, end));
+        const std::string_view line = core::format_text::Trim(rest.substr(0, end));
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         ++lineNumber;
         if (line.empty())
