@@ -79,6 +79,25 @@ void SayLater(QWidget* edit, const QString& problem) {
     });
 }
 
+// The typed text of an edit for numbers within `limits`, when it is not taken (or is nothing),
+// makes way for the text of the edit's value; a text not taken is refused with a message.
+struct TShownNumbers {
+    QString Value;
+    QString Min;
+    QString Max;
+};
+
+void RefuseUntaken(QWidget* edit, QLineEdit* line, TLimits limits, const QString& rangeMessage,
+                   const TShownNumbers& shown) {
+    const QString typed = line->text();
+    const QString problem =
+        Refusal(typed, edit->locale(), limits, rangeMessage, shown.Min, shown.Max);
+    if (!problem.isEmpty() || Read(typed, edit->locale()).Kind == core::TTypedKind::Empty)
+        line->setText(shown.Value);
+    if (!problem.isEmpty())
+        SayLater(edit, problem);
+}
+
 bool LeavesTheEdit(const QKeyEvent* event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
@@ -104,13 +123,8 @@ void TDecimalSpinBox::fixup(QString&) const {}
 
 // An empty edit shows its value again without a word, as one never touched.
 void TDecimalSpinBox::RefuseUntakenText() {
-    const QString typed = lineEdit()->text();
-    const QString problem = Refusal(typed, locale(), {minimum(), maximum(), false}, rangeMessage_,
-                                    textFromValue(minimum()), textFromValue(maximum()));
-    if (!problem.isEmpty() || Read(typed, locale()).Kind == core::TTypedKind::Empty)
-        lineEdit()->setText(textFromValue(value()));
-    if (!problem.isEmpty())
-        SayLater(this, problem);
+    RefuseUntaken(this, lineEdit(), {minimum(), maximum(), false}, rangeMessage_,
+                  {textFromValue(value()), textFromValue(minimum()), textFromValue(maximum())});
 }
 
 void TDecimalSpinBox::focusOutEvent(QFocusEvent* event) {
@@ -140,14 +154,8 @@ int TWholeSpinBox::valueFromText(const QString& text) const {
 void TWholeSpinBox::fixup(QString&) const {}
 
 void TWholeSpinBox::RefuseUntakenText() {
-    const QString typed = lineEdit()->text();
-    const QString problem =
-        Refusal(typed, locale(), {double(minimum()), double(maximum()), true}, rangeMessage_,
-                textFromValue(minimum()), textFromValue(maximum()));
-    if (!problem.isEmpty() || Read(typed, locale()).Kind == core::TTypedKind::Empty)
-        lineEdit()->setText(textFromValue(value()));
-    if (!problem.isEmpty())
-        SayLater(this, problem);
+    RefuseUntaken(this, lineEdit(), {double(minimum()), double(maximum()), true}, rangeMessage_,
+                  {textFromValue(value()), textFromValue(minimum()), textFromValue(maximum())});
 }
 
 void TWholeSpinBox::focusOutEvent(QFocusEvent* event) {
