@@ -142,6 +142,9 @@ QStringList CutTexts(QWidget* window) {
         if (!widget->isVisibleTo(window) || widget->isWindow() ||
             widget->objectName().startsWith(QLatin1String("qt_")))
             continue;
+        // A label made to end a long name in "…" (its tooltip shows the whole) is not cut.
+        if (widget->inherits("gui::TElidedLabel"))
+            continue;
         if (const auto* label = qobject_cast<const QLabel*>(widget)) {
             const QSize room = TextRoom(label);
             if (room.width() > label->width() || room.height() > label->height())

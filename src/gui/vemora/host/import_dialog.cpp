@@ -3,6 +3,7 @@
 #include "core/shared/format.h"
 #include "core/vemora/cycle_history/cycle_import.h"
 #include "gui/shared/dialog_frame.h"
+#include "gui/shared/elided_label.h"
 #include "gui/shared/message_box.h"
 #include "gui/shared/widget_builders.h"
 
@@ -26,10 +27,12 @@ TImportDialog::TImportDialog(TCycleImport& import, const QString& fileName,
     gui::SetDialogFrame(this);
 
     const bool drip = import.File().Kind == TImportKind::Drip;
-    lblSource = gui::Label(QStringLiteral("lblSource"),
-                           (drip ? QStringLiteral("drip export: ") : QStringLiteral("Periods: ")) +
-                               QFileInfo(fileName).fileName(),
-                           this);
+    // A long file name ends in "…" rather than widening the window past the screen.
+    lblSource = gui::Named(new gui::TElidedLabel((drip ? QStringLiteral("drip export: ")
+                                                       : QStringLiteral("Periods: ")) +
+                                                     QFileInfo(fileName).fileName(),
+                                                 this),
+                           QStringLiteral("lblSource"));
     QFont heading = lblSource->font();
     heading.setBold(true);
     lblSource->setFont(heading);

@@ -146,6 +146,31 @@ private slots:
         QVERIFY(settings.find("ui_CycleLength=29") != std::string::npos);
     }
 
+    // A file of a long name: the preview stays within the window's width, the name whole in
+    // the tooltip.
+    void aLongFileNameKeepsThePreviewNarrow() {
+        const std::string file = test->Path("p\xC3\xA9"
+                                            "riodes export\xC3\xA9"
+                                            "es " +
+                                            std::string(180, 'x') + ".csv");
+        testsupport::WriteFile(file, testsupport::ReadFile(DripSample()));
+        window = testsupport::StartVemora(*test);
+        int width = 0;
+        QString toolTip;
+        QStringList cut;
+        ChooseFile(file);
+        AnswerNext<TImportDialog>([&](TImportDialog* dialog) {
+            width = dialog->width();
+            toolTip = dialog->lblSource->toolTip();
+            cut = testsupport::CutTexts(dialog);
+            dialog->btnCancel->click();
+        });
+        Import();
+        QVERIFY2(width > 0 && width <= window->width(), qPrintable(QString::number(width)));
+        QVERIFY(toolTip.contains(QString::fromStdString(std::string(180, 'x'))));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
     void cancelWritesNothing() {
         window = testsupport::StartVemora(*test);
         const QDate lastPeriod =
