@@ -69,7 +69,7 @@ template <typename Stop> std::size_t FindStop(std::string_view text, std::size_t
 } // namespace
 
 void AppendCommaField(std::string& out, std::string_view field) {
-    if (FindStop(field, 0, NeedsQuote) == field.size()) {
+    if (FindStop(field, 0, [](char c) { return NeedsQuote(c); }) == field.size()) {
         out.append(field);
         return;
     }
@@ -154,7 +154,7 @@ void ReadCommaFields(std::string_view line, std::vector<std::string>& fields,
             }
         } else {
             const std::size_t start = i;
-            i = FindStop(line, i, EndsPlainField);
+            i = FindStop(line, i, [](char c) { return EndsPlainField(c); });
             field.assign(line.substr(start, i - start));
         }
         fields.push_back(std::move(field));

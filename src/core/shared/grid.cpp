@@ -118,7 +118,7 @@ void TGrid::SetCell(int col, int row, std::string text) {
         if (text.empty() && c >= blankEnd)
             return;
         // The blank cells up to this one are stored from now on.
-        stored.Cells.resize(c + 1);
+        stored.Cells.resize(c + 1, static_cast<std::size_t>(colCount_));
         for (std::size_t i = firstBlank; i < std::min(blankEnd, c + 1); ++i)
             stored.Cells[i] = kBlank;
         stored.Blanks = blankEnd > c + 1 ? blankEnd - (c + 1) : 0;

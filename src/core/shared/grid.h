@@ -2,6 +2,7 @@
 
 #include "core/shared/text_codec.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -64,11 +65,16 @@ private:
         const std::string& operator[](std::size_t i) const {
             return i == 0 ? first_ : rest_[i - 1];
         }
-        // As std::vector::resize: cells added are empty.
-        void resize(std::size_t count) {
+        // As std::vector::resize: cells added are empty. A list that grows takes room for up
+        // to eight cells more at once, never past `width` (the grid's columns), so that a row
+        // filled cell by cell is not copied at each one.
+        void resize(std::size_t count, std::size_t width = 0) {
             if (count == 0)
                 first_.clear();
-            rest_.resize(count > 1 ? count - 1 : 0);
+            const std::size_t rest = count > 1 ? count - 1 : 0;
+            if (rest > rest_.capacity() && width > count)
+                rest_.reserve(std::min(width, count + 8) - 1);
+            rest_.resize(rest);
             size_ = count;
         }
 

@@ -27,7 +27,8 @@ public:
     // Holds the grid as its file now is: its text, one string where a copy of the grid would be a
     // string a cell.
     void Remember(const TGrid& grid) { held_ = GridFileText(grid); }
-    // Holds `text`, the file text of the grid just written (ChangedText's answer).
+    // Holds `text` as the grid's file text: ChangedText's answer for a grid just written, or the
+    // text of a grid known beforehand.
     void RememberWritten(std::string text) { held_ = std::move(text); }
     // Holds nothing: every grid then counts as changed.
     void Forget() { held_.reset(); }

@@ -65,6 +65,21 @@ core::TGrid EmptyShelf(std::string_view fileWord) {
     return shelf;
 }
 
+namespace {
+
+// The file text of EmptyShelf, made once for each shelf: most shelves of a list have no file.
+const std::string& EmptyShelfText(int shelf) {
+    static const std::array<std::string, kShelfCount> texts = [] {
+        std::array<std::string, kShelfCount> all;
+        for (int i = 0; i < kShelfCount; ++i)
+            all[i] = core::GridFileText(EmptyShelf(kShelves[i].FileWord));
+        return all;
+    }();
+    return texts[static_cast<std::size_t>(shelf)];
+}
+
+} // namespace
+
 void TFoodList::Load(const std::string& folder) {
     std::exception_ptr first;
     for (int i = 0; i < kShelfCount; ++i) {
@@ -73,12 +88,16 @@ void TFoodList::Load(const std::string& folder) {
         const std::string file = ShelfFileName(folder, i);
         try {
             // A folder in a shelf's place is a shelf that cannot be read, not a missing one.
-            if (core::ReadGridFile(file, Shelves[i])) {
+            const bool read = core::ReadGridFile(file, Shelves[i]);
+            if (read) {
                 WriteHeaders(Shelves[i], kShelves[i].FileWord);
                 Shelves[i].SetFixedRows(1);
             }
             readable_[i] = true;
-            stored_[i].Remember(Shelves[i]);
+            if (read)
+                stored_[i].Remember(Shelves[i]);
+            else
+                stored_[i].RememberWritten(EmptyShelfText(i));
         } catch (const std::exception&) {
             Shelves[i] = EmptyShelf(kShelves[i].FileWord);
             if (!first)

@@ -32,6 +32,13 @@ void WriteHeaders(core::TGrid& grid) {
         grid.SetCell(c, 0, std::string(kMealHeaders[c]));
 }
 
+// A meal of a new day: the headers and room for the foods.
+core::TGrid MealTable() {
+    core::TGrid meal(kMealColumns, kEmptyMealRows + 1);
+    WriteHeaders(meal);
+    return meal;
+}
+
 // An empty table of `dataRows` rows under the headers.
 core::TGrid EmptyTable(int dataRows) {
     core::TGrid grid(kMealColumns, dataRows + 1);
@@ -95,13 +102,11 @@ std::string HistoryFileName(const std::string& folder, int year) {
     return folder + std::to_string(year) + "History.txt";
 }
 
+static_assert(kMealCount == 4, "TMealDay's constructor makes one table a meal");
+
 TMealDay::TMealDay(core::Locale locale)
-    : Totals(kMealColumns, 8), Sums(kMealColumns, 2), History(kMealColumns, 1),
-      locale_(std::move(locale)) {
-    for (core::TGrid& meal : Meals) {
-        meal = core::TGrid(kMealColumns, kEmptyMealRows + 1);
-        WriteHeaders(meal);
-    }
+    : Meals{MealTable(), MealTable(), MealTable(), MealTable()}, Totals(kMealColumns, 8),
+      Sums(kMealColumns, 2), History(kMealColumns, 1), locale_(std::move(locale)) {
     WriteHeaders(Totals);
     WriteHeaders(Sums);
 }
@@ -112,8 +117,12 @@ void TMealDay::ResetHistory(int year) {
     WriteHeaders(History);
     History.SetCell(0, 0, "Date");
     const auto labels = core::LongMonthDayLabels(year, locale_);
-    for (int n = 1; n <= days; ++n)
-        History.SetCell(0, n, (*labels)[static_cast<std::size_t>(n - 1)]);
+    for (int n = 1; n <= days; ++n) {
+        // A file the diary wrote has its labels already.
+        const std::string& label = (*labels)[static_cast<std::size_t>(n - 1)];
+        if (History.Cell(0, n) != label)
+            History.SetCell(0, n, label);
+    }
 }
 
 void TMealDay::Clear(core::TDateTime date) {
@@ -129,7 +138,7 @@ void TMealDay::Clear(core::TDateTime date) {
     for (int m = 0; m < kMealCount; ++m)
         stored_[m].Remember(Meals[m]);
     stored_[kMealCount].Remember(Sums);
-    stored_[kMealCount + 1].Forget();
+    historyRow_.clear();
 }
 
 void TMealDay::Load(const std::string& folder, core::TDateTime date) {
@@ -160,30 +169,38 @@ void TMealDay::Load(const std::string& folder, core::TDateTime date) {
     for (int m = 0; m < kMealCount; ++m)
         stored_[m].Remember(Meals[m]);
     stored_[kMealCount].Remember(Sums);
-    stored_[kMealCount + 1].Remember(History);
+    historyRow_ = History.RowCells(core::DayOfYear(date_));
 }
 
 void TMealDay::Save(const std::string& folder) {
-    auto write = [&](int slot, const core::TGrid& grid, const std::string& file) {
+    // The file's name is made only for a table that is written.
+    auto write = [&](int slot, const core::TGrid& grid, auto fileName) {
         std::optional<std::string> text = stored_[slot].ChangedText(grid);
         if (!text)
             return false;
-        core::SaveFileDurably(file, *text);
+        core::SaveFileDurably(fileName(), *text);
         stored_[slot].RememberWritten(std::move(*text));
         return true;
     };
     bool mealsWritten = false;
     for (int m = 0; m < kMealCount; ++m)
-        mealsWritten = write(m, Meals[m], MealFileName(folder, date_, m)) || mealsWritten;
+        mealsWritten =
+            write(m, Meals[m], [&] { return MealFileName(folder, date_, m); }) || mealsWritten;
     // The "Treat" file (which has always ended up holding the calorie sources) and the year's
     // history row follow from the meals: they are worked out again and written with a change
     // to the meals, and a day only looked at writes nothing.
     if (!mealsWritten)
         return;
     Recalculate();
-    write(kMealCount, Sums, TreatFileName(folder, date_));
-    if (historyReadable_)
-        write(kMealCount + 1, History, HistoryFileName(folder, core::DecodeDate(date_).year));
+    write(kMealCount, Sums, [&] { return TreatFileName(folder, date_); });
+    if (!historyReadable_)
+        return;
+    std::vector<std::string> row = History.RowCells(core::DayOfYear(date_));
+    if (row == historyRow_)
+        return;
+    core::SaveFileDurably(HistoryFileName(folder, core::DecodeDate(date_).year),
+                          core::GridFileText(History));
+    historyRow_ = std::move(row);
 }
 
 TDayFigures TMealDay::Recalculate(bool toHistory) {
@@ -201,8 +218,11 @@ TDayFigures TMealDay::Recalculate(bool toHistory) {
         Totals.SetRowCount(8);
     for (int m = 0; m < kMealCount; ++m) {
         const long long c = f.MealCalories[m];
-        f.SummaryLines[m] = std::string(kMealNames[m]) + ": " + Num(c) + " Calories or " +
-                            Percent(Pct(c, day)) + " of Day Total " + Num(day) + " Calories";
+        std::string& line = f.SummaryLines[m];
+        line.reserve(96);
+        line.append(kMealNames[m]).append(": ").append(Num(c)).append(" Calories or ");
+        line.append(Percent(Pct(c, day))).append(" of Day Total ").append(Num(day));
+        line.append(" Calories");
         f.MealShares[m] = Pct(c, day);
         Totals.SetCell(0, m + 1, std::string(kMealNames[m]));
         for (int c2 = 0; c2 < 4; ++c2)

@@ -97,8 +97,11 @@ private:
     core::Locale locale_;
     core::TDateTime date_ = 0;
     bool historyReadable_ = true;
-    // Each table as its file was read or last written.
-    std::array<core::TStoredGrid, kMealCount + 2> stored_;
+    // Each meal, then the calorie sources, as its file was read or last written.
+    std::array<core::TStoredGrid, kMealCount + 1> stored_;
+    // The history changes only in the day's row (Recalculate): that row as the file was read or
+    // last written tells whether the year's table must be written, without the year's text.
+    std::vector<std::string> historyRow_;
 };
 
 // A food put into a meal table: as a new line 1, the table growing by a row, or over columns

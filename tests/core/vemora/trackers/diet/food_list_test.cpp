@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+#include <string>
+
 namespace vemora {
 namespace {
 
@@ -40,6 +44,19 @@ protected:
 
 TEST_F(FoodListFiles, SearchFindsLinesOfEveryShelfIgnoringCase) {
     list.Save(folder.Slash());
+    // Only the shelves given foods have files; saving again writes nothing more.
+    const auto files = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            names.insert(entry.path().filename().string());
+        return names;
+    };
+    const std::set<std::string> changed = {ShelfFileName("", 7), ShelfFileName("", 16),
+                                           ShelfFileName("", 17)};
+    EXPECT_EQ(files(), changed);
+    std::filesystem::remove(folder.File(ShelfFileName("", 7)));
+    list.Save(folder.Slash());
+    EXPECT_EQ(files().size(), 2U);
     TFoodList again;
     again.Load(folder.Slash());
     const core::TGrid found = SearchShelves(again, "APPLE");

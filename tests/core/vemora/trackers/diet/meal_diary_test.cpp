@@ -167,6 +167,42 @@ TEST_F(MealDay, ADayReadFromItsFilesAndOnlyLookedAtKeepsThem) {
               3);
 }
 
+TEST_F(MealDay, TheHistoryIsWrittenOnlyWhenTheDaysFiguresChange) {
+    const std::string history = "Date\r\n\"January 1\",120,0,0,0\r\n";
+    testfiles::WriteBytes(folder.File("2024History.txt"), history);
+    testfiles::WriteBytes(folder.File("Y2024M1D1-Lunch.txt"),
+                          "Food,Calories\r\n\"Caf\xE9 au lait\",120\r\n,\r\n");
+    const auto edit = [&](int row, std::vector<std::string> cells) {
+        day.Load(folder.Slash(), EncodeDate(2024, 1, 1));
+        Line(day, 1, row, std::move(cells));
+        day.Recalculate();
+        day.Save(folder.Slash());
+    };
+    // A new name for the same food: the lunch is written, the year's figures stay as they are.
+    edit(1, {"Caf\xC3\xA9 cr\xC3\xA8me", "120"});
+    EXPECT_EQ(testfiles::ReadBytes(folder.File("2024History.txt")), history);
+
+    edit(2, {"Biscuit", "80", "10"});
+    TMealDay again;
+    again.Load(folder.Slash(), EncodeDate(2024, 1, 1));
+    EXPECT_EQ(again.History.RowCount(), 367);
+    EXPECT_EQ(again.History.RowCells(1),
+              (std::vector<std::string>{"January 1", "200", "10", "0", "0"}));
+
+    // What was written is what the next change is measured against.
+    Line(again, 1, 2, {"Biscuit", "90", "10"});
+    again.Recalculate();
+    again.Save(folder.Slash());
+    TMealDay last;
+    last.Load(folder.Slash(), EncodeDate(2024, 1, 1));
+    EXPECT_EQ(last.History.Cell(1, 1), "210");
+    testfiles::WriteBytes(folder.File("2024History.txt"), "left alone");
+    Line(again, 1, 2, {"Shortbread", "90", "10"});
+    again.Recalculate();
+    again.Save(folder.Slash());
+    EXPECT_EQ(testfiles::ReadBytes(folder.File("2024History.txt")), "left alone");
+}
+
 TEST_F(MealDay, AnUnreadableHistoryIsNeverWrittenOver) {
     // Far beyond what a grid file may hold: refused as damaged.
     testfiles::WriteBytes(folder.File("2024History.txt"), "x");
