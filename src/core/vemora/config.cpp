@@ -152,11 +152,12 @@ void TConfig::SaveSettings() {
     if (!loadError_.empty())
         throw core::FileError(loadError_ +
                               " The settings are not saved while the file cannot be read.");
-    if (!ini_)
-        ini_ = std::make_unique<core::TIniFile>();
+    // LoadSettings leaves the file's own reader here, or has set loadError_.
     for (const TSettingField& field : Fields())
         field.Write(*this, *ini_);
-    core::SaveFileDurably(fileName_, ini_->Text());
+    // Through the reader's own update: a rewrite that would no longer read as text (a file whose
+    // values hold control characters) is refused, and the file stays as it is.
+    ini_->UpdateFile();
 }
 
 std::string WeightUnitLabel(const std::string& measureUnits) {

@@ -3,6 +3,7 @@
 #include "core/shared/comma_text.h"
 #include "core/shared/file_io.h"
 #include "core/shared/format.h"
+#include "core/shared/text_codec.h"
 #include "core/vemora/autostart.h"
 #include "core/vemora/export/data_export.h"
 #include "support/failing_writes.h"
@@ -294,6 +295,20 @@ TEST_F(Config, AFileThatCannotBeReadIsNeverReplacedByTheDefaults) {
     EXPECT_NE(config.StartupSaveError(), "");
     EXPECT_THROW(config.SaveSettings(), core::FileError);
     EXPECT_EQ(ReadBytes(IniPath()), damaged);
+}
+
+TEST_F(Config, AFileWhoseRewriteWouldNotReadBackIsKept) {
+    // Text by a hair: its control characters are one in 33 bytes. The rewrite drops the text
+    // after the section's name and adds short keys, and would tip the file into "not text",
+    // which the next start could not read.
+    const std::string stored =
+        "[Calendar] " + std::string(2'700, 'x') + "\nui_Notes=" + std::string(85, '\x01') + "\n";
+    ASSERT_FALSE(core::LooksLikeBinary(stored));
+    WriteBytes(IniPath(), stored);
+    const TConfig config(ConfigDir(), cycle_, clock_, locale_);
+    EXPECT_NE(config.StartupSaveError().find("would not read back as text"), std::string::npos)
+        << config.StartupSaveError();
+    EXPECT_EQ(ReadBytes(IniPath()), stored);
 }
 
 TEST_F(Config, AutoStartFollowsTheSetting) {
