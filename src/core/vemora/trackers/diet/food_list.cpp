@@ -88,16 +88,14 @@ void TFoodList::Load(const std::string& folder) {
         const std::string file = ShelfFileName(folder, i);
         try {
             // A folder in a shelf's place is a shelf that cannot be read, not a missing one.
-            const bool read = core::ReadGridFile(file, Shelves[i]);
-            if (read) {
+            if (core::ReadGridFile(file, Shelves[i])) {
                 WriteHeaders(Shelves[i], kShelves[i].FileWord);
                 Shelves[i].SetFixedRows(1);
+                stored_[i].Remember(Shelves[i]);
+            } else {
+                stored_[i].RememberWritten(EmptyShelfText(i));
             }
             readable_[i] = true;
-            if (read)
-                stored_[i].Remember(Shelves[i]);
-            else
-                stored_[i].RememberWritten(EmptyShelfText(i));
         } catch (const std::exception&) {
             Shelves[i] = EmptyShelf(kShelves[i].FileWord);
             if (!first)
